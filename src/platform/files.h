@@ -1,0 +1,68 @@
+#pragma once
+// Sequential text files on file number 1, relative to the game folder.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+
+namespace plat {
+
+class Files {
+public:
+    explicit Files(std::filesystem::path folder);
+    ~Files();
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+    // Opening: input must exist (63); output creates or replaces the file, atomically at close.
+    void open_input(const std::string& name, Where w = Where::here());
+    void open_output(const std::string& name, Where w = Where::here());
+    bool is_open() const { return in_ != nullptr || out_ != nullptr; }
+    // Closes file 1; an output file replaces the old one only now. A failed write raises 67 and
+    // leaves the old file whole.
+    void close_all(Where w = Where::here());
+
+    // Each written value ends with CR LF.
+    void write_text(const std::string& bytes, Where w = Where::here());
+    void write_real(double v, Where w = Where::here());
+    void write_whole(std::int64_t v, Where w = Where::here());
+
+    // The next field by the read rules: text, or a number (58 when empty, 54 past the end).
+    std::string read_text(Where w = Where::here());
+    double read_real(Where w = Where::here());
+    // A whole line, commas kept (54 past the end).
+    std::string read_line(Where w = Where::here());
+    bool eof() const;
+
+    void remove(const std::string& name, Where w = Where::here());
+    // Names in the folder matching a pattern with "*" and "?" (case-insensitive); a name without
+    // wildcards tests existence. A missing folder matches nothing.
+    std::vector<std::string> find(const std::string& pattern) const;
+
+    // The host path a game name stands for: "\" becomes "/", and a name that does not exist is
+    // matched case-insensitively in its folder.
+    std::filesystem::path resolve(const std::string& name) const;
+    // The whole content of a file, for pictures (63 missing).
+    std::string read_all(const std::string& name, Where w = Where::here()) const;
+
+private:
+    int next_byte();
+    int peek_byte();
+
+    std::filesystem::path folder_;
+    std::FILE* in_ = nullptr;
+    std::FILE* out_ = nullptr;
+    std::filesystem::path out_final_;
+    std::filesystem::path out_temp_;
+    bool out_failed_ = false;
+};
+
+// Maps a C library error of an open, read or write to the program's error number.
+int error_number(int err, bool writing);
+
+}  // namespace plat

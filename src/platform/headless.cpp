@@ -1,0 +1,85 @@
+#include "platform/headless.h"
+
+#include "platform/font.h"
+#include "platform/sjis.h"
+
+namespace plat {
+
+namespace {
+// A program that waits this long (virtual time) with nothing left to give has nothing more to do.
+constexpr std::int64_t kGiveUpMs = 10LL * 60 * 1000;
+constexpr std::uint64_t kGiveUpPolls = 50'000'000;
+}  // namespace
+
+HeadlessPlatform::HeadlessPlatform(std::filesystem::path folder, Script script, Font& font)
+    : Platform(std::move(folder), font), script_(std::move(script)) {}
+
+void HeadlessPlatform::type_ahead(const std::string& keys) {
+    for (char c : keys) post({InputEvent::Key, std::string(1, c)});
+}
+
+void HeadlessPlatform::append(const Script& more) {
+    for (const auto& i : more.items) script_.items.push_back(i);
+}
+
+void HeadlessPlatform::pump(bool idle) {
+    if (!idle || script_.items.empty()) {
+        note_nothing_given();
+        return;
+    }
+    ScriptItem& item = script_.items.front();
+    switch (item.kind) {
+        case ScriptItem::Idle:
+            if (idle_started_ < 0) idle_started_ = clock_ms_;
+            if (clock_ms_ - idle_started_ < item.ms) return;
+            idle_started_ = -1;
+            script_.items.pop_front();
+            idle_ms_ = 0;
+            pump(idle);
+            return;
+        case ScriptItem::Click:
+        case ScriptItem::KeyClick:
+            // A click waits for an armed trap.
+            if (!click_trap_armed()) {
+                note_nothing_given();
+                return;
+            }
+            if (item.kind == ScriptItem::KeyClick) post({InputEvent::Key, item.text});
+            post({InputEvent::Click, "", item.x, item.y});
+            break;
+        case ScriptItem::Key:
+            post({InputEvent::Key, item.text});
+            break;
+        case ScriptItem::Line:
+            post({InputEvent::Text, from_utf8(item.text)});
+            post({InputEvent::Key, "\r"});
+            break;
+        case ScriptItem::Close:
+            post({InputEvent::Close});
+            break;
+    }
+    script_.items.pop_front();
+    idle_ms_ = 0;
+    empty_polls_ = 0;
+}
+
+void HeadlessPlatform::note_nothing_given() {
+    if (++empty_polls_ > kGiveUpPolls)
+        throw ScriptEnded{script_.items.empty() ? "script used up" : "script stuck: the program never took the next item"};
+}
+
+void HeadlessPlatform::sleep_ms(int ms) {
+    clock_ms_ += ms;
+    if (!last_poll_empty_) {
+        idle_ms_ = 0;
+        return;
+    }
+    idle_ms_ += ms;
+    bool waiting = script_.items.empty() || script_.items.front().kind != ScriptItem::Idle;
+    if (waiting && idle_ms_ > kGiveUpMs)
+        throw ScriptEnded{script_.items.empty() ? "script used up" : "script stuck: the program never took the next item"};
+}
+
+bool HeadlessPlatform::save_png(const std::string& path) const { return write_png(path, const_cast<HeadlessPlatform*>(this)->screen().frame()); }
+
+}  // namespace plat

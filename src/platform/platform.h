@@ -1,0 +1,118 @@
+#pragma once
+// What the program asks of the machine: one interface, two backends (a window and a headless one).
+// Every call may first notice that the window was closed and then throws ProgramEnd.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/image.h"
+#include "platform/screen.h"
+
+namespace plat {
+
+// One thing the window system (or a script) delivered.
+struct InputEvent {
+    enum Kind { Key, Click, Text, Backspace, Close } kind = Key;
+    std::string text;  // Key: one byte; Text: Shift-JIS characters
+    int x = 0, y = 0;  // Click: canvas position
+};
+
+class Platform {
+public:
+    Platform(std::filesystem::path folder, Font& font);
+    virtual ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    Screen& screen() { return screen_; }
+    Files& files() { return files_; }
+
+    // ---- keyboard ----
+    // One character from the key queue without waiting, "" when empty. Services the window:
+    // a click while the trap is armed runs the click routine first.
+    std::string inkey();
+    // Reads a typed line at the cursor after writing the prompt; Enter ends it and is not returned.
+    // Masked input echoes "*". Input stops at column 79.
+    std::string input_line(const std::string& prompt, bool masked = false);
+
+    // ---- mouse ----
+    void set_click_routine(std::function<void(int x, int y)> routine) { click_routine_ = std::move(routine); }
+    void arm_click_trap(bool on) { trap_armed_ = on; }
+    bool click_trap_armed() const { return trap_armed_; }
+
+    // ---- time and random numbers ----
+    // An uninterrupted pause of steps x 10 ms: no key is read and no click is delivered meanwhile.
+    void pause(int steps);
+    std::string time_of_day();  // "HH:MM:SS"
+    void randomize(unsigned seed) { rng_.seed(seed); }
+    // Uniform in (0, 1): one fresh draw per call.
+    double rnd();
+
+    // ---- pictures: the one picture object ----
+    void picture_create() { picture_exists_ = true; }
+    void picture_load(const std::string& name, Where w = Where::here());  // 63 missing, 75 not a bitmap, 1003
+    void picture_draw(int x, int y, int width, int height, Where w = Where::here());
+    void picture_release() { picture_.reset(); }
+    bool picture_loaded() const { return picture_.has_value(); }
+
+    // ---- media channel ----
+    // Kinds: "SEQUENCER!" is the MIDI device prefix, other prefixes may be empty. The three values stay
+    // apart; the command string exists only for the log.
+    void media_open(const std::string& device_prefix, const std::string& path, const std::string& alias);
+    void media_play(const std::string& alias);
+    void media_close(const std::string& alias);
+    const std::vector<std::string>& media_log() const { return media_log_; }
+
+    // ---- the window ----
+    // Shows the frame now when it changed.
+    void present();
+    // Throws ProgramEnd when the window has been closed.
+    void check_closed();
+
+protected:
+    // Moves whatever the window system (or the script) has into `events_`. `idle` is true when the
+    // program is waiting for input and nothing is queued.
+    virtual void pump(bool idle) = 0;
+    // Waits about `ms` milliseconds of real or virtual time.
+    virtual void sleep_ms(int ms) = 0;
+    virtual void show_frame() = 0;
+    virtual std::int64_t now_ms() = 0;  // time of day in ms since midnight
+    virtual void backend_media_open(const std::string& kind_prefix, const std::filesystem::path& path,
+                                    const std::string& alias) = 0;
+    virtual void backend_media_play(const std::string& alias) = 0;
+    virtual void backend_media_close(const std::string& alias) = 0;
+    virtual void begin_text_input() {}
+    virtual void end_text_input() {}
+
+    void post(InputEvent e) { events_.push_back(std::move(e)); }
+    bool closed_ = false;
+    // True once the program paused after its last key read: it is idling in a wait loop.
+    bool paused_since_poll_ = false;
+    // True when the last key read found nothing: pauses from now on are a wait for input.
+    bool last_poll_empty_ = false;
+
+private:
+    // Takes delivered events: keys into the queue, clicks to the trap, a close into closed_.
+    void service(bool idle);
+
+    Screen screen_;
+    Files files_;
+    std::deque<InputEvent> events_;
+    std::deque<std::string> keys_;
+    std::function<void(int, int)> click_routine_;
+    bool trap_armed_ = false;
+    std::mt19937 rng_{0};
+    bool picture_exists_ = false;
+    std::optional<Image> picture_;
+    std::vector<std::string> media_log_;
+    std::uint64_t shown_version_ = ~0ull;
+};
+
+}  // namespace plat

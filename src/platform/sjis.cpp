@@ -1,0 +1,92 @@
+#include "platform/sjis.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <mutex>
+#include <unordered_map>
+
+namespace plat {
+namespace {
+
+// Converts with iconv; on a character without counterpart writes `bad` and skips it.
+bool convert(const char* to, const char* from, std::string_view in, std::string& out, const char* bad) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    out.clear();
+    bool clean = true;
+    char* src = const_cast<char*>(in.data());
+    size_t left = in.size();
+    char buf[256];
+    while (left > 0) {
+        char* dst = buf;
+        size_t room = sizeof buf;
+        size_t r = iconv(cd, &src, &left, &dst, &room);
+        out.append(buf, static_cast<size_t>(dst - buf));
+        if (r == static_cast<size_t>(-1)) {
+            if (errno == E2BIG) continue;
+            clean = false;
+            out += bad;
+            // Skip one input character: a whole UTF-8 sequence or one Shift-JIS character.
+            size_t skip = 1;
+            unsigned char c = static_cast<unsigned char>(*src);
+            if (std::string_view(from) == "UTF-8") {
+                while (skip < left && (static_cast<unsigned char>(src[skip]) & 0xC0) == 0x80) ++skip;
+            } else if (is_lead_byte(c) && left >= 2) {
+                skip = 2;
+            }
+            src += skip;
+            left -= skip;
+        }
+    }
+    iconv_close(cd);
+    return clean;
+}
+
+}  // namespace
+
+const std::string& sj(std::string_view utf8) {
+    static std::mutex m;
+    static std::unordered_map<std::string, std::string> cache;
+    std::lock_guard lock(m);
+    auto it = cache.find(std::string(utf8));
+    if (it != cache.end()) return it->second;
+    std::string out;
+    convert("CP932", "UTF-8", utf8, out, "?");
+    return cache.emplace(std::string(utf8), std::move(out)).first->second;
+}
+
+std::string to_utf8(std::string_view sjis) {
+    std::string out;
+    convert("UTF-8", "CP932", sjis, out, "?");
+    return out;
+}
+
+std::string from_utf8(std::string_view utf8) {
+    std::string out;
+    convert("CP932", "UTF-8", utf8, out, "?");
+    return out;
+}
+
+bool from_utf8_strict(std::string_view utf8, std::string& out) { return convert("CP932", "UTF-8", utf8, out, ""); }
+
+char32_t to_codepoint(std::string_view ch) {
+    if (ch.empty()) return 0;
+    unsigned char b = static_cast<unsigned char>(ch[0]);
+    if (b < 0x80) return b;
+    std::string u;
+    if (!convert("UTF-32LE", "CP932", ch, u, "") || u.size() != 4) return 0;
+    return static_cast<char32_t>(static_cast<unsigned char>(u[0]) | static_cast<unsigned char>(u[1]) << 8 |
+                                 static_cast<unsigned char>(u[2]) << 16 | static_cast<unsigned char>(u[3]) << 24);
+}
+
+std::size_t last_char_bytes(std::string_view s) {
+    std::size_t i = 0, last = 0;
+    while (i < s.size()) {
+        last = (is_lead_byte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
+        i += last;
+    }
+    return last;
+}
+
+}  // namespace plat

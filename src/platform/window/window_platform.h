@@ -1,0 +1,36 @@
+#pragma once
+// The platform in a real SDL2 window, scaled by a whole factor, with music through SDL2_mixer.
+#include <memory>
+
+#include "platform/font.h"
+#include "platform/platform.h"
+
+namespace plat {
+
+class WindowPlatform : public Platform {
+public:
+    // Opens the window; throws std::runtime_error when no window can be made.
+    WindowPlatform(std::filesystem::path folder, int scale = 2, Font& font = Font::shared());
+    ~WindowPlatform() override;
+
+    // What the window shows now, read back and scaled down to canvas size.
+    Image window_pixels();
+
+protected:
+    void pump(bool idle) override;
+    void sleep_ms(int ms) override;
+    void show_frame() override;
+    std::int64_t now_ms() override;
+    void backend_media_open(const std::string& kind_prefix, const std::filesystem::path& path,
+                            const std::string& alias) override;
+    void backend_media_play(const std::string& alias) override;
+    void backend_media_close(const std::string& alias) override;
+    void begin_text_input() override;
+    void end_text_input() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace plat

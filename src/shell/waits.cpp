@@ -1,0 +1,57 @@
+#include "platform/sjis.h"
+#include "shell/shell.h"
+
+using plat::sj;
+
+void RECORD_CLICK(Game& g, int x, int y) {
+    g.p.arm_click_trap(false);
+    g.WORK.mouse_x = static_cast<float>(x);
+    g.WORK.mouse_y = static_cast<float>(y);
+    g.WORK.mouse_button = 1;
+}
+
+namespace {
+
+// Waits for a key or a left click, blinking a prompt at (row, 32): `first` for 50 passes, then
+// `second` for 51. Leaves the trap off after a key; after a click RECORD_CLICK switched it off.
+void wait_key_or_click(Game& g, int row, const char* first, const char* second) {
+    g.scr.color(4);
+    int counter = 0;
+    g.WORK.mouse_button = 0;
+    g.p.arm_click_trap(true);
+    for (;;) {
+        std::string key = g.p.inkey();
+        if (!key.empty() || g.WORK.mouse_button == 1) break;
+        ++counter;
+        g.p.pause(1);
+        if (counter > 100) counter = 0;
+        if (counter == 1) {
+            g.scr.locate(row, 32);
+            g.scr.print(sj(first));
+        } else if (counter == 51) {
+            g.scr.locate(row, 32);
+            g.scr.print(sj(second));
+        }
+    }
+    if (g.WORK.mouse_button == 0) g.p.arm_click_trap(false);
+}
+
+constexpr const char* kHitAnyKey = "   Hit Any Key   ";
+constexpr const char* kClickLeft = "Click Left Button";
+
+}  // namespace
+
+void TMWAIT(Game& g) {
+    const float t = g.WORK.message_time;
+    if (t == 0) return;
+    if (t != 10000) {
+        g.p.pause(static_cast<int>(t / 20));
+        return;
+    }
+    wait_key_or_click(g, 15, kHitAnyKey, kClickLeft);
+    g.scr.locate(15, 32);
+    g.scr.print(std::string(18, ' '));
+    g.scr.color(6);
+}
+
+void WAT(Game& g) { wait_key_or_click(g, 23, kClickLeft, kHitAnyKey); }
