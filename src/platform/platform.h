@@ -32,6 +32,7 @@ public:
     Platform& operator=(const Platform&) = delete;
 
     Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
     Files& files() { return files_; }
 
     // ---- keyboard ----

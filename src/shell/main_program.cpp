@@ -10,7 +10,7 @@ Section start_up(Game& g) {
     g.p.picture_create();
     const std::string t = g.p.time_of_day();
     g.p.randomize(static_cast<unsigned>(plat::val(t.substr(6, 2))));
-    g.p.set_click_routine([&g](int x, int y) { RECORD_CLICK(g, x, y); });
+    name_click_routine(g);
     return Section::FIRST_SCREEN;
 }
 

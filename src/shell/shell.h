@@ -10,6 +10,8 @@ void TMWAIT(Game& g);
 void WAT(Game& g);
 // The left-button trap routine: records the click and switches the trap off.
 void RECORD_CLICK(Game& g, int x, int y);
+// Names RECORD_CLICK as the routine of the left-button trap (the trap stays off).
+void name_click_routine(Game& g);
 
 // Runs the main program from start-up until it ends; returns the exit code.
 int run_main_program(Game& g);

@@ -10,6 +10,10 @@ void RECORD_CLICK(Game& g, int x, int y) {
     g.WORK.mouse_button = 1;
 }
 
+void name_click_routine(Game& g) {
+    g.p.set_click_routine([&g](int x, int y) { RECORD_CLICK(g, x, y); });
+}
+
 namespace {
 
 // Waits for a key or a left click, blinking a prompt at (row, 32): `first` for 50 passes, then

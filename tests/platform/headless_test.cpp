@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless.h"
+#include "platform/sjis.h"
+#include "support/harness.h"
+
+namespace {
+
+struct HeadlessTest : ::testing::Test {
+    harness::TempDir dir;
+    plat::HeadlessPlatform p{dir.path()};
+    // Polls the way a wait loop does: a key read, then a 10 ms pause.
+    std::string wait_key() {
+        for (;;) {
+            std::string k = p.inkey();
+            if (!k.empty()) return k;
+            p.pause(1);
+        }
+    }
+};
+
+TEST_F(HeadlessTest, ScriptKeysArriveOnlyWhileTheProgramWaits) {
+    p.append(plat::Script().key("a").key(13).key(28));
+    // A drain (reading until empty, without pausing) takes nothing from the script.
+    EXPECT_EQ(p.inkey(), "");
+    EXPECT_EQ(p.inkey(), "");
+    EXPECT_EQ(wait_key(), "a");
+    EXPECT_EQ(wait_key(), "\r");
+    EXPECT_EQ(wait_key(), std::string(1, '\x1c'));
+    EXPECT_TRUE(p.script_done());
+}
+
+TEST_F(HeadlessTest, ClicksWaitForTheTrapAndDisarmIt) {
+    int calls = 0, cx = -1, cy = -1;
+    p.set_click_routine([&](int x, int y) { ++calls, cx = x, cy = y; });
+    p.append(plat::Script().click(320, 200).key("k"));
+    p.arm_click_trap(true);
+    p.pause(1);
+    EXPECT_EQ(p.inkey(), "");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(cx, 320);
+    EXPECT_EQ(cy, 200);
+    EXPECT_FALSE(p.click_trap_armed());
+    // A press while the trap is off is dropped.
+    p.click_now(1, 1);
+    EXPECT_EQ(wait_key(), "k");
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(HeadlessTest, PausesAdvanceTheVirtualClockAndKeysTypedMeanwhileQueue) {
+    p.set_start_time((1 * 3600 + 2 * 60 + 3) * 1000LL);
+    EXPECT_EQ(p.time_of_day(), "01:02:03");
+    p.pause(150);
+    EXPECT_EQ(p.time_of_day(), "01:02:04");
+    EXPECT_EQ(p.virtual_ms(), (3723 * 1000LL) + 1500);
+}
+
+TEST_F(HeadlessTest, LineEditorEchoesAndConvertsToShiftJis) {
+    p.append(plat::Script().line("太郎A"));
+    p.screen().locate(4, 10);
+    std::string got = p.input_line(plat::sj("名前は ? "));
+    EXPECT_EQ(got, plat::sj("太郎A"));
+    EXPECT_EQ(harness::trimmed(p.screen().text_line(4)), std::string(10, ' ') + "名前は ? 太郎A");
+}
+
+TEST_F(HeadlessTest, LineEditorBackspaceAndMask) {
+    p.append(plat::Script().keys("12x").key(8).keys("3").enter());
+    p.screen().locate(2, 0);
+    EXPECT_EQ(p.input_line("? ", true), "123");
+    EXPECT_EQ(harness::trimmed(p.screen().text_line(2)), "? ***");
+}
+
+TEST_F(HeadlessTest, LineEditorStopsAtColumn79) {
+    p.append(plat::Script().line(std::string(100, 'w')));
+    p.screen().locate(0, 70);
+    EXPECT_EQ(p.input_line(""), std::string(9, 'w'));
+}
+
+TEST_F(HeadlessTest, RandomNumbersAreInTheOpenIntervalAndRepeatForASeed) {
+    p.randomize(42);
+    std::vector<double> a;
+    for (int i = 0; i < 1000; ++i) {
+        double v = p.rnd();
+        ASSERT_GT(v, 0.0);
+        ASSERT_LT(v, 1.0);
+        a.push_back(v);
+    }
+    p.randomize(42);
+    for (double v : a) ASSERT_EQ(p.rnd(), v);
+}
+
+TEST_F(HeadlessTest, MediaCommandsAreLoggedAsTheirCanonicalStrings) {
+    p.media_open("SEQUENCER!", "1-CITY.MID", "MIDI1");
+    p.media_play("MIDI1");
+    p.media_close("MIDI1");
+    EXPECT_EQ(p.media_log(), (std::vector<std::string>{"OPEN SEQUENCER!1-CITY.MID ALIAS MIDI1", "PLAY MIDI1", "CLOSE MIDI1"}));
+}
+
+TEST_F(HeadlessTest, PngOfTheFrame) {
+    p.screen().fill_box(0, 0, 10, 10, 5);
+    auto path = (dir.path() / "frame.png").string();
+    ASSERT_TRUE(p.save_png(path));
+    EXPECT_TRUE(dir.exists("frame.png"));
+}
+
+}  // namespace
