@@ -1,12 +1,22 @@
 #pragma once
 // The game state: every shared table, and the platform it runs on.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/table.h"
 #include "data/work.h"
 #include "platform/platform.h"
 
 // The main program's named sections: hand-over points between the shell, the town and the dungeon.
 enum class Section {
     START,
-    FIRST_SCREEN,
+    RESTART,
+    LOAD_SCENARIO,
+    PREPARE_PLAY,
+    TOWN_SCREEN,
+    DUNGEON_ENTRY,
+    DATA_ERROR,
     END,
 };
 
@@ -14,6 +24,11 @@ enum class Section {
 struct ContinueAt {
     Section section;
 };
+
+using tbl::Table1;
+using tbl::Table2;
+using tbl::Table3;
+using tbl::Table4;
 
 struct Game {
     explicit Game(plat::Platform& platform) : p(platform), scr(platform.screen()) {}
@@ -24,4 +39,65 @@ struct Game {
     plat::Screen& scr;
 
     Work WORK;
+
+    // ---- scenario rules and name lists (system file) ----
+    Table1<std::string, 33> TERMS;
+    Table1<float, 74> RULES;
+    Table1<std::string, 8> ABILITY_NAMES;
+    Table2<float, 15, 18> CLASSES;
+    Table1<std::string, 15> CLASS_NAMES;
+    Table1<float, 15> LEVEL_FACTORS;
+    Table2<float, 15, 2> LEVEL_FACTOR_PARTS;
+    Table2<float, 8, 11> RACES;
+    Table1<std::string, 8> RACE_NAMES;
+    Table2<float, 120, 26> MONSTERS;
+    Table2<std::string, 120, 2> MONSTER_NAMES;
+    Table2<float, 121, 27> ITEMS;
+    Table2<std::string, 121, 2> ITEM_NAMES;
+    Table1<float, 121> INITIAL_STOCK;
+    Table2<float, 81, 6> SPELLS;
+    Table1<std::string, 81> SPELL_NAMES;
+    Table2<float, 30, 12> TREASURE_RANKS;
+    Table2<float, 15, 2> TRAPS;
+    Table1<std::string, 15> TRAP_NAMES;
+    Table2<float, 15, 7> ENCOUNTERS;
+    Table2<float, 15, 2> FLOOR_ENTRY_RULES;
+    Table1<float, 3> SCENARIO_ID;
+
+    // ---- characters, party and progress (character file) ----
+    Table2<float, 20, 40> ROSTER;
+    Table1<std::string, 20> ROSTER_NAMES;
+    Table2<std::int32_t, 20, 6> ROSTER_TOTALS;
+    Table1<float, 21> PARTY;
+    Table3<float, 20, 20, 3> VISITED;
+    Table1<float, 121> SHOP_STOCK;
+
+    // ---- the current floor and the store of all floors ----
+    Table3<float, 20, 20, 4> FLOOR_MAP;
+    Table1<float, 4> FLOOR_RULES;
+    Table2<float, 5, 29> MSG_CODES;
+    Table1<std::string, 5> MSG_TEXT;
+    Table2<float, 20, 20> ROOM_STATE;
+    Table4<float, 15, 20, 20, 4> ALL_FLOORS;
+    Table2<float, 15, 3> FLOOR_IDS;
+    Table3<float, 15, 5, 29> ALL_FLOOR_MESSAGES;
+    Table2<float, 15, 5> FLOOR_RULES_ALL;
+
+    // ---- the shell's tables ----
+    // (1) the data stem of the chosen scenario, (2) the stem of its music files.
+    Table1<std::string, 3> FILE_STEMS;
+    // Music file extensions (kind), media aliases (3 + kind) and device prefixes (6 + kind).
+    Table1<std::string, 9> SOUND_FORMATS;
+
+    // ---- numbers of the main program that several procedures read ----
+    int LOAD_MARK = 0;        // what is being loaded or shown (99, 98, 5, 3, 0)
+    int SLOT_PROBE_MARK = 0;  // 7 while the slot probe runs
+    int CURRENT_FLOOR = 0;    // the floor the party is on
+    int MAP_ACCESS = 0;       // the scenario's map rule in play form
+    int PREPARE_FLOOR = 0;    // floor index 0-14 of the floor file PREPARE_PLAY is reading
+
+    // The main program's error handler is armed (after start-up seeds the random numbers).
+    bool main_handler_armed = false;
+    // Sections the main loop has entered, in order (for tests and diagnostics).
+    std::vector<Section> section_trail;
 };

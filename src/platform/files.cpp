@@ -1,8 +1,487 @@
-// STUB: replaced by the real file service.
 #include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+#include <system_error>
+
+#include "platform/numfmt.h"
+#include "platform/sjis.h"
+
 namespace plat {
-Files::Files(std::filesystem::path folder) : folder_(std::move(folder)) {}
-Files::~Files() {}
-std::string Files::read_all(const std::string&, Where w) const { raise(63, w); }
-std::filesystem::path Files::resolve(const std::string& name) const { return folder_ / name; }
+namespace {
+
+// Byte 26 ends a file written by old editors; nothing after it is data.
+constexpr int kEndMark = 26;
+
+bool is_separator(int c) { return c == ',' || c == ':' || c == '\r' || c == '\n'; }
+
+unsigned char fold(char c) {
+    auto b = static_cast<unsigned char>(c);
+    return (b >= 'a' && b <= 'z') ? static_cast<unsigned char>(b - 32) : b;
 }
+
+// Length of the character at i: a lead byte takes its trail byte with it.
+std::size_t char_len(std::string_view s, std::size_t i) {
+    return (is_lead_byte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
+}
+
+// One character of a against one of b: single-byte letters ignore case, double-byte characters
+// compare exactly (their trail bytes may look like letters).
+bool same_char(std::string_view a, std::size_t i, std::string_view b, std::size_t j) {
+    const std::size_t la = char_len(a, i), lb = char_len(b, j);
+    if (la != lb) return false;
+    if (la == 2) return a[i] == b[j] && a[i + 1] == b[j + 1];
+    return fold(a[i]) == fold(b[j]);
+}
+
+// "*" any run of characters, "?" one character; a pattern without them is a plain comparison.
+bool glob_match(std::string_view pat, std::string_view name) {
+    std::size_t p = 0, n = 0;
+    std::size_t star = std::string_view::npos, mark = 0;
+    while (n < name.size()) {
+        if (p < pat.size() && pat[p] == '?') {
+            ++p;
+            n += char_len(name, n);
+        } else if (p < pat.size() && pat[p] == '*') {
+            star = p++;
+            mark = n;
+        } else if (p < pat.size() && same_char(pat, p, name, n)) {
+            p += char_len(pat, p);
+            n += char_len(name, n);
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            mark += char_len(name, mark);
+            n = mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pat.size() && pat[p] == '*') ++p;
+    return p == pat.size();
+}
+
+// The same name in another case.
+bool same_name(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && a.find_first_of("*?") == std::string_view::npos && glob_match(a, b);
+}
+
+bool has_drive(std::string_view s) {
+    return s.size() >= 2 && s[1] == ':' && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'));
+}
+
+bool is_dir(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::is_directory(p, ec);
+}
+
+// The numeric part of a field: sign, digits, one point, exponent; the rest is ignored.
+std::string number_text(std::string_view t) {
+    std::size_t i = 0;
+    std::string num;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) num += t[i++];
+    bool any = false, point = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            any = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+        num += c;
+    }
+    if (!any) return "0";
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string e = "e";
+        if (j < t.size() && (t[j] == '-' || t[j] == '+')) e += t[j++];
+        std::size_t k = j;
+        while (k < t.size() && t[k] >= '0' && t[k] <= '9') e += t[k++];
+        if (k > j) num += e;
+    }
+    return num;
+}
+
+std::atomic<unsigned> temp_counter{0};
+
+}  // namespace
+
+int error_number(int err, bool writing) {
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+        return 63;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return 67;
+    case EROFS:
+        return 73;
+    case EACCES:
+    case EPERM:
+        return 75;
+    case ENXIO:
+    case ENODEV:
+#ifdef ENOMEDIUM
+    case ENOMEDIUM:
+#endif
+        return 72;
+    case EIO:
+        return writing ? 67 : 60;
+    default:
+        return writing ? 67 : 63;
+    }
+}
+
+Files::Files(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+Files::~Files() {
+    if (in_) std::fclose(in_);
+    // An output never closed properly is dropped: the old file stays as it was.
+    if (out_) discard_output();
+}
+
+void Files::map_drive(char letter, std::filesystem::path host_folder) {
+    const unsigned char u = fold(letter);
+    if (u >= 'A' && u <= 'Z') drives_[u - 'A'] = std::move(host_folder);
+}
+
+bool Files::locate(const std::string& name, std::filesystem::path& out) const {
+    std::string s = name;
+    std::replace(s.begin(), s.end(), '\\', '/');
+    std::filesystem::path p = folder_;
+    if (has_drive(s)) {
+        const auto& d = drives_[fold(s[0]) - 'A'];
+        if (d.empty()) return false;
+        p = d;
+        s.erase(0, 2);
+    }
+    // Each part as written when it exists, else a part of the same name in another case
+    // (files copied from systems that ignore case).
+    std::size_t i = 0;
+    while (i < s.size()) {
+        std::size_t j = s.find('/', i);
+        if (j == std::string::npos) j = s.size();
+        const std::string part = s.substr(i, j - i);
+        i = j + 1;
+        if (part.empty()) continue;
+        std::filesystem::path exact = p / part;
+        std::error_code ec;
+        if (part == "." || part == ".." || std::filesystem::exists(std::filesystem::symlink_status(exact, ec))) {
+            p = std::move(exact);
+            continue;
+        }
+        std::filesystem::path found;
+        if (is_dir(p)) {
+            std::vector<std::string> hits;
+            for (auto it = std::filesystem::directory_iterator(p, ec);
+                 !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+                std::string n = it->path().filename().string();
+                if (same_name(part, n)) hits.push_back(std::move(n));
+            }
+            // Several spellings of one name: take the first in byte order, so the choice is stable.
+            if (!hits.empty()) found = p / *std::min_element(hits.begin(), hits.end());
+        }
+        p = found.empty() ? std::move(exact) : std::move(found);
+    }
+    out = std::move(p);
+    return true;
+}
+
+std::filesystem::path Files::resolve(const std::string& name) const {
+    std::filesystem::path p;
+    if (!locate(name, p)) return {};
+    return p;
+}
+
+void Files::open_input(const std::string& name, Where w) {
+    if (is_open()) raise(kErrFileAlreadyOpen, w);
+    std::filesystem::path p;
+    if (!locate(name, p)) raise(72, w);
+    std::FILE* f = std::fopen(p.c_str(), "rb");
+    if (!f) raise(error_number(errno, false), w);
+    struct stat st {};
+    if (::fstat(::fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
+        std::fclose(f);
+        raise(63, w);
+    }
+    in_ = f;
+}
+
+void Files::open_output(const std::string& name, Where w) {
+    if (is_open()) raise(kErrFileAlreadyOpen, w);
+    std::filesystem::path final_path;
+    if (!locate(name, final_path)) raise(72, w);
+    struct stat old {};
+    const bool had_old = ::stat(final_path.c_str(), &old) == 0;
+    if (had_old && S_ISDIR(old.st_mode)) raise(63, w);
+
+    // The new content goes to a file of its own beside the old one; close_all renames it over.
+    const std::string base = final_path.filename().string() + ".tmp" + std::to_string(::getpid()) + "-";
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int tries = 0; fd < 0; ++tries) {
+        temp = final_path.parent_path() / (base + std::to_string(temp_counter++));
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || tries > 100)) raise(error_number(errno, false), w);
+    }
+    if (had_old) (void)::fchmod(fd, old.st_mode & 07777);
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        raise(error_number(err, false), w);
+    }
+    out_ = f;
+    out_final_ = std::move(final_path);
+    out_temp_ = std::move(temp);
+    out_failed_ = false;
+    out_errno_ = 0;
+}
+
+void Files::discard_output() {
+    std::fclose(out_);
+    ::unlink(out_temp_.c_str());
+    out_ = nullptr;
+    out_final_.clear();
+    out_temp_.clear();
+    out_failed_ = false;
+}
+
+void Files::close_all(Where w) {
+    if (in_) {
+        std::fclose(in_);
+        in_ = nullptr;
+    }
+    if (!out_) return;
+    // A write already failed and raised its error: drop the new content without a second error.
+    if (out_failed_) {
+        discard_output();
+        return;
+    }
+    int err = 0;
+    if (std::fflush(out_) != 0) err = errno;
+    // EINVAL: a file system without fsync; nothing more to wait for.
+    if (!err && ::fsync(::fileno(out_)) != 0 && errno != EINVAL) err = errno;
+    if (std::fclose(out_) != 0 && !err) err = errno;
+    out_ = nullptr;
+    if (!err && std::rename(out_temp_.c_str(), out_final_.c_str()) != 0) err = errno;
+    if (err) {
+        ::unlink(out_temp_.c_str());
+        out_final_.clear();
+        out_temp_.clear();
+        raise(error_number(err, true), w);
+    }
+    // Make the rename itself durable; a failure here no longer endangers either file.
+    const int dfd = ::open(out_final_.parent_path().empty() ? "." : out_final_.parent_path().c_str(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        (void)::fsync(dfd);
+        ::close(dfd);
+    }
+    out_final_.clear();
+    out_temp_.clear();
+}
+
+// ---- writing ----
+
+namespace {
+// Writes bytes and the line end; 0 or the errno of the failure.
+int put_line(std::FILE* f, const std::string& bytes) {
+    errno = 0;
+    std::string line = bytes;
+    line += "\r\n";
+    if (std::fwrite(line.data(), 1, line.size(), f) != line.size()) return errno ? errno : EIO;
+    return 0;
+}
+}  // namespace
+
+void Files::write_text(const std::string& bytes, Where w) {
+    if (!out_) raise(67, w);
+    if (out_failed_) raise(error_number(out_errno_, true), w);
+    if (int err = put_line(out_, bytes)) {
+        out_failed_ = true;
+        out_errno_ = err;
+        raise(error_number(err, true), w);
+    }
+}
+
+void Files::write_real(double v, Where w) { write_text(print_form(v), w); }
+
+void Files::write_whole(std::int64_t v, Where w) { write_text(print_form_whole(v), w); }
+
+// ---- reading ----
+
+int Files::next_byte() {
+    if (!in_) return EOF;
+    const int c = std::getc(in_);
+    if (c == kEndMark) {
+        std::ungetc(c, in_);
+        return EOF;
+    }
+    return c;
+}
+
+int Files::peek_byte() {
+    if (!in_) return EOF;
+    const int c = std::getc(in_);
+    if (c == EOF) return EOF;
+    std::ungetc(c, in_);
+    return c == kEndMark ? EOF : c;
+}
+
+bool Files::eof() const {
+    if (!in_) return true;
+    const int c = std::getc(in_);
+    if (c == EOF) return true;
+    std::ungetc(c, in_);
+    return c == kEndMark;
+}
+
+bool Files::read_field(bool number, std::string& out, Where w) {
+    if (!in_) raise(54, w);
+    out.clear();
+    int c;
+    while ((c = peek_byte()) == ' ') next_byte();
+    if (c == EOF) {
+        if (std::ferror(in_)) raise(54, w);
+        return false;
+    }
+    auto end_field = [this] {
+        const int s = peek_byte();
+        if (s == EOF || !is_separator(s)) return;
+        next_byte();
+        if (s == '\r' && peek_byte() == '\n') next_byte();
+    };
+    if (number) {
+        // A blank after the first character ends a number; the blanks after it belong to no
+        // field, so " 5 " CR LF is one value and the next read starts on the next line.
+        while ((c = peek_byte()) != EOF && c != ' ' && !is_separator(c)) out += static_cast<char>(next_byte());
+        while (peek_byte() == ' ') next_byte();
+        end_field();
+    } else if (c == '"') {
+        next_byte();
+        // A quote left open ends with its line.
+        while ((c = peek_byte()) != EOF && c != '"' && c != '\r' && c != '\n') out += static_cast<char>(next_byte());
+        if (c == '"') next_byte();
+        while ((c = peek_byte()) != EOF && !is_separator(c)) next_byte();
+        end_field();
+    } else {
+        while ((c = peek_byte()) != EOF && !is_separator(c)) out += static_cast<char>(next_byte());
+        end_field();
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+    }
+    if (std::ferror(in_)) raise(54, w);
+    return true;
+}
+
+std::string Files::read_text(Where w) {
+    std::string s;
+    if (!read_field(false, s, w)) raise(54, w);
+    return s;
+}
+
+double Files::read_real(Where w) {
+    std::string s;
+    if (!read_field(true, s, w)) raise(54, w);
+    if (s.empty()) raise(58, w);
+    // Straight to single precision: going through a double could round twice.
+    const float f = std::strtof(number_text(s).c_str(), nullptr);
+    if (std::isinf(f)) raise(kErrOverflow, w);
+    return f;
+}
+
+std::int64_t Files::read_whole(Where w) {
+    std::string s;
+    if (!read_field(true, s, w)) raise(54, w);
+    if (s.empty()) raise(58, w);
+    const double d = std::nearbyint(std::strtod(number_text(s).c_str(), nullptr));
+    if (!(d >= -2147483648.0 && d <= 2147483647.0)) raise(kErrOverflow, w);
+    return static_cast<std::int64_t>(d);
+}
+
+std::string Files::read_line(Where w) {
+    if (!in_) raise(54, w);
+    int c = peek_byte();
+    if (c == EOF) raise(54, w);
+    std::string out;
+    while ((c = peek_byte()) != EOF && c != '\r' && c != '\n') out += static_cast<char>(next_byte());
+    if (c == '\r') {
+        next_byte();
+        if (peek_byte() == '\n') next_byte();
+    } else if (c == '\n') {
+        next_byte();
+    }
+    if (std::ferror(in_)) raise(54, w);
+    return out;
+}
+
+// ---- the folder ----
+
+void Files::remove(const std::string& name, Where w) {
+    std::filesystem::path p;
+    if (!locate(name, p)) raise(72, w);
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) raise(error_number(errno, false), w);
+    if (S_ISDIR(st.st_mode)) raise(63, w);
+    if (::unlink(p.c_str()) != 0) raise(error_number(errno, false), w);
+}
+
+std::vector<std::string> Files::find(const std::string& pattern) const {
+    std::string s = pattern;
+    std::replace(s.begin(), s.end(), '\\', '/');
+    std::string drive;
+    if (has_drive(s)) {
+        drive = s.substr(0, 2);
+        s.erase(0, 2);
+    }
+    const std::size_t slash = s.rfind('/');
+    const std::string dir_part = slash == std::string::npos ? "" : s.substr(0, slash + 1);
+    const std::string name_pat = slash == std::string::npos ? s : s.substr(slash + 1);
+    std::vector<std::string> out;
+    std::filesystem::path dir;
+    if (name_pat.empty() || !locate(drive + dir_part, dir) || !is_dir(dir)) return out;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        std::error_code fe;
+        if (!it->is_regular_file(fe)) continue;
+        std::string n = it->path().filename().string();
+        if (glob_match(name_pat, n)) out.push_back(std::move(n));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string Files::read_all(const std::string& name, Where w) const {
+    std::filesystem::path p;
+    if (!locate(name, p)) raise(72, w);
+    std::FILE* f = std::fopen(p.c_str(), "rb");
+    if (!f) raise(error_number(errno, false), w);
+    struct stat st {};
+    if (::fstat(::fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
+        std::fclose(f);
+        raise(63, w);
+    }
+    std::string bytes;
+    char buf[65536];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    const bool failed = std::ferror(f) != 0;
+    const int err = errno;
+    std::fclose(f);
+    if (failed) raise(error_number(err, false), w);
+    return bytes;
+}
+
+}  // namespace plat

@@ -35,6 +35,8 @@ public:
     // The next field by the read rules: text, or a number (58 when empty, 54 past the end).
     std::string read_text(Where w = Where::here());
     double read_real(Where w = Where::here());
+    // The same field into a whole 32-bit variable: exact up to ten digits, fractions half to even.
+    std::int64_t read_whole(Where w = Where::here());
     // A whole line, commas kept (54 past the end).
     std::string read_line(Where w = Where::here());
     bool eof() const;
@@ -50,9 +52,20 @@ public:
     // The whole content of a file, for pictures (63 missing).
     std::string read_all(const std::string& name, Where w = Where::here()) const;
 
+    // Names that begin with a drive letter ("D:\BGM\...") look in this host folder; an unmapped
+    // drive is no match in a search and 72 on open.
+    void map_drive(char letter, std::filesystem::path host_folder);
+
 private:
     int next_byte();
     int peek_byte();
+    // Where a name lies on the host; false for an unmapped drive.
+    bool locate(const std::string& name, std::filesystem::path& out) const;
+    // The bytes of the next field up to its end (separator consumed); false past the end.
+    bool read_field(bool number, std::string& out, Where w);
+    void discard_output();
+
+    std::filesystem::path drives_[26];
 
     std::filesystem::path folder_;
     std::FILE* in_ = nullptr;
@@ -60,6 +73,7 @@ private:
     std::filesystem::path out_final_;
     std::filesystem::path out_temp_;
     bool out_failed_ = false;
+    int out_errno_ = 0;
 };
 
 // Maps a C library error of an open, read or write to the program's error number.

@@ -11,13 +11,21 @@ namespace plat {
 std::string short_form(double v) {
     if (v == 0 || !std::isfinite(v)) return "0";
     const bool neg = v < 0;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.5e", std::fabs(v));
-    // buf: d.ddddde[+-]XX
-    std::string digits;
-    digits += buf[0];
-    digits.append(buf + 2, 5);
+    // The exact decimal expansion (a double never needs more than 767 significant digits), cut
+    // after the seventh digit and rounded half up there. printf's own rounding is half-even on
+    // exact ties (123456.5), which is not the written form.
+    char buf[800];
+    std::snprintf(buf, sizeof buf, "%.770e", std::fabs(v));
+    // buf: d.ddddd...e[+-]XX
+    int six = buf[0] - '0';
+    for (int i = 2; i < 7; ++i) six = six * 10 + (buf[i] - '0');
     int exp = std::atoi(std::strchr(buf, 'e') + 1);
+    if (buf[7] >= '5') ++six;
+    if (six == 1000000) {
+        six = 100000;
+        ++exp;
+    }
+    std::string digits = std::to_string(six);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     const int nd = static_cast<int>(digits.size());
     std::string out = neg ? "-" : "";
@@ -125,7 +133,10 @@ std::string format_using(std::string_view fmt, const std::vector<UsingArg>& args
                 size_t width = 0;
                 while (i < fmt.size() && fmt[i] == '#') ++width, ++i;
                 double v = std::holds_alternative<double>(a) ? std::get<double>(a) : val(std::get<std::string>(a));
-                std::string digits = std::to_string(round_away(v));
+                // Whole digits of the value rounded half away from zero, also beyond long long.
+                char buf[400];
+                std::snprintf(buf, sizeof buf, "%.0f", std::isfinite(v) ? std::round(v) : 0.0);
+                std::string digits = std::strcmp(buf, "-0") == 0 ? "0" : buf;
                 if (digits.size() > width) out += "%" + digits;
                 else out += std::string(width - digits.size(), ' ') + digits;
                 continue;

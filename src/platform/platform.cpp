@@ -168,6 +168,23 @@ void Platform::pause(int steps) {
     paused_since_poll_ = true;
 }
 
+void Platform::wait_idle(int steps) {
+    check_closed();
+    present();
+    pump(true);
+    for (auto it = events_.begin(); it != events_.end();) {
+        if (it->kind == InputEvent::Close) closed_ = true;
+        if (it->kind == InputEvent::Key || it->kind == InputEvent::Text) {
+            ++it;  // keys stay queued for whoever reads next
+        } else {
+            it = events_.erase(it);
+        }
+    }
+    check_closed();
+    last_poll_empty_ = true;
+    if (steps > 0) sleep_ms(steps * 10);
+}
+
 std::string Platform::time_of_day() {
     std::int64_t ms = now_ms();
     int s = static_cast<int>((ms / 1000) % 86400);

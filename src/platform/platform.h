@@ -51,6 +51,9 @@ public:
     // ---- time and random numbers ----
     // An uninterrupted pause of steps x 10 ms: no key is read and no click is delivered meanwhile.
     void pause(int steps);
+    // Waits about steps x 10 ms for nothing but the window: no key is read and no click delivered.
+    // For screens that stay until the window is closed; an idle wait uses no CPU.
+    void wait_idle(int steps);
     std::string time_of_day();  // "HH:MM:SS"
     void randomize(unsigned seed) { rng_.seed(seed); }
     // Uniform in (0, 1): one fresh draw per call.

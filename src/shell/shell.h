@@ -13,5 +13,10 @@ void RECORD_CLICK(Game& g, int x, int y);
 // Names RECORD_CLICK as the routine of the left-button trap (the trap stays off).
 void name_click_routine(Game& g);
 
-// Runs the main program from start-up until it ends; returns the exit code.
-int run_main_program(Game& g);
+// Waits for a key or a left click while `first` and `second` alternate every half second at
+// (row, col). Leaves the trap off after a key; after a click RECORD_CLICK switched it off.
+void wait_key_or_click(Game& g, int row, int col, const char* first, const char* second);
+
+// Runs the main program from start-up until it ends; returns the exit code. `first` is the section
+// after start-up (tests may enter a later one).
+int run_main_program(Game& g, Section first = Section::RESTART);

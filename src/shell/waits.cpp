@@ -14,11 +14,8 @@ void name_click_routine(Game& g) {
     g.p.set_click_routine([&g](int x, int y) { RECORD_CLICK(g, x, y); });
 }
 
-namespace {
-
-// Waits for a key or a left click, blinking a prompt at (row, 32): `first` for 50 passes, then
-// `second` for 51. Leaves the trap off after a key; after a click RECORD_CLICK switched it off.
-void wait_key_or_click(Game& g, int row, const char* first, const char* second) {
+// The prompt shows `first` for 50 passes, then `second` for 51.
+void wait_key_or_click(Game& g, int row, int col, const char* first, const char* second) {
     g.scr.color(4);
     int counter = 0;
     g.WORK.mouse_button = 0;
@@ -30,15 +27,17 @@ void wait_key_or_click(Game& g, int row, const char* first, const char* second) 
         g.p.pause(1);
         if (counter > 100) counter = 0;
         if (counter == 1) {
-            g.scr.locate(row, 32);
+            g.scr.locate(row, col);
             g.scr.print(sj(first));
         } else if (counter == 51) {
-            g.scr.locate(row, 32);
+            g.scr.locate(row, col);
             g.scr.print(sj(second));
         }
     }
     if (g.WORK.mouse_button == 0) g.p.arm_click_trap(false);
 }
+
+namespace {
 
 constexpr const char* kHitAnyKey = "   Hit Any Key   ";
 constexpr const char* kClickLeft = "Click Left Button";
@@ -52,10 +51,10 @@ void TMWAIT(Game& g) {
         g.p.pause(static_cast<int>(t / 20));
         return;
     }
-    wait_key_or_click(g, 15, kHitAnyKey, kClickLeft);
+    wait_key_or_click(g, 15, 32, kHitAnyKey, kClickLeft);
     g.scr.locate(15, 32);
     g.scr.print(std::string(18, ' '));
     g.scr.color(6);
 }
 
-void WAT(Game& g) { wait_key_or_click(g, 23, kClickLeft, kHitAnyKey); }
+void WAT(Game& g) { wait_key_or_click(g, 23, 32, kClickLeft, kHitAnyKey); }

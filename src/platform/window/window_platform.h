@@ -29,6 +29,7 @@ protected:
     void end_text_input() override;
 
 private:
+    friend class WindowProbe;
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

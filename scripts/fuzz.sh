@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the data-file fuzz targets with clang and runs each for a bounded time.
+# Usage: scripts/fuzz.sh [seconds per target]
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+secs="${1:-20}"
+"$here/scripts/deps.sh" $(cat "$here/scripts/packages.txt") clang-16 libclang-rt-16-dev
+CC=clang-16 CXX=clang++-16 cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVOLKA_FUZZ=ON -DVOLKA_TESTS=OFF >/dev/null
+cmake --build "$here/build-fuzz"
+for target in "$here"/build-fuzz/*_fuzz; do
+  name="$(basename "$target")"
+  corpus="$here/build-fuzz/corpus-$name"
+  rm -rf "$corpus"
+  mkdir -p "$corpus"
+  VOLKA_WRITE_SEEDS="$corpus" "$target" >/dev/null 2>&1   # the seeds: files our writers produce
+  echo "fuzzing $name for ${secs}s"
+  "$target" -max_total_time="$secs" -max_len=400000 -timeout=20 -rss_limit_mb=4096 "$corpus" 2>&1 | tail -n 3
+done

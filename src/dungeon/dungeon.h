@@ -1,0 +1,5 @@
+#pragma once
+// The dungeon's sections that other subsystems continue at.
+#include "data/game.h"
+
+Section DUNGEON_ENTRY(Game& g);
