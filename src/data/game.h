@@ -17,6 +17,8 @@ enum class Section {
     TOWN_SCREEN,
     DUNGEON_ENTRY,
     DATA_ERROR,
+    QUIT_PROGRAM,
+    PROGRAM_END,
     END,
 };
 

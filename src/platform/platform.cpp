@@ -171,15 +171,8 @@ void Platform::pause(int steps) {
 void Platform::wait_idle(int steps) {
     check_closed();
     present();
-    pump(true);
-    for (auto it = events_.begin(); it != events_.end();) {
-        if (it->kind == InputEvent::Close) closed_ = true;
-        if (it->kind == InputEvent::Key || it->kind == InputEvent::Text) {
-            ++it;  // keys stay queued for whoever reads next
-        } else {
-            it = events_.erase(it);
-        }
-    }
+    // Clicks reach an armed trap; keys stay queued for whoever reads next.
+    service(true);
     check_closed();
     last_poll_empty_ = true;
     if (steps > 0) sleep_ms(steps * 10);

@@ -51,8 +51,8 @@ public:
     // ---- time and random numbers ----
     // An uninterrupted pause of steps x 10 ms: no key is read and no click is delivered meanwhile.
     void pause(int steps);
-    // Waits about steps x 10 ms for nothing but the window: no key is read and no click delivered.
-    // For screens that stay until the window is closed; an idle wait uses no CPU.
+    // Waits about steps x 10 ms servicing only the window: no key is read (keys stay queued), a click
+    // reaches an armed trap. For screens that wait on clicks or on the window alone.
     void wait_idle(int steps);
     std::string time_of_day();  // "HH:MM:SS"
     void randomize(unsigned seed) { rng_.seed(seed); }

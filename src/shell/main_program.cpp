@@ -50,6 +50,10 @@ Section run_section(Game& g, Section s) {
             return DUNGEON_ENTRY(g);
         case Section::DATA_ERROR:
             return DATA_ERROR(g);
+        case Section::QUIT_PROGRAM:
+            return QUIT_PROGRAM(g);
+        case Section::PROGRAM_END:
+            return PROGRAM_END(g);
     }
     return Section::END;
 }

@@ -14,7 +14,7 @@ void RECORD_CLICK(Game& g, int x, int y);
 void name_click_routine(Game& g);
 
 // Waits for a key or a left click while `first` and `second` alternate every half second at
-// (row, col). Leaves the trap off after a key; after a click RECORD_CLICK switched it off.
+// (row, col) in the current text colour. Leaves the trap off after a key; after a click RECORD_CLICK switched it off.
 void wait_key_or_click(Game& g, int row, int col, const char* first, const char* second);
 
 // Runs the main program from start-up until it ends; returns the exit code. `first` is the section

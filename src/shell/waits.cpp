@@ -16,7 +16,6 @@ void name_click_routine(Game& g) {
 
 // The prompt shows `first` for 50 passes, then `second` for 51.
 void wait_key_or_click(Game& g, int row, int col, const char* first, const char* second) {
-    g.scr.color(4);
     int counter = 0;
     g.WORK.mouse_button = 0;
     g.p.arm_click_trap(true);
@@ -51,10 +50,14 @@ void TMWAIT(Game& g) {
         g.p.pause(static_cast<int>(t / 20));
         return;
     }
+    g.scr.color(4);
     wait_key_or_click(g, 15, 32, kHitAnyKey, kClickLeft);
     g.scr.locate(15, 32);
     g.scr.print(std::string(18, ' '));
     g.scr.color(6);
 }
 
-void WAT(Game& g) { wait_key_or_click(g, 23, 32, kClickLeft, kHitAnyKey); }
+void WAT(Game& g) {
+    g.scr.color(4);
+    wait_key_or_click(g, 23, 32, kClickLeft, kHitAnyKey);
+}

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "shell/errors.h"
+#include "shell/shell.h"
+#include "support/harness.h"
+
+namespace {
+
+// Runs the main program from QUIT_PROGRAM with the given levels in the roster.
+struct QuitRun {
+    harness::Run r;
+    explicit QuitRun(plat::Script s, std::initializer_list<float> levels) : r(std::move(s)) {
+        int c = 0;
+        for (float l : levels) r.g.ROSTER(c++, 2) = l;
+    }
+    void run() {
+        try {
+            r.exit_code = run_main_program(r.g, Section::QUIT_PROGRAM);
+            r.ended_by = "end";
+        } catch (const plat::ScriptEnded&) {
+            r.ended_by = "script";
+        }
+    }
+};
+
+TEST(QuitProgram, AboveLevelFourEndsAtOnceWithoutClosingTheMusic) {
+    QuitRun q(plat::Script(), {3, 4, 5});
+    q.run();
+    EXPECT_EQ(q.r.ended_by, "end");
+    EXPECT_TRUE(q.r.media_log().empty());
+}
+
+TEST(QuitProgram, ALevelFourCharacterLeftOnAFloorShowsTheNotice) {
+    QuitRun q(plat::Script().key("1").click(269, 400).click(371, 400).click(300, 392).click(270, 393), {3004});
+    q.run();
+    EXPECT_EQ(q.r.ended_by, "end");
+    EXPECT_TRUE(q.r.p.script_done());
+    EXPECT_EQ(q.r.media_log(), std::vector<std::string>{"CLOSE MIDI1"});
+}
+
+TEST(QuitProgram, ClicksOutsideTheBoxAndKeysLeaveTheNoticeUp) {
+    QuitRun q(plat::Script().key("0").click(269, 400).click(371, 431).click(300, 392), {1});
+    q.run();
+    EXPECT_EQ(q.r.ended_by, "script");
+    EXPECT_EQ(harness::trimmed(q.r.text_line(19)).substr(20), "https://volka.example.org/");
+    EXPECT_EQ(q.r.canvas_pixel(300, 420), plat::palette(1));
+    EXPECT_EQ(q.r.canvas_pixel(270, 392), plat::palette(15));
+    EXPECT_EQ(q.r.canvas_pixel(5, 5), plat::palette(12));
+}
+
+TEST(QuitProgram, TheFarCornerOfTheBoxCounts) {
+    QuitRun q(plat::Script().click(370, 431), {1});
+    q.run();
+    EXPECT_EQ(q.r.ended_by, "end");
+}
+
+TEST(FatalErrorScreen, ShowsTheNumberAndLineUntilTheWindowCloses) {
+    harness::Run r(plat::Script().idle(1000).close());
+    r.g.main_handler_armed = true;
+    const auto e = plat::GameError{9, {"x.cpp", 321}};
+    try {
+        FATAL_ERROR_SCREEN(r.g, e);
+    } catch (const plat::ProgramEnd&) {
+    }
+    EXPECT_EQ(harness::trimmed(r.text_line(10)).substr(26), "回復不可能なエラーが発生しました");
+    EXPECT_EQ(harness::trimmed(r.text_line(12)).substr(28), "ウィンドウを閉じてください");
+    EXPECT_EQ(harness::trimmed(r.text_line(15)), std::string(30, ' ') + " 9  321");
+}
+
+TEST(FatalErrorScreen, AnUnhandledSubscriptErrorReachesIt) {
+    harness::Run r(plat::Script().close());
+    r.g.WORK.file_stage = 0;
+    // An error no guarded statement expects, raised inside a section.
+    try {
+        r.g.main_handler_armed = true;
+        MAIN_ERROR_HANDLER(r.g, plat::GameError{9, {"y.cpp", 77}});
+    } catch (const plat::ProgramEnd&) {
+    }
+    EXPECT_EQ(harness::trimmed(r.text_line(15)), std::string(30, ' ') + " 9  77");
+    EXPECT_EQ(harness::trimmed(r.text_line(11)), "");
+}
+
+TEST(MainErrorHandler, MissingScenarioFileShowsTheNoticeThenRestarts) {
+    harness::Run r(plat::Script().key("x"));
+    try {
+        MAIN_ERROR_HANDLER(r.g, plat::GameError{63, {}});
+        FAIL();
+    } catch (const ContinueAt& c) {
+        EXPECT_EQ(c.section, Section::RESTART);
+    }
+    EXPECT_EQ(harness::trimmed(r.text_line(11)).substr(23), "シナリオデータがありません");
+    EXPECT_EQ(r.g.scr.color(), 6);
+}
+
+TEST(MainErrorHandler, RulesByMarker) {
+    struct Case {
+        int error, file_stage, load_mark, probe;
+        Resume want;
+    };
+    const Case cases[] = {
+        {54, 9, 0, 0, Resume::SYSTEM_FILE_CLOSE}, {63, 0, 99, 0, Resume::SYSTEM_FILE_OPEN},
+        {1003, 0, 99, 0, Resume::SYSTEM_FILE_OPEN}, {63, 0, 5, 0, Resume::MESSAGE_NOT_FOUND},
+        {54, 0, 5, 0, Resume::MESSAGE_WAIT},      {63, 0, 0, 7, Resume::SLOT_MISSING},
+        {63, 0, 3, 0, Resume::PICTURE_END},       {63, 2, 0, 0, Resume::NEXT_FLOOR},
+    };
+    for (const Case& c : cases) {
+        harness::Run r;
+        r.g.WORK.file_stage = static_cast<float>(c.file_stage);
+        r.g.LOAD_MARK = c.load_mark;
+        r.g.SLOT_PROBE_MARK = c.probe;
+        r.g.PREPARE_FLOOR = 4;
+        EXPECT_EQ(MAIN_ERROR_HANDLER(r.g, plat::GameError{c.error, {}}), c.want) << c.error << " " << c.load_mark;
+        if (c.want == Resume::SYSTEM_FILE_OPEN) {
+            EXPECT_EQ(r.g.LOAD_MARK, 0);
+        }
+        if (c.want == Resume::NEXT_FLOOR) {
+            EXPECT_EQ(r.g.FLOOR_RULES_ALL(4, 4), 1);
+        }
+    }
+}
+
+}  // namespace
