@@ -7,7 +7,8 @@ secs="${1:-20}"
 "$here/scripts/deps.sh" $(cat "$here/scripts/packages.txt") clang-16 libclang-rt-16-dev
 CC=clang-16 CXX=clang++-16 cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVOLKA_FUZZ=ON -DVOLKA_TESTS=OFF >/dev/null
-cmake --build "$here/build-fuzz"
+targets=$(cd "$here/fuzz" && ls *_fuzz.cpp | sed "s/\.cpp$//")
+cmake --build "$here/build-fuzz" --target $targets
 for target in "$here"/build-fuzz/*_fuzz; do
   name="$(basename "$target")"
   corpus="$here/build-fuzz/corpus-$name"

@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "platform/host_drives.h"
 #include "platform/window/window_platform.h"
 #include "shell/shell.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     if (const char* s = std::getenv("VOLKA_SCALE")) scale = std::max(1, std::atoi(s));
     try {
         plat::WindowPlatform platform(folder, scale);
+        plat::map_host_drives(platform.files());
         Game game(platform);
         return run_main_program(game);
     } catch (const plat::GameError& e) {

@@ -16,6 +16,12 @@ enum class Section {
     PREPARE_PLAY,
     TOWN_SCREEN,
     DUNGEON_ENTRY,
+    MAIN_MENU,
+    SCENARIO_LIST,
+    ENTER_EDITOR,
+    TOWN_MENU,
+    PARTY_WIPED,
+    IN_ROCK,
     DATA_ERROR,
     QUIT_PROGRAM,
     PROGRAM_END,
@@ -64,6 +70,7 @@ struct Game {
     Table1<std::string, 15> TRAP_NAMES;
     Table2<float, 15, 7> ENCOUNTERS;
     Table2<float, 15, 2> FLOOR_ENTRY_RULES;
+    Table2<float, 15, 2> FLOOR_ENTRY_RULES_COPY;  // the editor's copy, to notice changes; no file
     Table1<float, 3> SCENARIO_ID;
 
     // ---- characters, party and progress (character file) ----
@@ -90,6 +97,28 @@ struct Game {
     Table1<std::string, 3> FILE_STEMS;
     // Music file extensions (kind), media aliases (3 + kind) and device prefixes (6 + kind).
     Table1<std::string, 9> SOUND_FORMATS;
+    // Which of the 36 scenario slots have a system file (1) at the last probe.
+    Table1<float, 36> SLOT_USED;
+    // Condition names 1-8, and 9 for a character staying in the dungeon.
+    Table1<std::string, 10> STATUS_NAMES;
+    // Compass names of the facing codes 0-3.
+    Table1<std::string, 4> DIR_NAMES;
+    // Alignment letters 1-3.
+    Table1<std::string, 4> ALIGNMENT_NAMES;
+    // Monster types 0-14.
+    Table1<std::string, 15> MONSTER_TYPE_NAMES;
+    // Descriptions of the miracle effects 1-10.
+    Table1<std::string, 11> MIRACLE_TEXTS;
+    // The 28 splits of 6 points among direct attack, spell and special attack.
+    Table2<float, 28, 3> RATIO_PATTERNS;
+
+    // ---- battle state ----
+    // Per party member (0-7) the battle's 35 cells.
+    Table2<float, 8, 35> MEMBER_STATE;
+    // The party's order when the battle began: entry i is PARTY slot i + 1 (0 for none).
+    Table1<float, 8> MARCHING_ORDER;
+    // (0) the experience needed for the next level, (1) the experience gathered in this battle.
+    Table1<std::int32_t, 2> EXP_RESULTS;
 
     // ---- numbers of the main program that several procedures read ----
     int LOAD_MARK = 0;        // what is being loaded or shown (99, 98, 5, 3, 0)

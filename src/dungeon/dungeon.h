@@ -3,3 +3,6 @@
 #include "data/game.h"
 
 Section DUNGEON_ENTRY(Game& g);
+// The camp menu, a local subroutine: returns when the walk resumes; its other ways out continue
+// at a named section.
+void CAMP(Game& g);

@@ -1,12 +1,19 @@
-// STAND-IN for the dungeon until dungeon exploration is built: shows that the entry was reached.
+// STAND-IN for the dungeon until dungeon exploration is built: the camp first, then a screen that
+// shows the entry was reached, and the way home.
 #include "dungeon/dungeon.h"
+#include "platform/numfmt.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
 
 Section DUNGEON_ENTRY(Game& g) {
+    const int floor = static_cast<int>(plat::int_floor(g.PARTY(9) / 100));
+    g.CURRENT_FLOOR = floor > 0 ? floor : 1;
+    CAMP(g);
     g.scr.cls();
     g.scr.locate(1, 2);
     g.scr.print(plat::sj("ダンジョン"));
+    start_place_music(g, "-DUNGEO.");
     WAT(g);
-    return Section::END;
+    stop_music(g);
+    return Section::TOWN_SCREEN;
 }

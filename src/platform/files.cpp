@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/sjis.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -155,9 +157,38 @@ void Files::map_drive(char letter, std::filesystem::path host_folder) {
     if (u >= 'A' && u <= 'Z') drives_[u - 'A'] = std::move(host_folder);
 }
 
-bool Files::locate(const std::string& name, std::filesystem::path& out) const {
+namespace {
+
+bool has_high_bytes(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// Game names are Shift-JIS: a "\\" byte is a separator only when it is not the second byte of a
+// double-byte character (as in 表).
+std::string with_slashes(const std::string& name) {
     std::string s = name;
-    std::replace(s.begin(), s.end(), '\\', '/');
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (is_lead_byte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) {
+            ++i;
+        } else if (s[i] == '\\') {
+            s[i] = '/';
+        }
+    }
+    return s;
+}
+
+// One part of a game name as the host spells it (UTF-8), and a host name as the game spells it.
+std::string host_part(const std::string& part) { return has_high_bytes(part) ? to_utf8(part) : part; }
+// Host names that are not UTF-8 (Shift-JIS bytes copied as they were) are taken as they stand.
+std::string game_part(const std::string& host) {
+    std::string out;
+    return has_high_bytes(host) && from_utf8_strict(host, out) ? out : host;
+}
+
+}  // namespace
+
+bool Files::locate(const std::string& name, std::filesystem::path& out) const {
+    std::string s = with_slashes(name);
     std::filesystem::path p = folder_;
     if (has_drive(s)) {
         const auto& d = drives_[fold(s[0]) - 'A'];
@@ -174,10 +205,14 @@ bool Files::locate(const std::string& name, std::filesystem::path& out) const {
         const std::string part = s.substr(i, j - i);
         i = j + 1;
         if (part.empty()) continue;
-        std::filesystem::path exact = p / part;
+        std::filesystem::path exact = p / host_part(part);
         std::error_code ec;
         if (part == "." || part == ".." || std::filesystem::exists(std::filesystem::symlink_status(exact, ec))) {
             p = std::move(exact);
+            continue;
+        }
+        if (std::filesystem::exists(std::filesystem::symlink_status(p / part, ec))) {
+            p = p / part;
             continue;
         }
         std::filesystem::path found;
@@ -186,7 +221,7 @@ bool Files::locate(const std::string& name, std::filesystem::path& out) const {
             for (auto it = std::filesystem::directory_iterator(p, ec);
                  !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
                 std::string n = it->path().filename().string();
-                if (same_name(part, n)) hits.push_back(std::move(n));
+                if (same_name(part, game_part(n))) hits.push_back(std::move(n));
             }
             // Several spellings of one name: take the first in byte order, so the choice is stable.
             if (!hits.empty()) found = p / *std::min_element(hits.begin(), hits.end());
@@ -438,8 +473,7 @@ void Files::remove(const std::string& name, Where w) {
 }
 
 std::vector<std::string> Files::find(const std::string& pattern) const {
-    std::string s = pattern;
-    std::replace(s.begin(), s.end(), '\\', '/');
+    std::string s = with_slashes(pattern);
     std::string drive;
     if (has_drive(s)) {
         drive = s.substr(0, 2);
@@ -456,7 +490,7 @@ std::vector<std::string> Files::find(const std::string& pattern) const {
          it.increment(ec)) {
         std::error_code fe;
         if (!it->is_regular_file(fe)) continue;
-        std::string n = it->path().filename().string();
+        std::string n = game_part(it->path().filename().string());
         if (glob_match(name_pat, n)) out.push_back(std::move(n));
     }
     std::sort(out.begin(), out.end());

@@ -20,6 +20,8 @@ void HeadlessPlatform::type_ahead(const std::string& keys) {
 
 void HeadlessPlatform::append(const Script& more) {
     for (const auto& i : more.items) script_.items.push_back(i);
+    idle_ms_ = 0;
+    empty_polls_ = 0;
 }
 
 void HeadlessPlatform::pump(bool idle) {
@@ -61,6 +63,8 @@ void HeadlessPlatform::pump(bool idle) {
     script_.items.pop_front();
     idle_ms_ = 0;
     empty_polls_ = 0;
+    // The program has something to act on: the next item waits for its next wait.
+    last_poll_empty_ = false;
 }
 
 void HeadlessPlatform::note_nothing_given() {

@@ -10,6 +10,8 @@ namespace plat {
 
 std::string short_form(double v) {
     if (v == 0 || !std::isfinite(v)) return "0";
+    // Whole numbers of up to six digits, by far the most printed, need no decimal expansion.
+    if (std::fabs(v) < 1000000 && v == std::trunc(v)) return std::to_string(static_cast<long long>(v));
     const bool neg = v < 0;
     // The exact decimal expansion (a double never needs more than 767 significant digits), cut
     // after the seventh digit and rounded half up there. printf's own rounding is half-even on

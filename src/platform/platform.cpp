@@ -54,7 +54,9 @@ void Platform::service(bool idle) {
 std::string Platform::inkey() {
     check_closed();
     present();
-    service(keys_.empty() && paused_since_poll_);
+    // Idle: the queue was found empty and the program paused since, as a wait loop does; a drain
+    // (reading until empty without pausing) never counts as waiting.
+    service(keys_.empty() && events_.empty() && paused_since_poll_ && last_poll_empty_);
     paused_since_poll_ = false;
     check_closed();
     last_poll_empty_ = keys_.empty();

@@ -10,8 +10,6 @@ using plat::sj;
 
 namespace {
 
-void close_music(Game& g) { g.p.media_close(g.SOUND_FORMATS(3 + static_cast<int>(g.WORK.bgm_kind))); }
-
 [[noreturn]] void no_scenario_notice(Game& g) {
     g.scr.print(sj("シナリオデータがありません"));
     wait_key_or_click(g, 15, 30, "Click Left Button", "   Hit Any Key   ");
@@ -21,7 +19,7 @@ void close_music(Game& g) { g.p.media_close(g.SOUND_FORMATS(3 + static_cast<int>
 }  // namespace
 
 void FATAL_ERROR_SCREEN(Game& g, const plat::GameError& e) {
-    close_music(g);
+    stop_music(g);
     for (;;) {
         g.scr.color(6);
         g.scr.locate(10, 26);
@@ -88,7 +86,7 @@ Section QUIT_PROGRAM(Game& g) {
     g.scr.box(270, 392, 370, 431, 15);
     g.scr.fill_box(271, 393, 369, 430, 1);
     g.scr.draw_text(296, 404, sj("閉じる"), 13, 1, 1);
-    close_music(g);
+    stop_music(g);
     for (;;) {
         g.WORK.mouse_button = 0;
         g.p.arm_click_trap(true);

@@ -7,30 +7,30 @@
 
 namespace {
 
-// STAND-IN for the default vocabularies until the shell's start-up is built: only what the
-// error handler and the music close need.
-void fill_sound_formats(Game& g) {
-    const char* v[9] = {"MID", "WAV", "MP3", "MIDI1", "WAVE1", "MP31", "SEQUENCER!", "", ""};
-    for (int i = 0; i < 9; ++i) g.SOUND_FORMATS(i) = v[i];
-}
-
-// Start-up that runs once: the picture object, the random numbers, the error handler, the click routine.
+// Start-up that runs once: the picture object, the random numbers, the error handler, the click
+// routine. The media channel is the platform's own and needs no creating.
 void start_up(Game& g) {
     g.p.picture_create();
     const std::string t = g.p.time_of_day();
-    g.p.randomize(static_cast<unsigned>(plat::val(t.substr(6, 2))));
+    g.p.randomize(static_cast<unsigned>(plat::val(t.substr(t.size() - 2))));
     g.main_handler_armed = true;
     name_click_routine(g);
-    fill_sound_formats(g);
 }
 
-// STAND-IN for RESTART until the shell's start-up and main menu are built: the title, a wait, the end.
-Section restart(Game& g) {
-    g.scr.cls();
-    g.scr.fill_box(0, 0, plat::kWidth - 1, plat::kHeight - 1, 8);
-    TITLE(g);
-    WAT(g);
-    return Section::END;
+// Which slots have a system file: opening one is the whole test, nothing is read.
+void SLOT_PROBE(Game& g) {
+    g.SLOT_PROBE_MARK = 7;
+    for (int i = 0; i < 36; ++i) {
+        try {
+            g.p.files().open_input(slot_stem(i) + "-S.DAT");
+            g.p.files().close_all();
+            g.SLOT_USED(i) = 1;
+        } catch (const plat::GameError& e) {
+            on_main_error(g, e, {Resume::SLOT_MISSING});
+            g.SLOT_USED(i) = 0;
+        }
+    }
+    g.SLOT_PROBE_MARK = 0;
 }
 
 Section run_section(Game& g, Section s) {
@@ -39,15 +39,27 @@ Section run_section(Game& g, Section s) {
         case Section::END:
             break;
         case Section::RESTART:
-            return restart(g);
+            return RESTART(g);
+        case Section::MAIN_MENU:
+            return MAIN_MENU(g);
+        case Section::SCENARIO_LIST:
+            return SCENARIO_LIST(g);
+        case Section::ENTER_EDITOR:
+            return ENTER_EDITOR(g);
         case Section::LOAD_SCENARIO:
             return LOAD_SCENARIO(g);
         case Section::PREPARE_PLAY:
             return PREPARE_PLAY(g);
         case Section::TOWN_SCREEN:
             return TOWN_SCREEN(g);
+        case Section::TOWN_MENU:
+            return TOWN_MENU(g);
         case Section::DUNGEON_ENTRY:
             return DUNGEON_ENTRY(g);
+        case Section::PARTY_WIPED:
+            return PARTY_WIPED(g);
+        case Section::IN_ROCK:
+            return IN_ROCK(g);
         case Section::DATA_ERROR:
             return DATA_ERROR(g);
         case Section::QUIT_PROGRAM:
@@ -59,6 +71,19 @@ Section run_section(Game& g, Section s) {
 }
 
 }  // namespace
+
+Section RESTART(Game& g) {
+    // A test play that ends here is over: otherwise the editor would open the next slot at its top
+    // menu, without its edit password, with the old scenario's tables still in memory.
+    g.WORK.test_play = 0;
+    g.WORK.play_ready = 0;
+    g.scr.cls();
+    g.scr.fill_box(0, 0, plat::kWidth - 1, plat::kHeight - 1, 8);
+    TITLE(g);
+    SLOT_PROBE(g);
+    FILL_DEFAULTS(g);
+    return Section::MAIN_MENU;
+}
 
 int run_main_program(Game& g, Section first) {
     try {

@@ -12,6 +12,9 @@
 #include <variant>
 
 #include "platform/sjis.h"
+#include "support/harness.h"
+
+#include "platform/sjis.h"
 
 namespace plat {
 namespace {
@@ -339,3 +342,15 @@ TEST(FileErrors, NumbersForSystemErrors) {
 
 }  // namespace
 }  // namespace plat
+
+TEST(FilesHostNames, ShiftJisNamesAreUtf8OnTheHostAndTrailBackslashesStay) {
+    harness::TempDir dir;
+    plat::Files f(dir.path());
+    // 表 is 95 5C in Shift-JIS: its second byte is not a separator.
+    std::filesystem::create_directories(dir.path() / "音楽" / "表");
+    dir.write("音楽/表/1-CITY.MID", "x");
+    EXPECT_EQ(f.resolve(plat::sj("音楽\\表\\1-CITY.MID")), dir.path() / "音楽" / "表" / "1-CITY.MID");
+    EXPECT_EQ(f.find(plat::sj("音楽\\表\\1-CITY.MID")), std::vector<std::string>{"1-CITY.MID"});
+    dir.write("曲.MID", "y");
+    EXPECT_EQ(f.find("*.MID"), std::vector<std::string>{plat::sj("曲.MID")});
+}

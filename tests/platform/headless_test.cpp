@@ -25,6 +25,9 @@ TEST_F(HeadlessTest, ScriptKeysArriveOnlyWhileTheProgramWaits) {
     EXPECT_EQ(p.inkey(), "");
     EXPECT_EQ(p.inkey(), "");
     EXPECT_EQ(wait_key(), "a");
+    // Nor does a drain after a message pause that followed the key.
+    p.pause(5);
+    EXPECT_EQ(p.inkey(), "");
     EXPECT_EQ(wait_key(), "\r");
     EXPECT_EQ(wait_key(), std::string(1, '\x1c'));
     EXPECT_TRUE(p.script_done());
@@ -35,6 +38,7 @@ TEST_F(HeadlessTest, ClicksWaitForTheTrapAndDisarmIt) {
     p.set_click_routine([&](int x, int y) { ++calls, cx = x, cy = y; });
     p.append(plat::Script().click(320, 200).key("k"));
     p.arm_click_trap(true);
+    EXPECT_EQ(p.inkey(), "");  // a wait loop: an empty read, a pause, the next read
     p.pause(1);
     EXPECT_EQ(p.inkey(), "");
     EXPECT_EQ(calls, 1);

@@ -6,26 +6,18 @@
 
 namespace {
 
-TEST(FirstScreen, ShowsTheTitleOnGreenAndEndsOnAKey) {
+TEST(FirstScreen, ShowsTheTitleOverTheMainMenu) {
     harness::Run r(plat::Script().idle(100).key("x"));
     r.run();
-    EXPECT_EQ(r.ended_by, "end");
-    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.ended_by, "script");
+    EXPECT_EQ(r.g.section_trail, (std::vector<Section>{Section::RESTART, Section::MAIN_MENU}));
     EXPECT_EQ(r.canvas_pixel(630, 420), plat::palette(8));
-    EXPECT_EQ(harness::trimmed(r.text_line(23)), std::string(32, ' ') + "Click Left Button");
     // The product name in colour 5 at 2 x 2 from (40, 5): glyph rows 5..36.
     int red = 0;
     for (int y = 5; y < 37; ++y)
         for (int x = 40; x < 200; ++x) red += r.canvas_pixel(x, y) == plat::palette(5);
     EXPECT_GT(red, 200);
     for (int x = 0; x < 640; ++x) ASSERT_NE(r.canvas_pixel(x, 3), plat::palette(5));
-}
-
-TEST(FirstScreen, EndsOnAClickToo) {
-    harness::Run r(plat::Script().click(10, 10));
-    r.run();
-    EXPECT_EQ(r.ended_by, "end");
-    EXPECT_EQ(r.g.WORK.mouse_button, 1);
 }
 
 TEST(FirstScreen, ClosingTheWindowEndsTheProgram) {

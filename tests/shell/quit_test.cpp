@@ -10,6 +10,7 @@ namespace {
 struct QuitRun {
     harness::Run r;
     explicit QuitRun(plat::Script s, std::initializer_list<float> levels) : r(std::move(s)) {
+        FILL_DEFAULTS(r.g);
         int c = 0;
         for (float l : levels) r.g.ROSTER(c++, 2) = l;
     }
@@ -58,10 +59,13 @@ TEST(FatalErrorScreen, ShowsTheNumberAndLineUntilTheWindowCloses) {
     harness::Run r(plat::Script().idle(1000).close());
     r.g.main_handler_armed = true;
     const auto e = plat::GameError{9, {"x.cpp", 321}};
+    const auto t0 = r.p.virtual_ms();
     try {
         FATAL_ERROR_SCREEN(r.g, e);
     } catch (const plat::ProgramEnd&) {
     }
+    // The screen waits on the window between its passes: the idle second went by, then the close.
+    EXPECT_GE(r.p.virtual_ms() - t0, 1000);
     EXPECT_EQ(harness::trimmed(r.text_line(10)).substr(26), "回復不可能なエラーが発生しました");
     EXPECT_EQ(harness::trimmed(r.text_line(12)).substr(28), "ウィンドウを閉じてください");
     EXPECT_EQ(harness::trimmed(r.text_line(15)), std::string(30, ' ') + " 9  321");

@@ -39,9 +39,11 @@ bool TempDir::exists(const std::string& name) const { return std::filesystem::ex
 
 Run::Run(plat::Script script) : p(dir.path(), std::move(script)), g(p) {}
 
-void Run::run() {
+void Run::run() { run(Section::RESTART); }
+
+void Run::run(Section first) {
     try {
-        exit_code = run_main_program(g);
+        exit_code = run_main_program(g, first);
         ended_by = "end";
     } catch (const plat::ScriptEnded& e) {
         ended_by = "script";

@@ -35,6 +35,8 @@ public:
 
     // Runs the main program until it ends or the script is used up.
     void run();
+    // The same, entering `first` after start-up instead of RESTART.
+    void run(Section first);
 
     // How the run ended: "end" (the program ended), "script" (the script was used up while the
     // program waited for input), "error" (an unhandled numbered error).

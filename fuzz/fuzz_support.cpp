@@ -1,0 +1,77 @@
+#include "fuzz_support.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "data/floor_file.h"
+#include "data/system_file.h"
+#include "platform/sjis.h"
+
+namespace fuzz {
+
+const std::filesystem::path& folder() {
+    static const std::filesystem::path dir = [] {
+        auto d = std::filesystem::temp_directory_path() / ("volka-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(d);
+        return d;
+    }();
+    return dir;
+}
+
+void write_file(const std::string& name, const std::uint8_t* data, std::size_t size) {
+    std::ofstream f(folder() / name, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+void run_reader(const std::function<void(Game&)>& read) {
+    plat::HeadlessPlatform p(folder());
+    Game g(p);
+    g.FILE_STEMS(1) = "1";
+    g.SCENARIO_ID(0) = 4321;
+    try {
+        read(g);
+    } catch (const plat::GameError&) {
+    } catch (const ContinueAt&) {
+    } catch (const plat::ProgramEnd&) {
+    } catch (const plat::ScriptEnded&) {
+    }
+    p.files().close_all();
+}
+
+void write_sample_scenario(const std::filesystem::path& dir) {
+    plat::HeadlessPlatform p(dir);
+    Game g(p);
+    g.FILE_STEMS(1) = "1";
+    g.SCENARIO_ID(0) = 4321;
+    g.TERMS(0) = plat::sj("試験シナリオ");
+    g.ROSTER_NAMES(0) = plat::sj("太郎");
+    g.ROSTER(0, 0) = 1;
+    g.ROSTER(0, 2) = 3;
+    g.ROSTER(0, 6) = -31000;
+    g.ROSTER_TOTALS(0, 1) = 999999999;
+    g.PARTY(0) = 1;
+    g.PARTY(1) = 1;
+    g.RULES(1) = 50;
+    g.ITEMS(2, 0) = 3;
+    g.MONSTERS(0, 20) = 7;
+    g.FLOOR_MAP(3, 4, 0) = 7;
+    g.FLOOR_MAP(5, 5, 1) = 1;
+    write_scenario_files(g);
+    write_floor_file(g, 1);
+}
+
+void maybe_write_seed(const std::string& name) {
+    const char* out = std::getenv("VOLKA_WRITE_SEEDS");
+    if (!out) return;
+    auto dir = std::filesystem::temp_directory_path() / ("volka-seed-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    write_sample_scenario(dir);
+    std::filesystem::copy_file(dir / name, std::filesystem::path(out) / name,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove_all(dir);
+    std::exit(0);
+}
+
+}  // namespace fuzz

@@ -1,0 +1,89 @@
+#pragma once
+// What the packed fields of the roster, the party and the visited-cell marks mean.
+//
+// Readers that turn a stored value into a table index return -1 (or 0 where 0 already means
+// "none") when the value lies outside the table; the value itself stays as stored. Indexes
+// that the caller supplies (a roster row, an ability, a slot, a spell, a floor) are subscripts:
+// one outside its range is error 9.
+#include <cstdint>
+
+#include "data/fields.h"
+
+struct Game;
+
+// ---- ROSTER.profile ----
+int roster_sex(const Game& g, int r);        // digit 4: 0 male, 1 female
+int roster_race(const Game& g, int r);       // RACES row 0-7; -1 for a digit of 8 or 9
+int roster_alignment(const Game& g, int r);  // 1 good, 2 neutral, 3 evil; 0 for any other digit
+int roster_class(const Game& g, int r);      // CLASSES row 0-14; -1 above 14
+void set_roster_sex(Game& g, int r, int sex);
+void set_roster_race(Game& g, int r, int race);
+void set_roster_alignment(Game& g, int r, int alignment);
+void set_roster_class(Game& g, int r, int cls);
+
+// ---- ROSTER.level and the place where the character was left ----
+int roster_level(const Game& g, int r);                 // value MOD 1000
+void set_roster_level(Game& g, int r, int level);       // keeps the left floor
+int roster_left_floor(const Game& g, int r);            // the thousands part: 0 in town, else the floor
+void set_roster_left_floor(Game& g, int r, int floor);  // keeps the level
+int roster_left_facing(const Game& g, int r);           // 0-3; -1 otherwise
+int roster_left_x(const Game& g, int r);                // 0-19; -1 otherwise
+int roster_left_y(const Game& g, int r);                // 0-19; -1 otherwise
+
+// ---- ROSTER.age ----
+int age_years(double stored);  // 15 + INT((stored + 32000) / 365)
+double age_stored(int years);  // (years - 15) x 365 - 32000
+
+// ---- ROSTER.schools ----
+// The realm (1-3) in which the character learns holy / magic spells; 0 = the common spells only.
+int roster_holy_realm(const Game& g, int r);
+int roster_magic_realm(const Game& g, int r);
+void set_roster_realms(Game& g, int r, int holy, int magic);  // keeps the check digits
+int roster_check_digits(const Game& g, int r);                // value MOD 1000
+void set_roster_check_digits(Game& g, int r, int digits);     // keeps the realm digits
+
+// ---- ROSTER.abilities and ROSTER.floor_done ----
+int ability(const Game& g, int r, int k);            // k 0-7
+void set_ability(Game& g, int r, int k, int value);  // keeps the other pair and digit 4
+int floor_done(const Game& g, int floor);            // floor 1-15: digit 4 of field 10 of row floor - 1
+void set_floor_done(Game& g, int floor, int value);
+
+// ---- ROSTER.items ----
+float& roster_slot(Game& g, int r, int s);  // slot s 1-10
+float roster_slot(const Game& g, int r, int s);
+int slot_item(double code);        // 1-120; 0 for an empty slot or a number above 120
+int slot_equip(double code);       // digit 3: 0 carried, 1 equipped, 2 equipped and cursed
+int slot_identified(double code);  // digit 4: 1 known
+double make_slot(int identified, int equip, int item);
+
+// ---- ROSTER.spells ----
+bool knows_spell(const Game& g, int r, int s);  // s 1-80
+void set_knows_spell(Game& g, int r, int s, bool known);
+
+// ---- ROSTER_TOTALS spell uses, counted per level (RULES.spell_use_mode not 2) ----
+int level_uses(std::int32_t packed, int level);  // level 1-9
+std::int32_t with_level_uses(std::int32_t packed, int level, int uses);
+
+// ---- moving rows: the per-floor flag stays with the row number ----
+// Deletes the character in row r: later rows move up, row 19 is cleared. PARTY is not touched.
+void remove_roster_row(Game& g, int r);
+void swap_roster_rows(Game& g, int a, int b);
+
+// ---- PARTY ----
+int party_floor(const Game& g);   // 0 town, 1-15; -1 otherwise
+int party_facing(const Game& g);  // 0-3; -1 otherwise
+void set_party_floor_facing(Game& g, int floor, int facing);
+int party_x(const Game& g);  // 0-19; -1 otherwise
+int party_y(const Game& g);  // 0-19; -1 otherwise
+void set_party_position(Game& g, int x, int y);
+int party_member(const Game& g, int m);  // roster row of member m (1-8); -1 for none
+// Effect cells 11-13 (0 = no effect): the caster's roster row (-1 outside 0-19) and parameters.
+int effect_caster(double v);
+int effect_params(double v);
+// Timer cells 18-20: steps left (999 = without end) and, for cell 18, the light's kind.
+int timer_steps(double v);
+int timer_kind(double v);
+
+// ---- VISITED ----
+bool visited(const Game& g, int x, int y, int floor);  // floor 1-15
+void mark_visited(Game& g, int x, int y, int floor);

@@ -1,0 +1,59 @@
+#pragma once
+// What the class and race tables mean: skills, joining rules, hit-point dice, schools, level
+// factors and the experience needed for a level, holding power and lifespan.
+#include "data/fields.h"
+
+struct Game;
+
+// Skill digits of CLASSES.flags.
+enum class Skill { thief = 1, magic = 2, holy = 3, combat = 4 };
+
+// The skill digits that class k always has (10000 combat, 1000 holy, 100 magic, 10 thief).
+int class_skill_digits(int k);
+
+bool class_in_use(const Game& g, int k);            // units digit of CLASSES.flags
+bool class_has(const Game& g, int k, Skill skill);  // skill digit is 1
+// Whether a character of alignment a (1 good, 2 neutral, 3 evil) is barred from class k; other
+// alignments are never barred.
+bool class_bars_alignment(const Game& g, int k, int alignment);
+int class_holy_schools(const Game& g, int k);   // hundreds digit of column 9, code 0-7
+int class_magic_schools(const Game& g, int k);  // hundreds digit of column 10
+int class_sex_rule(const Game& g, int k);       // hundreds digit of column 11: 0, 1 female only, 2 male only
+// Whether a school code (0-7) offers realm 1-3 to a character of the class. Code 7 (common
+// spells only) and codes above 7 offer none.
+bool school_allows(int code, int realm);
+
+// CLASSES.hp_code: first die x 100 + base x 10 + level die.
+struct HpCode {
+    int first_die = 0;
+    int base = 0;
+    int level_die = 0;
+};
+HpCode class_hp_code(const Game& g, int k);
+
+// LEVEL_FACTORS <-> LEVEL_FACTOR_PARTS, the form in which the system file keeps the factors:
+// R = the factor in millionths; part 0 = INT(R / 1000), part 1 = R MOD 1000.
+void split_level_factors(Game& g);
+void rebuild_level_factors(Game& g);
+
+// Total experience needed to reach level n, for exp_base e2, level factor f and growth stop gs
+// (RULES.exp_growth_stop): geometric up to level gs + 1, then linear by the last step. With
+// `rounded`, e2 and every product are taken to the nearest whole number; without, nothing is
+// rounded (the rules editor's limit check).
+double experience_for_level(double e2, double f, int gs, int n, bool rounded = true);
+// The same for class k of the scenario in memory.
+long long class_experience_for_level(const Game& g, int k, int n);
+
+// ---- RACES ----
+int race_holding_code(const Game& g, int r);  // digit 4 of column 10
+int race_lifespan(const Game& g, int r);      // column 10 MOD 1000
+// Holding power as shown (0-4) from its stored code, and back.
+int holding_shown(int code);  // (code + 2) MOD 5
+int holding_code(int shown);  // shown + 3 for 0 and 1, else shown - 2
+// Whether holding power h (as shown) bars items of a kind: 0 bars kinds 0 and 3, 1 bars the
+// large kinds 8 and 9.
+bool holding_bars(int shown, int kind);
+
+// ---- defaults of a new scenario ----
+void set_default_classes(Game& g);  // CLASSES, CLASS_NAMES, LEVEL_FACTORS
+void set_default_races(Game& g);    // RACES, RACE_NAMES

@@ -1,0 +1,261 @@
+#include "data/items.h"
+
+#include "data/characters.h"
+#include "data/floors.h"
+#include "data/game.h"
+#include "data/packing.h"
+#include "data/rules.h"
+#include "platform/numfmt.h"
+#include "platform/sjis.h"
+
+namespace {
+
+double col(const Game& g, int i, int c) { return g.ITEMS(i, c); }
+
+int within(long long v, int lo, int hi, int none) { return v >= lo && v <= hi ? static_cast<int>(v) : none; }
+
+void need(int v, int lo, int hi) {
+    if (v < lo || v > hi) plat::raise(9);
+}
+
+bool on(const Game& g, int i, int c, int digit) { return pk::digit(col(g, i, c), digit) == 1; }
+
+}  // namespace
+
+int item_kind(const Game& g, int i) { return pk::digit(col(g, i, items::kind), 0); }
+int item_alignment(const Game& g, int i) { return pk::digit(col(g, i, items::alignment), 1); }
+int item_armour_class(const Game& g, int i) { return pk::offset50.decode(pk::pair(col(g, i, items::armour_class), 2)); }
+bool item_cursed(const Game& g, int i) { return on(g, i, items::cursed, 4); }
+bool item_class_barred(const Game& g, int i, int cls) {
+    need(cls, 0, classes::rows - 1);
+    return on(g, i, items::class_flags + cls / 5, 4 - cls % 5);
+}
+Dice item_damage_dice(const Game& g, int i) {
+    double v = col(g, i, items::damage_dice);
+    return {pk::pair(v, 2), pk::pair(v, 0), pk::pair(col(g, i, 5), 2)};
+}
+bool item_protects(const Game& g, int i, int type) {
+    if (type < 0 || type > 14) return false;
+    if (type <= 2) return on(g, i, 8, 2 - type);
+    if (type <= 7) return on(g, i, 9, 4 - (type - 3));
+    if (type <= 12) return on(g, i, 10, 4 - (type - 8));
+    return on(g, i, type == 13 ? 4 : 14, 4);
+}
+int item_hp_per_step(const Game& g, int i) { return pk::offset50.decode(pk::pair(col(g, i, items::hp_per_step), 0)); }
+bool item_ranged(const Game& g, int i) { return on(g, i, items::ranged, 4); }
+int item_ability_change(const Game& g, int i) {
+    return pk::offset50.decode(pk::pair(col(g, i, items::ability_change), 0));
+}
+int item_changed_ability(const Game& g, int i) { return within(pk::digit(col(g, i, 7), 0), 0, 7, -1); }
+int item_attacks(const Game& g, int i) { return pk::offset50.decode(pk::pair(col(g, i, items::attacks), 2)); }
+bool item_critical_hit(const Game& g, int i) { return on(g, i, items::critical_hit, 4); }
+int item_difficulty(const Game& g, int i) { return pk::digit(col(g, i, items::difficulty), 3); }
+int item_use_spell(const Game& g, int i) { return within(pk::pair(col(g, i, items::use_spell), 0), 1, 80, 0); }
+int item_use_break_chance(const Game& g, int i) {
+    return static_cast<int>(pk::above(col(g, i, items::use_break_chance), 2));
+}
+int item_miracle(const Game& g, int i) { return within(pk::pair(col(g, i, items::miracle), 0), 1, 38, 0); }
+int item_power_break_chance(const Game& g, int i) {
+    return static_cast<int>(pk::above(col(g, i, items::power_break_chance), 2));
+}
+int item_weight(const Game& g, int i) { return pk::pair(col(g, i, items::weight), 0); }
+int item_broken_into(const Game& g, int i) { return within(pk::above(col(g, i, items::broken_into), 2), 1, 120, 0); }
+
+bool item_resists(const Game& g, int i, ItemResist r) {
+    struct Place {
+        int column;
+        int digit;
+    };
+    static constexpr Place places[] = {{7, 1}, {7, 2}, {7, 3}, {7, 4}, {8, 4}, {15, 4}, {19, 4}, {21, 4}, {22, 4}};
+    const Place& p = places[static_cast<int>(r)];
+    return on(g, i, p.column, p.digit);
+}
+
+long long item_price(const Game& g, int i) {
+    return pk::low(col(g, i, items::price + 1), 4) * 10000 + pk::low(col(g, i, items::price), 4);
+}
+void set_item_price(Game& g, int i, long long price) {
+    float& low = g.ITEMS(i, items::price);
+    float& high = g.ITEMS(i, items::price + 1);
+    double p = static_cast<double>(price);
+    low = static_cast<float>(pk::with_low(low, 4, pk::low(p, 4)));
+    high = static_cast<float>(pk::with_low(high, 4, pk::above(p, 4)));
+}
+
+int item_sex(const Game& g, int i) { return pk::digit(col(g, i, items::sex), 0); }
+int item_violation(const Game& g, int i) { return pk::digit(col(g, i, items::violation), 1); }
+int item_race_mask(const Game& g, int i) { return static_cast<int>(pk::above(col(g, i, items::race_mask), 2)); }
+bool item_race_barred(const Game& g, int i, int race) {
+    if (race < 0 || race >= races::rows) return false;
+    return pk::bit(item_race_mask(g, i), race) == 1;
+}
+
+int item_breath_chance(const Game& g, int i, int breath) {
+    struct Place {
+        int column;
+        int place;
+    };
+    // Breath 1 fire, 2 cold, 3 poison, 4 stone, 5 drain.
+    static constexpr Place places[] = {{17, 0}, {18, 2}, {18, 0}, {19, 2}, {19, 0}};
+    if (breath < 1 || breath > 5) return 0;
+    const Place& p = places[breath - 1];
+    return pk::complement(pk::pair(col(g, i, p.column), p.place));
+}
+int item_breath_degree(const Game& g, int i) { return pk::fold50.decode(pk::pair(col(g, i, items::breath_degree), 2)); }
+int item_spell_nullify(const Game& g, int i) { return pk::fold50.decode(pk::pair(col(g, i, items::spell_nullify), 2)); }
+int item_critical_frequency(const Game& g, int i) {
+    bool first = on(g, i, 17, 4);
+    bool second = on(g, i, 18, 4);
+    if (!first) return second ? 1 : 2;
+    return second ? 4 : 3;
+}
+int item_direct_nullify(const Game& g, int i, DirectSpecial s) {
+    struct Place {
+        int column;
+        int place;
+    };
+    static constexpr Place places[] = {{20, 0}, {21, 0}, {21, 2}, {22, 2}};
+    const Place& p = places[static_cast<int>(s)];
+    return pk::complement(pk::pair(col(g, i, p.column), p.place));
+}
+int item_critical_resist(const Game& g, int i) {
+    return pk::complement(pk::pair(col(g, i, items::critical_resist), 0));
+}
+int item_spell_damage_chance(const Game& g, int i, int element) {
+    need(element, 0, 1);
+    return pk::complement(pk::pair(col(g, i, items::spell_damage_chance + element), 0));
+}
+int item_spell_damage_degree(const Game& g, int i, int element) {
+    need(element, 0, 1);
+    double v = col(g, i, items::spell_damage_degree + element);
+    int degree = pk::fold40.decode(pk::pair(v, 2));
+    return pk::digit(v, 4) == 1 ? -degree : degree;
+}
+int item_paralysis_nullify(const Game& g, int i) {
+    return pk::fold40.decode(pk::pair(col(g, i, items::gaze_nullify), 0));
+}
+int item_petrify_nullify(const Game& g, int i) {
+    return pk::fold40.decode(pk::pair(col(g, i, items::gaze_nullify), 2));
+}
+int item_paralysis_gaze_mode(const Game& g, int i) { return pk::digit(col(g, i, 25), 4); }
+int item_petrify_gaze_mode(const Game& g, int i) { return pk::digit(col(g, i, 20), 4); }
+int item_carry_mask(const Game& g, int i) { return static_cast<int>(pk::low(col(g, i, items::carry_mask), 4)); }
+
+bool item_effect_active(const Game& g, int i, double slot, int b) {
+    if (item_kind(g, i) == 6 || slot_equip(slot) != 0) return true;
+    int bit = pk::bit(item_carry_mask(g, i), b);
+    return b == 2 || b == 11 ? bit == 0 : bit == 1;
+}
+
+int item_nullified_spell(const Game& g, int i) {
+    if (i == 0) return 0;
+    return within(pk::pair(g.MONSTERS(i - 1, monsters::item_nullified_spell), 2), 1, 80, 0);
+}
+void set_item_nullified_spell(Game& g, int i, int spell) {
+    need(i, 1, 120);
+    float& v = g.MONSTERS(i - 1, monsters::item_nullified_spell);
+    v = static_cast<float>(pk::with_pair(v, 2, spell));
+}
+int item_corrosion_resist(const Game& g, int i) {
+    if (i == 0) return 0;
+    return pk::complement(pk::pair(g.MONSTERS(i - 1, monsters::item_corrosion_resist), 0));
+}
+void set_item_corrosion_resist(Game& g, int i, int chance) {
+    need(i, 1, 120);
+    float& v = g.MONSTERS(i - 1, monsters::item_corrosion_resist);
+    v = static_cast<float>(pk::with_pair(v, 0, pk::complement(chance)));
+}
+
+int trap_chance_code(const Game& g) {
+    return static_cast<int>(pk::high(g.ITEMS(items::trap_chance_row, items::trap_chance_code)));
+}
+int trap_trigger_chance(int code) { return code <= 0 ? 0 : 1 << (code - 1 > 20 ? 20 : code - 1); }
+
+EquipRule item_equip_rule(const Game& g, int i, int r) {
+    if (item_kind(g, i) == 6) return EquipRule::may_equip;
+    int cls = roster_class(g, r);
+    if (cls < 0 || item_class_barred(g, i, cls)) return EquipRule::cannot_equip;
+    bool curses = false;
+    int violation = item_violation(g, i);
+    // A broken rule either bars the item or lets it be equipped cursed, by its violation bit.
+    auto broken = [&](bool bars) {
+        if (bars) return true;
+        curses = true;
+        return false;
+    };
+    int rule = item_alignment(g, i);
+    if (alignments_in_use(g) && rule != 0 && alignment_barred(rule, roster_alignment(g, r))) {
+        if (broken(pk::bit(violation, 0) == 1)) return EquipRule::cannot_equip;
+    }
+    int sex = item_sex(g, i);
+    if (sexes_in_use(g) && sex != 0) {
+        int s = roster_sex(g, r);
+        if ((s == 0 && sex == 2) || (s == 1 && sex == 1)) {
+            if (broken(pk::bit(violation, 1) == 0)) return EquipRule::cannot_equip;
+        }
+    }
+    if (races_in_use(g) && item_race_mask(g, i) != 0 && item_race_barred(g, i, roster_race(g, r))) {
+        if (broken(pk::bit(violation, 2) == 0)) return EquipRule::cannot_equip;
+    }
+    if (item_cursed(g, i)) curses = true;
+    return curses ? EquipRule::curses : EquipRule::may_equip;
+}
+
+bool shop_offers(const Game& g, int i) {
+    need(i, 1, 120);
+    return g.SHOP_STOCK(i) >= 1 && item_price(g, i) != 0 && plat::round_away(g.RULES(rules::goal_item)) != i;
+}
+void buy_from_stock(Game& g, int i) {
+    need(i, 1, 120);
+    if (g.SHOP_STOCK(i) < shop_stock::unlimited_from) g.SHOP_STOCK(i) -= 1;
+}
+void sell_to_stock(Game& g, int i) {
+    need(i, 1, 120);
+    if (g.SHOP_STOCK(i) < shop_stock::no_growth_from) g.SHOP_STOCK(i) += 1;
+}
+bool stock_unlimited(double stock) { return stock >= shop_stock::unlimited_from; }
+
+int automap_level(double rule) {
+    long long v = plat::round_away(rule);
+    if (v == 0) return 0;
+    if (v == 5) return 1;
+    return static_cast<int>(v + 1);
+}
+
+// ---- defaults ----
+
+namespace {
+
+void default_columns(Game& g, int i) {
+    for (int c = 0; c < items::carry_mask; ++c) g.ITEMS(i, c) = 0;
+    g.ITEMS(i, items::kind) = i == 0 ? 5006 : 5008;
+    g.ITEMS(i, 5) = 50;
+    g.ITEMS(i, 6) = 5050;
+    g.ITEMS(i, 13) = 100;
+}
+
+}  // namespace
+
+void set_default_item_row(Game& g, int i) {
+    default_columns(g, i);
+    float& v = g.ITEMS(i, items::carry_mask);
+    v = static_cast<float>(pk::with_low(v, 4, 0));
+    g.ITEM_NAMES(i, item_names::name).clear();
+    g.ITEM_NAMES(i, item_names::unidentified_name).clear();
+    g.INITIAL_STOCK(i) = 0;
+    g.SHOP_STOCK(i) = 0;
+    if (i > 0) {
+        set_item_nullified_spell(g, i, 0);
+        float& r = g.MONSTERS(i - 1, monsters::item_corrosion_resist);
+        r = static_cast<float>(pk::with_pair(r, 0, 0));
+    }
+}
+
+void set_default_items(Game& g) {
+    for (int i = 0; i < items::rows; ++i) {
+        set_default_item_row(g, i);
+        g.ITEMS(i, items::carry_mask) = 0;
+    }
+    g.ITEM_NAMES(1, item_names::name) = plat::sj("Broken Item");
+    g.ITEM_NAMES(1, item_names::unidentified_name) = plat::sj("Broken Item");
+}

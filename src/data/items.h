@@ -1,0 +1,91 @@
+#pragma once
+// What the digit groups of an ITEMS row mean, the item groups kept in MONSTERS, the shop stock
+// rules and the automap rule. i is the item number 0-120 (a subscript). Readers that give a
+// table index return 0 (none) or -1 for a stored value outside that table, as noted.
+#include "data/fields.h"
+
+struct Game;
+
+int item_kind(const Game& g, int i);          // 0-9
+int item_alignment(const Game& g, int i);     // alignment rule 0-6
+int item_armour_class(const Game& g, int i);  // -30 to 30
+bool item_cursed(const Game& g, int i);
+bool item_class_barred(const Game& g, int i, int cls);  // class 0-14
+Dice item_damage_dice(const Game& g, int i);
+bool item_protects(const Game& g, int i, int type);  // monster type 0-14; false for others
+int item_hp_per_step(const Game& g, int i);          // -30 to 30
+bool item_ranged(const Game& g, int i);
+int item_ability_change(const Game& g, int i);   // amount -20 to 20
+int item_changed_ability(const Game& g, int i);  // ability 0-7; -1 for a digit of 8 or 9
+int item_attacks(const Game& g, int i);          // -10 to 30
+bool item_critical_hit(const Game& g, int i);
+int item_difficulty(const Game& g, int i);
+int item_use_spell(const Game& g, int i);  // spell 1-80; 0 for none or above 80
+int item_use_break_chance(const Game& g, int i);
+int item_miracle(const Game& g, int i);  // miracle 1-38; 0 for none or above 38
+int item_power_break_chance(const Game& g, int i);
+int item_weight(const Game& g, int i);
+int item_broken_into(const Game& g, int i);  // item 1-120; 0 otherwise
+
+enum class ItemResist { cold, poison, spell, drain, petrify, fire, corrosion, paralysis, critical };
+bool item_resists(const Game& g, int i, ItemResist r);
+
+// Price = (column 15 MOD 10000) x 10000 + column 14 MOD 10000. Setting it keeps digit 4 of both.
+long long item_price(const Game& g, int i);
+void set_item_price(Game& g, int i, long long price);
+
+int item_sex(const Game& g, int i);                     // 0 no rule, 1 male only, 2 female only
+int item_violation(const Game& g, int i);               // three bits
+int item_race_mask(const Game& g, int i);               // bit r set: race r may not equip it
+bool item_race_barred(const Game& g, int i, int race);  // false for a race outside 0-7
+
+// Chance in % that breath of a kind (MONSTERS.breath 1-5) is reduced; 0 for other kinds.
+int item_breath_chance(const Game& g, int i, int breath);
+int item_breath_degree(const Game& g, int i);       // %
+int item_spell_nullify(const Game& g, int i);       // %
+int item_critical_frequency(const Game& g, int i);  // code 1-4
+// Chance in % to nullify a monster's special attack in direct attacks.
+enum class DirectSpecial { poison, drain, petrify, paralysis };
+int item_direct_nullify(const Game& g, int i, DirectSpecial s);
+int item_critical_resist(const Game& g, int i);  // %
+// Spell damage of element 0 fire / 1 cold: chance and signed degree of the reduction in %
+// (negative: the damage rises).
+int item_spell_damage_chance(const Game& g, int i, int element);
+int item_spell_damage_degree(const Game& g, int i, int element);
+int item_paralysis_nullify(const Game& g, int i);    // % against paralysing spells and gaze
+int item_petrify_nullify(const Game& g, int i);      // % against petrifying spells and gaze
+int item_paralysis_gaze_mode(const Game& g, int i);  // 0 spells and gaze, 1 spells, 2 gaze
+int item_petrify_gaze_mode(const Game& g, int i);
+int item_carry_mask(const Game& g, int i);  // low four digits of column 26
+// Whether effect bit b of the item in a slot whose code is `slot` works now.
+bool item_effect_active(const Game& g, int i, double slot, int b);
+
+// The two groups of item i (1-120) kept in MONSTERS row i - 1; item 0 has none (reads 0).
+int item_nullified_spell(const Game& g, int i);  // spell 1-80; 0 for none or above 80
+void set_item_nullified_spell(Game& g, int i, int spell);
+int item_corrosion_resist(const Game& g, int i);  // %
+void set_item_corrosion_resist(Game& g, int i, int chance);
+
+// Chest-trap trigger chance: code in the high part of ITEMS(120, 26); 0 % or 2^(code - 1) %.
+int trap_chance_code(const Game& g);
+int trap_trigger_chance(int code);
+
+// Equipment rules of item i for the character in roster row r.
+enum class EquipRule { may_equip, cannot_equip, curses };
+EquipRule item_equip_rule(const Game& g, int i, int r);
+
+// Shop stock of item i (1-120).
+bool shop_offers(const Game& g, int i);
+void buy_from_stock(Game& g, int i);
+void sell_to_stock(Game& g, int i);
+bool stock_unlimited(double stock);  // 9000 or more
+
+// The map level (0-5) of an automap rule (INITIAL_STOCK.automap_rule): 0 for 0, 1 for 5,
+// otherwise rule + 1.
+int automap_level(double rule);
+
+// Defaults. One row as a new scenario has it, with the high part of column 26 kept: columns,
+// names, stock and its two groups in MONSTERS.
+void set_default_item_row(Game& g, int i);
+// All rows (column 26 wholly 0), "Broken Item" for item 1, INITIAL_STOCK and SHOP_STOCK 0.
+void set_default_items(Game& g);

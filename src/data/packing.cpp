@@ -1,0 +1,56 @@
+#include "data/packing.h"
+
+#include <cmath>
+
+#include "platform/errors.h"
+#include "platform/numfmt.h"
+
+namespace pk {
+namespace {
+
+double pow10(int k) {
+    static constexpr double table[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    if (k < 0 || k > 10) plat::raise(9);
+    return table[k];
+}
+
+}  // namespace
+
+long long mod(double a, double b) {
+    long long x = plat::round_away(a);
+    long long y = plat::round_away(b);
+    if (y == 0) plat::raise(11);
+    return x % y;  // C++ keeps the sign of the dividend, as MOD does
+}
+
+long long above(double v, int k) { return static_cast<long long>(plat::int_floor(v / pow10(k))); }
+
+long long group(double v, int k, int n) { return mod(static_cast<double>(above(v, k)), pow10(n)); }
+
+long long low(double v, int n) { return mod(v, pow10(n)); }
+
+double with_group(double v, int k, int n, long long g) {
+    double upper = static_cast<double>(above(v, k + n)) * pow10(k + n);
+    double lower = k > 0 ? static_cast<double>(mod(v, pow10(k))) : 0.0;
+    return upper + static_cast<double>(g) * pow10(k) + lower;
+}
+
+double with_above(double v, int k, long long a) {
+    double lower = k > 0 ? static_cast<double>(mod(v, pow10(k))) : 0.0;
+    return static_cast<double>(a) * pow10(k) + lower;
+}
+
+int bit(double v, int b) {
+    if (b < 0 || b > 30) plat::raise(9);
+    return static_cast<int>(mod(plat::int_floor(v / std::ldexp(1.0, b)), 2));
+}
+
+double with_bit(double v, int b, bool on) {
+    int now = bit(v, b);
+    double step = std::ldexp(1.0, b);
+    if (now == 1 && !on) return v - step;
+    if (now == 0 && on) return v + step;
+    return v;
+}
+
+}  // namespace pk

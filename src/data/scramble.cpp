@@ -1,0 +1,275 @@
+#include "data/scramble.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <utility>
+
+#include "platform/numfmt.h"
+
+namespace scramble {
+namespace {
+
+// ---- the constants: one set for every writer and reader ----
+// An element's offset is (key MOD (A + i)) + B + an index term; a check value's is key MOD M + B.
+// Every constant is at least 1, and every offset stays within 0 to 9,999 (1 to 9,999 in ITEMS and
+// MONSTERS), so that a stored value of the tables' range keeps six digits.
+
+struct RowCode {  // index term (i x j) MOD N
+    int A, B, N;
+};
+struct LinearCode {  // index term i x D
+    int A, B, D;
+};
+struct StepCode {  // index term (i x D) MOD N
+    int A, B, D, N;
+};
+struct SingleCode {
+    int M, B;
+};
+
+// System file.
+constexpr SingleCode kPasswordGroups{3571, 409};
+constexpr int kPasswordStep = 1231;  // x group number
+constexpr RowCode kClasses{2003, 311, 97};
+constexpr SingleCode kFactorPart0{1747, 523};
+constexpr SingleCode kFactorPart1{2311, 89};
+constexpr RowCode kRaces{1511, 97, 53};
+constexpr LinearCode kRules{2713, 157, 41};
+constexpr RowCode kEncounters{3001, 233, 71};
+constexpr RowCode kTraps{1303, 401, 23};
+constexpr RowCode kSpells{2207, 59, 331};
+constexpr SingleCode kSystemIdentity{4001, 1777};
+constexpr RowCode kTreasureRanks{1801, 29, 173};
+constexpr RowCode kFloorEntryRules{1117, 617, 13};
+constexpr RowCode kItems{3203, 131, 587};
+constexpr RowCode kMonsters{2609, 43, 743};
+constexpr StepCode kInitialStock{1901, 353, 7, 389};
+
+// Character file.
+constexpr RowCode kRoster{2503, 83, 101};
+constexpr RowCode kRosterTotals{3307, 271, 29};
+constexpr SingleCode kCharacterIdentity{2999, 613};
+constexpr SingleCode kProgress{3413, 101};
+constexpr int kVisitedA = 1409, kVisitedD = 307, kVisitedN = 211;
+constexpr StepCode kParty{1607, 191, 13, 97};
+constexpr StepCode kShopStock{2111, 73, 11, 401};
+
+// Floor file.
+constexpr RowCode kPlanes[4] = {{1213, 37, 61}, {1619, 113, 43}, {1021, 251, 89}, {2017, 19, 31}};
+constexpr SingleCode kFloorIdentity{3119, 227};
+constexpr SingleCode kFloorNumber{1013, 449};
+constexpr LinearCode kFloorRules{1723, 61, 17};
+constexpr RowCode kMessageCodes{1427, 7, 257};
+constexpr int kMessageE = 3;
+
+// Checks.
+constexpr int kProgressN1 = 97, kProgressN2 = 89;
+constexpr int kDigitBase = 89, kDigitPeriod = 7;        // field j: 89 + (j MOD 7)
+constexpr int kTotalBase = 211, kTotalMultiple = 37;    // total k: 211 + 37 k
+
+// The range of file keys and identity numbers.
+constexpr int kKeyLow = 1000, kKeySpan = 9000;
+
+// ---- offsets ----
+
+double key_mod(double key, int m) { return bmod(key, m); }
+
+double row_offset(const RowCode& c, double key, int i, int j) {
+    return key_mod(key, c.A + i) + c.B + (i * j) % c.N;
+}
+double single_offset(const SingleCode& c, double key) { return key_mod(key, c.M) + c.B; }
+double stepped_offset(const StepCode& c, double key, int i) {
+    return key_mod(key, c.A + i) + c.B + (i * c.D) % c.N;
+}
+double linear_offset(const LinearCode& c, double key, int i) { return key_mod(key, c.A + i) + c.B + i * c.D; }
+double visited_offset(double key, int x, int y, int k) {
+    return key_mod(key, kVisitedA + x) + k * kVisitedD + (x * y * k) % kVisitedN;
+}
+
+void apply(float& v, double offset, Dir d) {
+    v = static_cast<float>(d == Dir::Add ? static_cast<double>(v) + offset : static_cast<double>(v) - offset);
+}
+
+// ROSTER_TOTALS hold whole 32-bit numbers: a result out of range is an overflow, as storing it would
+// be, raised before any total changes.
+void totals(Game& g, double key, Dir d) {
+    double r[20][6];
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 6; ++j) {
+            const double v = g.ROSTER_TOTALS(i, j), off = row_offset(kRosterTotals, key, i, j);
+            r[i][j] = std::round(d == Dir::Add ? v + off : v - off);
+            if (!(r[i][j] >= -2147483648.0 && r[i][j] <= 2147483647.0)) plat::raise(plat::kErrOverflow);
+        }
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 6; ++j) g.ROSTER_TOTALS(i, j) = static_cast<std::int32_t>(r[i][j]);
+}
+
+template <class T>
+void rows(T& table, const RowCode& c, double key, Dir d) {
+    for (int i = 0; i < T::rows(); ++i)
+        for (int j = 0; j < T::cols(); ++j) apply(table(i, j), row_offset(c, key, i, j), d);
+}
+
+// ITEMS and MONSTERS: the columns from `tail` on are removed only from values above 0, so columns an
+// older file did not hold stay 0.
+template <class T>
+void rows_with_tail(T& table, const RowCode& c, int tail, double key, Dir d) {
+    for (int i = 0; i < T::rows(); ++i)
+        for (int j = 0; j < T::cols(); ++j) {
+            float& v = table(i, j);
+            if (d == Dir::Remove && j >= tail && !(v > 0)) continue;
+            apply(v, row_offset(c, key, i, j), d);
+        }
+}
+
+// FNV-1a over "identity:password": the groups give the password away to nobody who reads the file.
+std::pair<int, int> password_groups(double identity, double password) {
+    if (password == 0) return {0, 0};
+    char buf[700];
+    std::snprintf(buf, sizeof buf, "%.0f:%.0f", std::round(identity), password);
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char* p = buf; *p; ++p) {
+        h ^= static_cast<unsigned char>(*p);
+        h *= 1099511628211ull;
+    }
+    int g1 = static_cast<int>(h % 10000);
+    int g2 = static_cast<int>((h / 10000) % 10000);
+    if (g1 == 0 && g2 == 0) g2 = 1;
+    return {g1, g2};
+}
+
+}  // namespace
+
+double bmod(double a, double b) { return std::fmod(std::round(a), std::round(b)); }
+
+double bint(double v) { return std::floor(v); }
+
+int draw_file_key(Game& g) { return kKeyLow + static_cast<int>(g.p.rnd() * kKeySpan); }
+
+int draw_scenario_identity(Game& g) { return draw_file_key(g); }
+
+double system_identity_offset(double key) { return single_offset(kSystemIdentity, key); }
+double character_identity_offset(double key) { return single_offset(kCharacterIdentity, key); }
+double progress_offset(double key) { return single_offset(kProgress, key); }
+double floor_identity_offset(double key) { return single_offset(kFloorIdentity, key); }
+double floor_number_offset(double key) { return single_offset(kFloorNumber, key); }
+
+double floor_plane_offset(int plane, double key, int x, int y) {
+    return row_offset(kPlanes[plane & 3], key, x, y);
+}
+double floor_rule_offset(double key, int r) { return linear_offset(kFloorRules, key, r); }
+double message_code_offset(double key, int i, int j) {
+    return key_mod(key, kMessageCodes.A + i) + kMessageCodes.B + ((i + kMessageE) * j) % kMessageCodes.N;
+}
+
+void system_tables(Game& g, double key, Dir d, bool password_groups) {
+    if (password_groups)
+        for (int k = 1; k <= 2; ++k)
+            apply(g.SCENARIO_ID(k), single_offset(kPasswordGroups, key) + k * kPasswordStep, d);
+    rows(g.CLASSES, kClasses, key, d);
+    rows(g.RACES, kRaces, key, d);
+    for (int j = 1; j < g.RULES.size(); ++j) apply(g.RULES(j), linear_offset(kRules, key, j), d);
+    rows(g.ENCOUNTERS, kEncounters, key, d);
+    rows(g.TRAPS, kTraps, key, d);
+    rows(g.SPELLS, kSpells, key, d);
+    rows(g.TREASURE_RANKS, kTreasureRanks, key, d);
+    rows(g.FLOOR_ENTRY_RULES, kFloorEntryRules, key, d);
+    rows_with_tail(g.ITEMS, kItems, 16, key, d);
+    rows_with_tail(g.MONSTERS, kMonsters, 20, key, d);
+    for (int i = 0; i < g.INITIAL_STOCK.size(); ++i) apply(g.INITIAL_STOCK(i), stepped_offset(kInitialStock, key, i), d);
+}
+
+void character_tables(Game& g, double key, Dir d) {
+    totals(g, key, d);
+    rows(g.ROSTER, kRoster, key, d);
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 20; ++y)
+            for (int k = 0; k < 3; ++k) apply(g.VISITED(x, y, k), visited_offset(key, x, y, k), d);
+    for (int i = 0; i <= 18; ++i) apply(g.PARTY(i), stepped_offset(kParty, key, i), d);
+    for (int i = 0; i < g.SHOP_STOCK.size(); ++i) apply(g.SHOP_STOCK(i), stepped_offset(kShopStock, key, i), d);
+}
+
+void current_floor(Game& g, double key, Dir d) {
+    for (int p = 0; p < 4; ++p)
+        for (int x = 0; x < 20; ++x)
+            for (int y = 0; y < 20; ++y) apply(g.FLOOR_MAP(x, y, p), floor_plane_offset(p, key, x, y), d);
+    for (int r = 0; r < 4; ++r) apply(g.FLOOR_RULES(r), floor_rule_offset(key, r), d);
+    for (int i = 0; i < 5; ++i)
+        for (int j = 1; j <= 28; ++j) apply(g.MSG_CODES(i, j), message_code_offset(key, i, j), d);
+}
+
+void split_level_factors(Game& g, double key) {
+    for (int c = 0; c < g.LEVEL_FACTORS.size(); ++c) {
+        // The factor in millionths, from the single value (1.004 is a fraction below 1,004,000).
+        const double r = std::round(static_cast<double>(g.LEVEL_FACTORS(c)) * 1000000.0);
+        const double p0 = std::floor(r / 1000.0);
+        g.LEVEL_FACTOR_PARTS(c, 0) = static_cast<float>(p0 + single_offset(kFactorPart0, key));
+        g.LEVEL_FACTOR_PARTS(c, 1) = static_cast<float>(r - p0 * 1000.0 + single_offset(kFactorPart1, key));
+    }
+}
+
+void rebuild_level_factors(Game& g, double key) {
+    for (int c = 0; c < g.LEVEL_FACTORS.size(); ++c) {
+        const double p0 = std::round(g.LEVEL_FACTOR_PARTS(c, 0) - single_offset(kFactorPart0, key));
+        const double p1 = std::round(g.LEVEL_FACTOR_PARTS(c, 1) - single_offset(kFactorPart1, key));
+        g.LEVEL_FACTORS(c) = static_cast<float>(p0 * 1000.0 + p1) / 1000000.0f;
+    }
+}
+
+int character_check_digits(const Game& g, int row) {
+    double s = 0;
+    for (int j = 0; j < 40; ++j)
+        if (j != 9) s += bmod(g.ROSTER(row, j), kDigitBase + j % kDigitPeriod);
+    for (int k = 0; k < 6; ++k) s += bmod(g.ROSTER_TOTALS(row, k), kTotalBase + kTotalMultiple * k);
+    double r = std::fmod(s, 1000.0);
+    if (r < 0) r += 1000.0;
+    return static_cast<int>(r);
+}
+
+void set_character_check_digits(Game& g) {
+    for (int c = 0; c < 20; ++c) {
+        float& f = g.ROSTER(c, 9);
+        f = static_cast<float>(bint(f / 1000.0) * 1000.0 + character_check_digits(g, c));
+    }
+}
+
+bool character_row_passes(const Game& g, int row) {
+    double low = std::fmod(std::round(g.ROSTER(row, 9)), 1000.0);
+    if (low < 0) low += 1000.0;
+    return low == character_check_digits(g, row);
+}
+
+double progress_sum(const Game& g) {
+    double s = 0;
+    for (float v : g.VISITED.v) s += bmod(v, kProgressN1);
+    for (int i = 1; i <= 120; ++i) s += bmod(g.SHOP_STOCK(i), kProgressN2);
+    return s;
+}
+
+}  // namespace scramble
+
+void set_password_groups(Game& g, long long password) {
+    const auto [g1, g2] = scramble::password_groups(g.SCENARIO_ID(0), static_cast<double>(password));
+    g.SCENARIO_ID(1) = static_cast<float>(g1);
+    g.SCENARIO_ID(2) = static_cast<float>(g2);
+}
+
+bool has_password(const Game& g) { return g.SCENARIO_ID(1) != 0 || g.SCENARIO_ID(2) != 0; }
+
+double password_value(const std::string& typed) {
+    bool overflow = false;
+    const double v = plat::val(typed.substr(0, 8), &overflow);
+    return overflow ? v : std::nearbyint(v);
+}
+
+bool password_matches(const Game& g, const std::string& typed) {
+    if (!has_password(g)) return true;
+    const auto [g1, g2] = scramble::password_groups(g.SCENARIO_ID(0), password_value(typed));
+    return g1 == g.SCENARIO_ID(1) && g2 == g.SCENARIO_ID(2);
+}
+
+void WRTCAL(Game& g, int character_key) {
+    scramble::system_tables(g, g.RULES(0), scramble::Dir::Remove, true);
+    scramble::character_tables(g, character_key, scramble::Dir::Remove);
+}

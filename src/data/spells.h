@@ -1,0 +1,28 @@
+#pragma once
+// What the digit groups of a SPELLS row mean. s is the spell number 0-80 (a subscript).
+#include "data/fields.h"
+#include "data/packing.h"
+
+struct Game;
+
+bool spell_in_use(const Game& g, int s);        // column 0 MOD 10 above 0
+int spell_learning_rate(const Game& g, int s);  // INT(column 0 / 10) MOD 1000
+int spell_memory(const Game& g, int s);         // INT(column 0 / 10000): 2 x forgotten + level cost
+int spell_level(const Game& g, int s);          // column 1 MOD 10
+int spell_restriction(const Game& g, int s);    // tens digit of column 1, 0-6
+int spell_realm(const Game& g, int s);          // hundreds digit of column 1, 0 common
+int spell_mp(const Game& g, int s);             // INT(column 1 / 1000)
+int spell_school(int s);                        // 0 holy for 1-40, 1 magic for 41-80
+
+// Who may cast a spell of a restriction code (0-6); a code outside lets nobody cast it.
+enum class Caster { character, fixed_monster, ordinary_monster };
+bool caster_allowed(int restriction, Caster who);
+
+// Second-school type 13: protection p stored as p - 20 from 20 up, p + 80 below.
+inline constexpr pk::Fold spell_protection{20, 80, 100};
+
+// Load repair: spells 1-80 without a point cost get their level as the cost.
+void repair_spell_costs(Game& g);
+
+// Defaults of a new hand-made scenario: every row 1000, 1001, 0, 0, 0, 0; names empty.
+void set_default_spells(Game& g);

@@ -1,0 +1,34 @@
+#include "data/tables.h"
+
+#include "data/game.h"
+
+void set_default_characters(Game& g) {
+    g.ROSTER.fill(0);
+    for (int r = 0; r < roster::rows; ++r) g.ROSTER_NAMES(r).clear();
+    g.ROSTER_TOTALS.fill(0);
+    g.PARTY.fill(0);
+    g.VISITED.fill(0);
+    g.SHOP_STOCK.fill(0);
+}
+
+void set_default_scenario(Game& g) {
+    set_default_rules(g);
+    set_default_terms(g);
+    set_default_classes(g);
+    set_default_races(g);
+    set_default_monsters(g);
+    set_default_items(g);
+    set_default_spells(g);
+    set_default_treasure(g);
+    set_default_characters(g);
+}
+
+void reset_system_tail(Game& g) {
+    for (int i = 0; i < items::rows; ++i) {
+        for (int c = items::first_tail_field; c < items::fields; ++c) g.ITEMS(i, c) = 0;
+    }
+    for (int m = 0; m < monsters::rows; ++m) {
+        for (int c = monsters::attack_pattern; c < monsters::fields; ++c) g.MONSTERS(m, c) = 0;
+    }
+    set_startup_terms(g);
+}

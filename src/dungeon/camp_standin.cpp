@@ -1,0 +1,74 @@
+// STAND-IN for the camp until the camp is built: its entries that lead into the game shell.
+#include "data/fields.h"
+#include "data/packing.h"
+#include "dungeon/dungeon.h"
+#include "platform/numfmt.h"
+#include "platform/sjis.h"
+#include "shell/choice.h"
+#include "shell/errors.h"
+#include "shell/shell.h"
+
+using plat::sj;
+
+namespace {
+
+// The members stay where the party stands.
+void leave_members_here(Game& g) {
+    for (int i = 1; i <= plat::round_away(g.PARTY(party::size)); ++i) {
+        const int r = static_cast<int>(plat::round_away(g.PARTY(i))) - 1;
+        g.ROSTER(r, roster::level) = static_cast<float>(g.CURRENT_FLOOR * 1000 + pk::mod(g.ROSTER(r, roster::level), 1000));
+        g.ROSTER(r, roster::left_position) =
+            static_cast<float>(pk::mod(g.PARTY(party::floor_facing), 100) * 10000 + g.PARTY(party::position));
+    }
+}
+
+}  // namespace
+
+void CAMP(Game& g) {
+    for (;;) {
+        g.scr.cls();
+        start_place_music(g, "-CAMP.");
+        const bool shares = g.PARTY(party::size) > 1;
+        write_at(g, 2, 30, 7, sj("キャンプ"));
+        write_at(g, 5, 20, 6, sj("0 歩き出す"));
+        write_at(g, 7, 20, 6, sj("3 ") + g.TERMS(terms::party) + sj("を解散する (D)"));
+        write_at(g, 9, 20, 6, sj("6 現在の状態をＳＡＶＥしゲームを中断する (S)"));
+        write_at(g, 11, 20, 6, sj("8 設定を変更する       (C)"));
+        write_at(g, 13, 20, 6, sj("# ＳＡＶＥしないで終了する"));
+        if (g.WORK.test_play > 0) write_at(g, 15, 20, 6, sj("B シナリオ編集に戻る"));
+        if (shares) button(g, 242, 364, 403, 395);
+        g.scr.draw_text(250, 372, sj("9 所持金を分配する    (V)"), shares ? 13 : 5);
+        button(g, 458, 364, 611, 395);
+        g.scr.draw_text(462, 372, sj("A 移動時のClick位置  (M)"), 13);
+        const Choice c = wait_choice(g);
+        const std::string& k = c.key;
+        const bool share = c.click ? (c.x > 241 && c.x < 404 && c.y > 363 && c.y < 396) : (k == "9" || k == "V" || k == "v");
+        const bool help = c.click ? (c.x > 457 && c.x < 612 && c.y > 363 && c.y < 396)
+                                  : (k == "M" || k == "m" || k == "A" || k == "a");
+        if (share) {
+            if (shares) SHARE_GOLD(g);
+        } else if (help) {
+            MOVE_HELP(g);
+        } else if (k == "8" || k == "C" || k == "c") {
+            SETTINGS_MENU(g);
+        } else if (k == "0") {
+            stop_music(g);
+            return;
+        } else if (k == "D" || k == "S" || k == "#") {
+            stop_music(g);
+            leave_members_here(g);
+            if (k == "#") PROGRAM_END(g);
+            if (k == "S") {
+                SAVE_CHARACTERS(g);
+                throw ContinueAt{Section::QUIT_PROGRAM};
+            }
+            for (int i = 1; i <= plat::round_away(g.PARTY(party::size)); ++i)
+                g.ROSTER(static_cast<int>(plat::round_away(g.PARTY(i))) - 1, roster::ac_bonus) = 0;
+            g.MEMBER_STATE.fill(0);
+            DISBAND_SAVE(g);
+            throw ContinueAt{Section::TOWN_SCREEN};
+        } else if ((k == "B" || k == "b") && g.WORK.test_play > 0) {
+            throw ContinueAt{Section::ENTER_EDITOR};
+        }
+    }
+}

@@ -1,0 +1,26 @@
+// Ability adjustments by sex, and the abilities a scenario switches off.
+#include "data/fields.h"
+#include "data/packing.h"
+#include "party/party.h"
+#include "platform/numfmt.h"
+
+void SEI(Game& g) {
+    const int r = static_cast<int>(plat::round_away(g.WORK.current_char));
+    const long long sex = pk::high(g.ROSTER(r, roster::profile));
+    for (int k = 0; k < 8; ++k) {
+        if (g.RULES(rules::ability_in_use + k) == 0) continue;
+        const double v = g.RULES(static_cast<int>(rules::sex_ability_mods + 2 * sex + k / 4));
+        g.WORK(work_run::sex_adjust + k) = static_cast<float>(pk::digit(v, k % 4) - 5);
+    }
+}
+
+void NCHEC(Game& g) {
+    const int r = static_cast<int>(plat::round_away(g.WORK.current_char));
+    for (int j = 0; j < 4; ++j) {
+        float& f = g.ROSTER(r, roster::abilities + j);
+        // The digits from 10^4 up belong to other data and stay.
+        if (g.RULES(rules::ability_in_use + 2 * j) == 0) f = static_cast<float>(pk::with_pair(f, 2, pk::pair(f, 0)));
+        if (g.RULES(rules::ability_in_use + 2 * j + 1) == 0)
+            f = static_cast<float>(pk::with_pair(f, 0, pk::pair(f, 2)));
+    }
+}

@@ -1,0 +1,77 @@
+// A character's carried items and their wear.
+#include <string>
+
+#include "data/characters.h"
+#include "data/fields.h"
+#include "data/items.h"
+#include "data/packing.h"
+#include "data/rules.h"
+#include "party/party.h"
+#include "party/party_detail.h"
+#include "platform/numfmt.h"
+#include "platform/sjis.h"
+
+using namespace party_detail;
+using plat::sj;
+
+namespace {
+
+// The first `bytes` bytes of a Shift-JIS name, never half a character.
+std::string cut(const std::string& name, std::size_t bytes) {
+    std::size_t end = 0;
+    while (end < name.size()) {
+        const std::size_t len = plat::is_lead_byte(static_cast<unsigned char>(name[end])) ? 2 : 1;
+        if (end + len > bytes) break;
+        end += len;
+    }
+    return name.substr(0, end);
+}
+
+bool weights_on(const Game& g) { return pk::digit(g.RULES(rules::item_weight), 0) == 1; }
+
+}  // namespace
+
+void IHYJ(Game& g) {
+    const int r = static_cast<int>(plat::round_away(g.WORK.current_char));
+    const int n = static_cast<int>(plat::round_away(g.RULES(rules::item_slots)));
+    blanks(g, 7, 0, 80);
+    blanks(g, 8, 0, 80);
+    const int offset = n == 10 ? 0 : 6;
+    const int width = n == 10 ? 16 : 18;
+    const int per_row = static_cast<int>(plat::round_away(n / 2.0));
+    const bool names_known = g.RULES(rules::unknown_item_names) == 1;
+    const bool weighed = weights_on(g);
+
+    g.scr.color(6);
+    long long weight = 0;
+    for (int i = 0; i < n; ++i) {
+        const double v = roster_slot(g, r, i + 1);
+        if (v < 1) continue;
+        const int item = slot_item(v);
+        const int col = offset + 1 + (i % per_row) * width;
+        const int row = 7 + 2 * i / n;
+        const bool known = v >= 10000 || names_known;
+        print_at(g, row, col, cut(g.ITEM_NAMES(item, known ? 0 : 1), static_cast<std::size_t>(width - 2)));
+        if (!known) g.scr.print("?");
+        if (slot_equip(v) > 0) {
+            print_at(g, row, col - 1, "*");
+            if (weighed) weight += item_weight(g, item);
+        }
+    }
+    if (!weighed) return;
+    g.scr.locate(6, 17);
+    g.scr.print(sj("装備アイテム重量  "));
+    g.scr.print_number(static_cast<double>(weight));
+    g.scr.print(sj("    装備可能重量   "));
+    g.scr.print_number(static_cast<double>(rule_weight_limit(g)) * ability(g, r, 0));
+}
+
+void ITBR(Game& g) {
+    const int r = static_cast<int>(plat::round_away(g.WORK.current_char));
+    const int s = static_cast<int>(plat::round_away(g.WORK.spell_code));
+    float& slot = roster_slot(g, r, s);
+    const int broken = item_broken_into(g, slot_item(slot));
+    const bool known = slot >= 10000 || g.RULES(rules::unknown_item_names) == 1;
+    // The broken item comes back unequipped, even from a curse.
+    slot = static_cast<float>(make_slot(known ? 1 : 0, 0, broken));
+}

@@ -1,0 +1,48 @@
+// The town's gold rules: an even share and a collection into one purse.
+#include <cstdint>
+
+#include "data/fields.h"
+#include "party/party.h"
+#include "party/party_detail.h"
+#include "platform/numfmt.h"
+
+using namespace party_detail;
+
+namespace {
+
+constexpr double kGoldCeiling = 1000000000;
+
+std::int32_t& purse(Game& g, int s) { return g.ROSTER_TOTALS(member_row(g, s), roster_totals::gold); }
+
+// INT(a / n) for a whole a and n above 0.
+std::int64_t floor_div(std::int64_t a, std::int64_t n) { return a >= 0 ? a / n : -((-a + n - 1) / n); }
+
+}  // namespace
+
+void GDD(Game& g) {
+    const int n = party_size(g);
+    if (n < 1) return;
+    // Quotients and remainders per purse: the total itself may pass the 32-bit range.
+    std::int64_t quotients = 0;
+    std::int64_t remainders = 0;
+    for (int s = 1; s <= n; ++s) {
+        const std::int64_t gold = purse(g, s);
+        const std::int64_t q = floor_div(gold, n);
+        quotients += q;
+        remainders += gold - n * q;
+    }
+    const std::int64_t share = quotients + remainders / n;
+    const std::int64_t leftover = remainders % n;
+    for (int s = 1; s <= n; ++s) purse(g, s) = static_cast<std::int32_t>(share);
+    for (int s = 1; s <= leftover; ++s) purse(g, s) += 1;
+}
+
+void GTAK(Game& g) {
+    const int n = party_size(g);
+    double total = 0;
+    for (int s = 1; s <= n; ++s) total += purse(g, s);
+    if (total > kGoldCeiling) return;
+    for (int s = 1; s <= n; ++s) purse(g, s) = 0;
+    const int r = static_cast<int>(plat::round_away(g.WORK.current_char));
+    g.ROSTER_TOTALS(r, roster_totals::gold) = static_cast<std::int32_t>(total);
+}

@@ -1,0 +1,93 @@
+// A character's items with the price of a town service.
+#include <algorithm>
+
+#include "data/characters.h"
+#include "data/fields.h"
+#include "data/items.h"
+#include "data/packing.h"
+#include "data/rules.h"
+#include "party/party.h"
+#include "party/party_detail.h"
+#include "platform/numfmt.h"
+
+using namespace party_detail;
+
+namespace {
+
+// The largest price the nine places of the list can show.
+constexpr long long kPriceCeiling = 999999999;
+
+// The whole per cent a service pays or charges for roster row r: the rule's per cent, moved by
+// up to 10 points either way by charm.
+long long service_factor(const Game& g, int r, int mode) {
+    double adjust = 0;
+    const double d = g.WORK.difficulty;
+    // Without a scale (no scenario loaded) charm moves nothing.
+    if (ability_in_use(g, 7) && d > 0) adjust = 20 * (ability(g, r, 7) - d / 2) / d;
+    switch (mode) {
+        case 0:
+            return static_cast<long long>(plat::int_floor((100 + adjust) * g.RULES(rules::buy_back_rate) / 100));
+        case 1:
+            return static_cast<long long>(plat::int_floor((100 - adjust) * g.RULES(rules::identify_fee) / 100));
+        case 2:
+            return static_cast<long long>(plat::int_floor((100 - adjust) * g.RULES(rules::uncurse_fee) / 100));
+        default:
+            return 0;
+    }
+}
+
+long long floor_div(long long a, long long b) {
+    long long q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+
+}  // namespace
+
+long long service_price(const Game& g, int r, int mode, int item) {
+    const long long f = service_factor(g, r, mode);
+    const long long p = item_price(g, item);
+    // Wide arithmetic: price times per cent passes the 32-bit range from about 20,000,000 up.
+    const long long price =
+        p < 20000000 ? floor_div(p * f, 100) : static_cast<long long>(plat::int_floor((p / 100.0) * f));
+    return std::min(price, kPriceCeiling);
+}
+
+void HYOJI2(Game& g) {
+    const int c = static_cast<int>(plat::round_away(g.WORK.current_char));
+    const long long mode = plat::round_away(g.WORK.list_mode);
+    for (int row = 3; row <= 22; ++row) blanks(g, row, 0, 80);
+    g.scr.fill_box(216, 67, 374, 419, 0);
+    g.scr.color(6);
+
+    const bool names_known = g.RULES(rules::unknown_item_names) == 1;
+    const long long slots = plat::round_away(g.RULES(rules::item_slots));
+    int n = 0;
+    for (int s = 0; s < slots; ++s) {
+        const double v = roster_slot(g, c, s + 1);
+        const int item = slot_item(v);
+        if (item == 0) continue;
+        ++n;
+        const bool identified = v >= 10000;
+        const int equip = slot_equip(v);
+        const long long list_price = service_price(g, c, static_cast<int>(mode), item);
+        const bool price_free = item_price(g, item) == 0;
+        const bool unboxed = ((equip == 1 || equip == 2) && mode == 0) || (mode == 1 && identified) ||
+                             (mode == 0 && !identified && !names_known) || (price_free && (mode == 0 || mode == 1));
+        if (!unboxed) {
+            g.scr.box(216, 36 * s + 67, 374, 36 * s + 95, 15);
+            g.scr.fill_box(217, 36 * s + 68, 373, 36 * s + 94, 1);
+        }
+        const int row = 2 * s + 4;
+        g.scr.locate(row, 24);
+        if (n < 10)
+            g.scr.print_number(n);
+        else
+            g.scr.print(" A");
+        if (equip == 1 || equip == 2) print_at(g, row, 28, "*");
+        print_at(g, row, 29, g.ITEM_NAMES(item, identified || names_known ? 0 : 1));
+        g.scr.locate(row, 47);
+        g.scr.print_using("#########", {static_cast<double>(list_price)});
+    }
+    g.WORK.list_result = static_cast<float>(n);
+}

@@ -1,0 +1,24 @@
+// The experience needed for the next level.
+#include <cstdint>
+#include <limits>
+
+#include "data/classes.h"
+#include "data/fields.h"
+#include "data/packing.h"
+#include "party/party.h"
+#include "platform/numfmt.h"
+
+void LVCALC(Game& g) {
+    const int r = static_cast<int>(plat::round_away(g.WORK.current_char));
+    const double level_field = g.ROSTER(r, roster::level);
+    const int next = static_cast<int>(pk::low(level_field, 3)) + 1;
+    const int k = static_cast<int>(pk::low(g.ROSTER(r, roster::profile), 2));
+    const int stop = static_cast<int>(plat::round_away(g.RULES(rules::exp_growth_stop)));
+    // Worked out in doubles: a level set by hand far beyond play can pass the 32-bit range, and
+    // such an answer is held at the largest the table takes, which no experience ever reaches.
+    const double need = experience_for_level(g.CLASSES(k, classes::exp_base), g.LEVEL_FACTORS(k), stop, next);
+    constexpr double kMost = std::numeric_limits<std::int32_t>::max();
+    constexpr double kLeast = std::numeric_limits<std::int32_t>::min();
+    const double held = !(need < kMost) ? kMost : need < kLeast ? kLeast : need;
+    g.EXP_RESULTS(exp_results::next_level) = static_cast<std::int32_t>(held);
+}

@@ -1,0 +1,71 @@
+#include "party/party_detail.h"
+
+#include <string>
+#include <utility>
+
+#include "data/fields.h"
+#include "data/packing.h"
+#include "party/member_state.h"
+#include "platform/numfmt.h"
+
+namespace party_detail {
+
+int party_size(const Game& g) { return static_cast<int>(plat::round_away(g.PARTY(party::size))); }
+
+int member_row(const Game& g, int s) { return static_cast<int>(plat::round_away(g.PARTY(party::members - 1 + s))) - 1; }
+
+long long condition_code(const Game& g, int r) { return plat::round_away(g.ROSTER(r, roster::status)); }
+
+bool poisoned(long long code) { return pk::digit(static_cast<double>(code), condition::poisoned_digit) == 1; }
+bool paralysed(long long code) { return pk::digit(static_cast<double>(code), condition::paralysed_digit) == 1; }
+bool asleep(long long code) { return pk::digit(static_cast<double>(code), condition::asleep_digit) == 1; }
+bool able(long long code) { return code == condition::normal || code == 1000 + condition::normal; }
+
+void print_at(Game& g, int row, int col, std::string_view sjis) {
+    g.scr.locate(row, col);
+    g.scr.print(sjis);
+}
+
+void blanks(Game& g, int row, int col, int n) {
+    static const std::string spaces(80, ' ');
+    print_at(g, row, col, std::string_view(spaces).substr(0, static_cast<std::size_t>(n)));
+}
+
+void frame(Game& g, int x1, int y1, int x2, int y2) {
+    g.scr.box(x1, y1, x2, y2, 15);
+    g.scr.fill_box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, 1);
+}
+
+const char* hp_mark(const Game& g, int s, int r) {
+    const float change = g.MEMBER_STATE(s - 1, member_state::hp_per_step);
+    if (change < 0 || poisoned(condition_code(g, r))) return "-";
+    if (change > 0) return "+";
+    return " ";
+}
+
+void print_hp(Game& g, int r) {
+    static const std::string slash = " /";
+    g.scr.print_using("####@", {static_cast<double>(g.ROSTER(r, roster::hp)), slash});
+}
+
+void member_line(Game& g, int row, int s, int r, const LineColumns& c) {
+    const double profile = g.ROSTER(r, roster::profile);
+    print_at(g, row, c.name, g.ROSTER_NAMES(r));
+    if (g.RULES(rules::use_alignments) == 1) print_at(g, row, c.alignment, g.ALIGNMENT_NAMES(pk::digit(profile, 2)));
+    print_at(g, row, c.cls, g.CLASS_NAMES(static_cast<int>(pk::low(profile, 2))));
+    g.scr.locate(row, c.ac);
+    g.scr.print_number(static_cast<double>(g.MEMBER_STATE(s - 1, member_state::ac)) -
+                       static_cast<double>(g.ROSTER(r, roster::ac_bonus)));
+    print_at(g, row, c.mark, hp_mark(g, s, r));
+    g.scr.locate(row, c.hp);
+    print_hp(g, r);
+    g.scr.locate(row, c.max_hp);
+    g.scr.print_number(g.ROSTER(r, roster::max_hp));
+}
+
+void swap_slots(Game& g, int a, int b) {
+    std::swap(g.PARTY(party::members - 1 + a), g.PARTY(party::members - 1 + b));
+    for (int f = 0; f < member_state::fields; ++f) std::swap(g.MEMBER_STATE(a - 1, f), g.MEMBER_STATE(b - 1, f));
+}
+
+}  // namespace party_detail

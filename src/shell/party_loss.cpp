@@ -1,0 +1,62 @@
+#include "data/fields.h"
+#include "data/packing.h"
+#include "data/play_load.h"
+#include "platform/numfmt.h"
+#include "platform/sjis.h"
+#include "shell/shell.h"
+
+using plat::sj;
+
+namespace {
+
+// Every member dead (a wipe) or lost (rock) where the party stands, the party emptied and saved.
+Section lose_party(Game& g, int loss_code) {
+    g.scr.locate(13, 31);
+    g.scr.color(3);
+    g.scr.print(sj("ＳＡＶＥします"));
+    TMWAIT(g);
+    g.p.pause(100);
+    // Keys pressed during the message and the pause are thrown away.
+    while (!g.p.inkey().empty()) {
+    }
+    g.scr.color(4);
+    wait_key_or_click(g, 14, 30, "Click Left Button", "   Hit Any Key   ");
+
+    const long long n = plat::round_away(g.PARTY(party::size));
+    for (int i = 1; i <= n; ++i) {
+        const int r = static_cast<int>(plat::round_away(g.PARTY(party::members + i - 1))) - 1;
+        float& status = g.ROSTER(r, roster::status);
+        if (status < condition::dead || loss_code == condition::lost) status = static_cast<float>(loss_code);
+        g.ROSTER(r, roster::level) =
+            static_cast<float>(g.CURRENT_FLOOR * 1000 + pk::mod(g.ROSTER(r, roster::level), 1000));
+        g.ROSTER(r, roster::left_position) =
+            static_cast<float>(pk::mod(g.PARTY(party::floor_facing), 100) * 10000 + g.PARTY(party::position));
+    }
+    for (int i = 0; i <= party::light_timed; ++i) g.PARTY(i) = 0;
+    g.MEMBER_STATE.fill(0);
+    // A test play plays from memory: nothing of it reaches the disk.
+    if (g.WORK.test_play == 0) CHWRT(g);
+    g.scr.cls();
+    return Section::TOWN_MENU;
+}
+
+// The head both sections share: the place's music stops first, so the town's next open is free.
+void head(Game& g, int row, int col, const char* message) {
+    stop_music(g);
+    g.scr.cls();
+    g.scr.color(6);
+    g.scr.locate(row, col);
+    g.scr.print(sj(message));
+}
+
+}  // namespace
+
+Section PARTY_WIPED(Game& g) {
+    head(g, 11, 29, "全員倒れてしまった !");
+    return lose_party(g, condition::dead);
+}
+
+Section IN_ROCK(Game& g) {
+    head(g, 11, 31, "岩の中にいる !!");
+    return lose_party(g, condition::lost);
+}

@@ -1,0 +1,11 @@
+#include "data/fields.h"
+#include "data/play_load.h"
+#include "shell/shell.h"
+
+void DISBAND_SAVE(Game& g) {
+    // The two timers (cells 19 and 20) are not part of the party's record.
+    for (int i = 0; i <= party::light_timed; ++i) g.PARTY(i) = 0;
+    SAVE_CHARACTERS(g);
+}
+
+void SAVE_CHARACTERS(Game& g) { CHWRT(g); }

@@ -1,0 +1,160 @@
+#include "shell/settings.h"
+
+#include "data/fields.h"
+#include "platform/sjis.h"
+#include "shell/choice.h"
+#include "shell/shell.h"
+
+using plat::sj;
+
+namespace {
+
+bool inside(const Choice& c, int x1, int y1, int x2, int y2) {
+    return c.x >= x1 && c.x <= x2 && c.y >= y1 && c.y <= y2;
+}
+
+bool pictures_offered(const Game& g) { return g.RULES(rules::monster_graphics) == 1; }
+
+std::string mode_label(const Game& g) {
+    if (g.WORK.display_mode == 0) return sj("重ね合わせ");
+    if (g.WORK.display_mode == 1) return g.TERMS(terms::party) + sj("優先");
+    return g.TERMS(terms::dungeon) + sj("優先");
+}
+
+void display_mode_dialog(Game& g) {
+    write_at(g, 19, 20, 7, sj("画面表示モードはどれにしますか ?"));
+    write_at(g, 19, 56, 6, sj("(現在は") + mode_label(g) + ")");
+    button(g, 196, 361, 492, 383);
+    button(g, 196, 385, 492, 407);
+    button(g, 196, 409, 492, 431);
+    g.scr.draw_text(184, 363, sj("1   重ね合わせ表示"), 13);
+    g.scr.draw_text(184, 387, sj("2   ") + g.TERMS(terms::party) + sj("の状態を優先して表示"), 13);
+    g.scr.draw_text(184, 411, sj("3   ") + g.TERMS(terms::dungeon) + sj("のグラフィックを優先して表示"), 13);
+    for (;;) {
+        const Choice c = wait_choice(g);
+        if (c.click) {
+            if (c.x < 196 || c.x > 492 || c.y < 361) continue;
+            g.WORK.display_mode = c.y < 384 ? 0.0f : c.y > 408 ? 2.0f : 1.0f;
+            break;
+        }
+        const int v = key_value(c.key);
+        if (v >= 1 && v <= 3) {
+            g.WORK.display_mode = static_cast<float>(v - 1);
+            break;
+        }
+    }
+    g.scr.fill_box(184, 361, 492, 431, 0);
+}
+
+void monster_picture_dialog(Game& g) {
+    write_at(g, 20, 19, 7, sj("何番目までの") + g.TERMS(terms::monster) + sj("のグラフィックを表示しますか ?"));
+    write_at(g, 21, 29, 6, sj("( 現在は"));
+    if (g.WORK.monster_pictures > 0) {
+        g.scr.print_number(g.WORK.monster_pictures);
+        g.scr.print(")");
+    } else {
+        g.scr.print(sj("表示しない )"));
+    }
+    for (int n = 1; n <= 4; ++n) {
+        button(g, 70 * n + 96, 398, 70 * n + 134, 431);
+        g.scr.draw_text(70 * n + 84, 406, std::to_string(n), 13);
+        g.scr.draw_text(70 * n + 108, 406, std::to_string(n), 13, 2, 1);
+    }
+    button(g, 446, 398, 534, 431);
+    g.scr.draw_text(434, 406, sj("0 表示しない"), 13);
+    int chosen = -1;
+    while (chosen < 0) {
+        const Choice c = wait_choice(g);
+        if (c.click) {
+            if (c.x < 96 || c.x > 534 || c.y < 398) continue;
+            if (c.x > 445) {
+                chosen = 0;
+                continue;
+            }
+            for (int n = 1; n <= 4; ++n)
+                if (70 * n + 95 < c.x && c.x < 70 * n + 135) chosen = n;
+        } else if (c.key == "0") {
+            chosen = 0;
+        } else {
+            const int v = key_value(c.key);
+            if (v >= 1 && v <= 4) chosen = v;
+        }
+    }
+    g.WORK.monster_pictures = static_cast<float>(chosen);
+    g.scr.fill_box(84, 398, 534, 431, 0);
+}
+
+}  // namespace
+
+SettingsStep settings_menu_screen(Game& g) {
+    blank_rows(g, 17, 23);
+    write_at(g, 18, 27, 7, sj("どれを変更しますか ?"));
+    const bool pictures = pictures_offered(g);
+    button(g, 126, 355, 353, 382);
+    button(g, 390, 355, 617, 382);
+    button(g, 126, 391, 353, 418);
+    if (pictures) button(g, 390, 391, 617, 418);
+    button(g, 30, 355, 89, 418);
+    write_at(g, 20, 14, 6, sj("1  メッセージ表示時間            2  画面表示モード"));
+    write_at(g, 22, 14, 6, sj("3  ＢＧＭサウンド"));
+    if (pictures) write_at(g, 22, 47, 6, sj("4  ") + g.TERMS(terms::monster) + sj("グラフィック表示"));
+    write_at(g, 21, 2, 6, sj("0  戻る"));
+
+    int entry = -1;
+    while (entry < 0) {
+        const Choice c = wait_choice(g);
+        if (c.click) {
+            if (inside(c, 30, 355, 89, 418)) return SettingsStep::RETURN;
+            if (inside(c, 126, 355, 353, 382)) entry = 1;
+            if (inside(c, 390, 355, 617, 382)) entry = 2;
+            if (inside(c, 126, 391, 353, 418)) entry = 3;
+            if (pictures && inside(c, 390, 391, 617, 418)) entry = 4;
+            continue;
+        }
+        if (c.key == "0") return SettingsStep::RETURN;
+        const int v = key_value(c.key);
+        if ((v >= 1 && v <= 3) || (v == 4 && pictures)) entry = v;
+    }
+    blank_rows(g, 18, 23);
+    g.scr.fill_box(30, 355, 618, 418, 0);
+    switch (entry) {
+        case 1:
+            TWC(g);
+            break;
+        case 2:
+            display_mode_dialog(g);
+            break;
+        case 3:
+            return SettingsStep::MUSIC_MENU;
+        default:
+            monster_picture_dialog(g);
+            break;
+    }
+    return SettingsStep::SETTINGS_MENU;
+}
+
+void run_settings(Game& g, SettingsStep step) {
+    for (;;) {
+        switch (step) {
+            case SettingsStep::SETTINGS_MENU:
+                step = settings_menu_screen(g);
+                break;
+            case SettingsStep::MUSIC_MENU:
+                step = MUSIC_MENU(g);
+                break;
+            case SettingsStep::MUSIC_FILE_MENU:
+                step = MUSIC_FILE_MENU(g);
+                break;
+            case SettingsStep::SOUND_FOLDER_MENU:
+                step = SOUND_FOLDER_MENU(g);
+                break;
+            case SettingsStep::BACK_TO_MUSIC_MENU:
+                step = BACK_TO_MUSIC_MENU(g);
+                break;
+            case SettingsStep::RETURN:
+                return;
+        }
+    }
+}
+
+void SETTINGS_MENU(Game& g) { run_settings(g, SettingsStep::SETTINGS_MENU); }

@@ -1,0 +1,135 @@
+#include "data/packing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/errors.h"
+
+namespace {
+
+// Digit k of a non-negative whole value, by plain integer arithmetic.
+int plain_digit(long long v, int k) {
+    for (int i = 0; i < k; ++i) v /= 10;
+    return static_cast<int>(v % 10);
+}
+
+TEST(Packing, ModRoundsOperandsAndKeepsTheDividendsSign) {
+    struct Case {
+        double a, b;
+        long long want;
+    };
+    for (const Case& c : std::vector<Case>{
+             {7, 3, 1}, {-7, 3, -1}, {7, -3, 1}, {7.5, 2, 0}, {-2.5, 2, -1}, {1012.5, 1000, 13}, {10, 2.5, 1}}) {
+        EXPECT_EQ(pk::mod(c.a, c.b), c.want) << c.a << " MOD " << c.b;
+    }
+    try {
+        pk::mod(5, 0.4);
+        FAIL() << "MOD by a divisor that rounds to 0 must fail";
+    } catch (const plat::GameError& e) {
+        EXPECT_EQ(e.number, 11);
+    }
+}
+
+TEST(Packing, ReadsGroupsOfAValue) {
+    const double v = 12345;
+    EXPECT_EQ(pk::digit(v, 0), 5);
+    EXPECT_EQ(pk::digit(v, 4), 1);
+    EXPECT_EQ(pk::digit(v, 5), 0);
+    EXPECT_EQ(pk::pair(v, 0), 45);
+    EXPECT_EQ(pk::pair(v, 2), 23);
+    EXPECT_EQ(pk::group(v, 1, 3), 234);
+    EXPECT_EQ(pk::high(v), 1);
+    EXPECT_EQ(pk::above(v, 2), 123);
+    EXPECT_EQ(pk::low(v, 3), 345);
+    // INT floors while MOD rounds: a value of 1012.5 has level 13 but a floored pair of 12.
+    EXPECT_EQ(pk::low(1012.5, 2), 13);
+    EXPECT_EQ(pk::pair(1012.5, 0), 12);
+    // Negative values (monster experience) keep the sign of the dividend.
+    EXPECT_EQ(pk::above(-29999, 2), -300);
+    EXPECT_EQ(pk::digit(-1234, 1), -4);
+}
+
+TEST(Packing, WritingOneGroupKeepsItsNeighbours) {
+    struct Case {
+        double v;
+        int k, n;
+        long long g;
+        double want;
+    };
+    const std::vector<Case> cases = {
+        {11245, 2, 2, 55, 15545}, {11245, 4, 1, 0, 1245},    {98765, 0, 1, 1, 98761},
+        {98765, 0, 2, 0, 98700},  {123456, 1, 3, 0, 120006}, {5008, 2, 2, 80, 8008},
+        {0, 4, 1, 1, 10000},      {3012, 0, 3, 999, 3999},   {10101, 1, 1, 1, 10111},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pk::with_group(c.v, c.k, c.n, c.g), c.want) << c.v << " k=" << c.k << " n=" << c.n;
+    }
+    EXPECT_EQ(pk::with_above(3012, 3, 7), 7012);
+    EXPECT_EQ(pk::with_high(54321, 2), 24321);
+    EXPECT_EQ(pk::with_low(3012, 3, 5), 3005);
+
+    // Every group of every place, over values with all digits set: only the group changes.
+    for (long long v : {0LL, 99999LL, 12345LL, 80706LL, 999999LL}) {
+        for (int k = 0; k <= 4; ++k) {
+            for (int n = 1; n <= 2 && k + n <= 6; ++n) {
+                long long g = n == 1 ? 7 : 38;
+                long long out = std::llround(pk::with_group(static_cast<double>(v), k, n, g));
+                EXPECT_EQ(pk::group(static_cast<double>(out), k, n), g);
+                for (int d = 0; d < 6; ++d) {
+                    if (d >= k && d < k + n) continue;
+                    EXPECT_EQ(plain_digit(out, d), plain_digit(v, d)) << v << " k=" << k << " n=" << n << " d=" << d;
+                }
+            }
+        }
+    }
+}
+
+TEST(Packing, Bits) {
+    EXPECT_EQ(pk::bit(5, 0), 1);
+    EXPECT_EQ(pk::bit(5, 1), 0);
+    EXPECT_EQ(pk::bit(255, 7), 1);
+    EXPECT_EQ(pk::with_bit(5, 1, true), 7);
+    EXPECT_EQ(pk::with_bit(5, 2, false), 1);
+    EXPECT_EQ(pk::with_bit(5, 0, true), 5);
+}
+
+TEST(Packing, PercentCodes) {
+    struct Case {
+        const char* name;
+        pk::Fold code;
+        int shown, stored;
+    };
+    const std::vector<Case> cases = {
+        {"fold 50", pk::fold50, 49, 99},  {"fold 50", pk::fold50, 50, 0},   {"fold 50", pk::fold50, 100, 50},
+        {"fold 50", pk::fold50, 1, 51},   {"fold 40", pk::fold40, 39, 99},  {"fold 40", pk::fold40, 40, 0},
+        {"fold 40", pk::fold40, 100, 60}, {"fold 20", pk::fold20, 0, 80},   {"fold 20", pk::fold20, 20, 0},
+        {"fold 20", pk::fold20, 50, 30},  {"fold 20", pk::fold20, 19, 99},  {"rotation 9", pk::rot9, 5, 0},
+        {"rotation 9", pk::rot9, 9, 4},   {"rotation 9", pk::rot9, 1, 5},   {"rotation 10", pk::rot10, 4, 0},
+        {"rotation 10", pk::rot10, 0, 6}, {"rotation 10", pk::rot10, 9, 5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.code.encode(c.shown), c.stored) << c.name << " " << c.shown;
+        EXPECT_EQ(c.code.decode(c.stored), c.shown) << c.name << " " << c.stored;
+    }
+    // Every shown value survives the round trip.
+    struct Range {
+        pk::Fold code;
+        int lo, hi;
+    };
+    for (const Range& r : {Range{pk::fold50, 1, 100}, Range{pk::fold40, 1, 100}, Range{pk::fold20, 0, 50},
+                           Range{pk::rot9, 1, 9}, Range{pk::rot10, 0, 9}}) {
+        for (int v = r.lo; v <= r.hi; ++v) EXPECT_EQ(r.code.decode(r.code.encode(v)), v);
+    }
+
+    EXPECT_EQ(pk::complement(0), 100);
+    EXPECT_EQ(pk::complement(pk::complement(37)), 37);
+    EXPECT_EQ(pk::zero_for_100_encode(100), 0);
+    EXPECT_EQ(pk::zero_for_100_decode(0), 100);
+    EXPECT_EQ(pk::zero_for_100_decode(35), 35);
+    EXPECT_EQ(pk::offset50.encode(-30), 20);
+    EXPECT_EQ(pk::offset50.decode(50), 0);
+}
+
+}  // namespace

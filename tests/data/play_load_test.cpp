@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "data/character_file.h"
+#include "data/fixture.h"
+#include "data/floor_file.h"
+#include "data/play_load.h"
+#include "data/scramble.h"
+#include "platform/sjis.h"
+#include "support/harness.h"
+#include "town/town.h"
+
+namespace {
+
+using fixture::lines;
+
+// The scenario's files written by a game of their own, so that the run's game starts empty.
+std::unique_ptr<Game> write_files(harness::Run& r, int floors) {
+    auto w = std::make_unique<Game>(r.p);
+    fixture::fill_scenario(*w);
+    fixture::write_scenario(*w, floors);
+    r.g.FILE_STEMS(1) = "1";
+    return w;
+}
+
+bool starts_with(const std::vector<Section>& trail, std::initializer_list<Section> head) {
+    return trail.size() >= head.size() && std::equal(head.begin(), head.end(), trail.begin());
+}
+
+std::string row(const harness::Run& r, int n) { return harness::trimmed(r.text_line(n)); }
+
+TEST(PlayLoad, AWrittenScenarioReachesTheTownWithItsTables) {
+    harness::Run r(plat::Script().close());
+    auto w = write_files(r, 3);
+    r.run(Section::LOAD_SCENARIO);
+    Game& g = r.g;
+    ASSERT_TRUE(starts_with(g.section_trail, {Section::LOAD_SCENARIO, Section::PREPARE_PLAY, Section::TOWN_SCREEN}));
+    EXPECT_EQ(g.SCENARIO_ID(0), fixture::kIdentity);
+    EXPECT_EQ(g.TERMS(0), w->TERMS(0));
+    EXPECT_TRUE(g.ITEMS == w->ITEMS);
+    EXPECT_TRUE(g.MONSTERS == w->MONSTERS);
+    EXPECT_TRUE(g.CLASSES == w->CLASSES);
+    EXPECT_TRUE(g.LEVEL_FACTORS == w->LEVEL_FACTORS);
+    EXPECT_TRUE(g.ROSTER_TOTALS == w->ROSTER_TOTALS);
+    EXPECT_TRUE(g.VISITED == w->VISITED);
+    EXPECT_TRUE(g.ROSTER_NAMES == w->ROSTER_NAMES);
+    EXPECT_EQ(g.ROSTER(0, 6), -31000);
+    EXPECT_EQ(g.MIRACLE_TEXTS(1), w->TERMS(19) + plat::sj("をすべて消滅させる"));
+    EXPECT_EQ(g.MAP_ACCESS, 5);  // map rule 4
+    EXPECT_EQ(g.WORK.play_ready, 1);
+    EXPECT_EQ(g.WORK.file_stage, 0);
+    for (int f = 0; f < 15; ++f) EXPECT_EQ(g.FLOOR_RULES_ALL(f, 4), f < 3 ? 0 : 1) << f;
+
+    // The store holds the files' stored form; a floor change decodes one floor.
+    auto plain = std::make_unique<Game>(r.p);
+    fixture::fill_floor(*plain, 2);
+    EXPECT_FALSE(g.ALL_FLOORS(1, 0, 0, 0) == plain->FLOOR_MAP(0, 0, 0));
+    g.PARTY(9) = 201;
+    g.PARTY(13) = 1002;
+    g.WORK.map_mode = 2;
+    FLREAD(g);
+    EXPECT_TRUE(g.FLOOR_MAP == plain->FLOOR_MAP);
+    EXPECT_TRUE(g.FLOOR_RULES == plain->FLOOR_RULES);
+    EXPECT_EQ(g.PARTY(13), 0);
+    EXPECT_EQ(g.WORK.map_mode, 0);
+    EXPECT_EQ(g.CURRENT_FLOOR, 2);
+}
+
+TEST(PlayLoad, AMissingFloorIsMarkedAndEnteringItEndsTheProgram) {
+    // The sections called one after the other, so that the window stays open for the floor change.
+    harness::Run r(plat::Script().click(300, 350).key("5").key("n").key("y"));
+    auto w = write_files(r, 3);
+    std::filesystem::remove(r.dir.path() / "1-2F.DAT");
+    Game& g = r.g;
+    ASSERT_EQ(LOAD_SCENARIO(g), Section::PREPARE_PLAY);
+    ASSERT_EQ(PREPARE_PLAY(g), Section::TOWN_SCREEN);
+    EXPECT_EQ(g.FLOOR_RULES_ALL(0, 4), 0);
+    EXPECT_EQ(g.FLOOR_RULES_ALL(1, 4), 1);
+    EXPECT_EQ(g.FLOOR_RULES_ALL(2, 4), 0);
+
+    // Entering the dungeon onto it takes the same way out: nothing is decoded.
+    const std::string saved = r.file("1-C.DAT");
+    g.FLOOR_MAP.fill(5);
+    g.PARTY(9) = 200;
+    g.WORK.current_char = 1000;
+    EXPECT_THROW(FLREAD(g), plat::ProgramEnd);  // a click between the buttons, "5", then "n"
+    EXPECT_EQ(row(r, 11), std::string(19, ' ') + "移動先のマップデータファイルがありません");
+    EXPECT_EQ(g.FLOOR_MAP(3, 3, 0), 5);
+    EXPECT_EQ(r.file("1-C.DAT"), saved);
+
+    // Yes saves the party where it stood before the move.
+    g.WORK.current_char = 1;
+    g.PARTY(9) = 200, g.PARTY(10) = 1507;
+    g.PARTY(14) = 101, g.PARTY(15) = 304;
+    EXPECT_THROW(FLREAD(g), plat::ProgramEnd);  // "y"
+    auto back = std::make_unique<Game>(r.p);
+    back->FILE_STEMS(1) = "1";
+    back->SCENARIO_ID(0) = fixture::kIdentity;
+    CharacterChecks checks;
+    EXPECT_TRUE(read_character_file(*back, checks));
+    EXPECT_EQ(back->PARTY(9), 101);
+    EXPECT_EQ(back->PARTY(10), 304);
+}
+
+TEST(PlayLoad, ADamagedCharacterFileIsADataError) {
+    harness::Run r(plat::Script().close());
+    auto w = write_files(r, 1);
+    const std::string c = r.file("1-C.DAT");
+    r.dir.write("1-C.DAT", fixture::with_line(c, 21 + 40 * 5 + 2, " 12345 "));  // an empty row's field
+    r.run(Section::LOAD_SCENARIO);
+    ASSERT_TRUE(starts_with(r.g.section_trail, {Section::LOAD_SCENARIO, Section::DATA_ERROR, Section::RESTART}));
+
+    // The section alone, to see its message before the restart clears the screen.
+    harness::Run s;
+    auto w2 = write_files(s, 1);
+    s.dir.write("1-C.DAT", fixture::with_line(s.file("1-C.DAT"), 941, " 1000 "));  // another key
+    EXPECT_EQ(LOAD_SCENARIO(s.g), Section::DATA_ERROR);
+    EXPECT_EQ(DATA_ERROR(s.g), Section::RESTART);
+    EXPECT_EQ(row(s, 15), std::string(28, ' ') + "   ＤＡＴＡが違います");
+}
+
+TEST(PlayLoad, FloorFilesOfAnotherFloorOrScenarioAreADataError) {
+    for (bool other_scenario : {false, true}) {
+        harness::Run r(plat::Script().close());
+        auto w = write_files(r, 3);
+        if (other_scenario) {
+            w->SCENARIO_ID(0) = fixture::kIdentity + 9;
+            fixture::fill_floor(*w, 3);
+            write_floor_file(*w, 3);
+        } else {
+            r.dir.write("1-3F.DAT", r.file("1-2F.DAT"));
+        }
+        r.run(Section::LOAD_SCENARIO);
+        ASSERT_TRUE(starts_with(r.g.section_trail, {Section::LOAD_SCENARIO, Section::PREPARE_PLAY, Section::DATA_ERROR}));
+        EXPECT_EQ(r.g.WORK.file_stage, 0) << "the floor stage outlived the floor loop";
+        EXPECT_EQ(r.g.WORK.play_ready, 0);
+    }
+}
+
+TEST(PlayLoad, AMissingSystemOrCharacterFileShowsTheNotice) {
+    for (const char* missing : {"1-S.DAT", "1-C.DAT"}) {
+        harness::Run r(plat::Script().close());
+        auto w = write_files(r, 1);
+        std::filesystem::remove(r.dir.path() / missing);
+        r.run(Section::LOAD_SCENARIO);
+        EXPECT_EQ(row(r, 11), std::string(23, ' ') + "シナリオデータがありません") << missing;
+        EXPECT_EQ(r.g.section_trail, std::vector<Section>{Section::LOAD_SCENARIO}) << missing;
+    }
+    harness::Run r(plat::Script().key("x").close());
+    r.g.FILE_STEMS(1) = "1";
+    r.run(Section::LOAD_SCENARIO);
+    ASSERT_TRUE(starts_with(r.g.section_trail, {Section::LOAD_SCENARIO, Section::RESTART}));
+}
+
+TEST(PlayLoad, ShortFilesEndOnTheFatalScreenOrLoadByTheirPart) {
+    struct Case {
+        const char* file;
+        std::size_t keep;
+        bool fatal;
+    };
+    const Case cases[] = {{"1-S.DAT", 6545, true}, {"1-S.DAT", 3000, true}, {"1-C.DAT", 2282, true},
+                          {"1-S.DAT", 6546, false}, {"1-S.DAT", 7600, false}, {"1-S.DAT", 8624, false}};
+    for (const Case& c : cases) {
+        harness::Run r(plat::Script().close());
+        auto w = write_files(r, 1);
+        r.dir.write(c.file, fixture::first_lines(r.file(c.file), c.keep));
+        // Values of a scenario loaded before must not show through a short tail.
+        r.g.ITEMS.fill(55);
+        r.g.MONSTERS.fill(66);
+        r.run(Section::LOAD_SCENARIO);
+        if (c.fatal) {
+            EXPECT_EQ(row(r, 10), std::string(26, ' ') + "回復不可能なエラーが発生しました") << c.file << c.keep;
+            EXPECT_EQ(r.g.section_trail, std::vector<Section>{Section::LOAD_SCENARIO});
+            continue;
+        }
+        ASSERT_TRUE(starts_with(r.g.section_trail, {Section::LOAD_SCENARIO, Section::PREPARE_PLAY, Section::TOWN_SCREEN}))
+            << c.keep;
+        for (int i = 0; i <= 120; ++i)
+            for (int k = 0; k < 16; ++k) ASSERT_EQ(r.g.ITEMS(i, k), w->ITEMS(i, k));
+        EXPECT_EQ(r.g.ITEMS(120, 26), 0);  // the last line is always cut
+        EXPECT_EQ(r.g.MONSTERS(5, 24), c.keep == 8624 ? w->MONSTERS(5, 24) : 0);
+        EXPECT_EQ(r.g.MONSTERS(5, 19), w->MONSTERS(5, 19));
+    }
+}
+
+TEST(SaveCharacters, PacksTheSettingsAndLeavesMemoryAsItWas) {
+    harness::Run r(plat::Script().close());
+    auto w = write_files(r, 1);
+    r.run(Section::LOAD_SCENARIO);
+    Game& g = r.g;
+    g.WORK.bgm_off = 1, g.WORK.bgm_kind = 2, g.WORK.message_time = 1500;
+    g.WORK.monster_pictures = 3, g.WORK.spare_digit = 1, g.WORK.display_mode = 2;
+    g.PARTY(16) = 1;  // levitating
+    const auto roster = g.ROSTER;
+    CHWRT(g);
+    EXPECT_EQ(g.PARTY(16), 0);
+    EXPECT_EQ(g.SHOP_STOCK(0), 1500);
+    EXPECT_EQ(g.ROSTER(18, 13), 1215);
+    for (int c = 0; c < 20; ++c)
+        for (int f = 0; f < 40; ++f)
+            if (f != 9) {
+                EXPECT_EQ(g.ROSTER(c, f), roster(c, f));
+            }
+
+    auto back = std::make_unique<Game>(r.p);
+    back->FILE_STEMS(1) = "1";
+    back->SCENARIO_ID(0) = fixture::kIdentity;
+    CharacterChecks checks;
+    ASSERT_TRUE(read_character_file(*back, checks));
+    EXPECT_EQ(back->ROSTER(18, 13), 11215);
+    EXPECT_EQ(back->ROSTER(19, 13), 20003);
+    EXPECT_EQ(back->PARTY(16), 213);
+    EXPECT_EQ(back->SHOP_STOCK(0), 1500);
+
+    // Loaded for play again, the settings come back out.
+    harness::Run again(plat::Script().close());
+    again.dir.write("1-S.DAT", r.file("1-S.DAT"));
+    again.dir.write("1-C.DAT", r.file("1-C.DAT"));
+    again.dir.write("1-1F.DAT", r.file("1-1F.DAT"));
+    again.g.FILE_STEMS(1) = "1";
+    again.run(Section::LOAD_SCENARIO);
+    EXPECT_EQ(again.g.WORK.bgm_off, 1);
+    EXPECT_EQ(again.g.WORK.bgm_kind, 2);
+    EXPECT_EQ(again.g.WORK.message_time, 1500);
+    EXPECT_EQ(again.g.WORK.display_mode, 2);
+    EXPECT_EQ(again.g.ROSTER(18, 13), 1215);
+    EXPECT_EQ(again.g.PARTY(16), 0);
+}
+
+TEST(SaveCharacters, AFailedSaveSaysSoEndsAndKeepsTheOldFile) {
+    harness::Run r(plat::Script().key("x").key("x"));
+    auto w = write_files(r, 1);
+    ASSERT_EQ(LOAD_SCENARIO(r.g), Section::PREPARE_PLAY);
+    const std::string old = r.file("1-C.DAT");
+    // A file already open on number 1, then a total the scramble cannot hold; a key ends each.
+    for (int round = 0; round < 2; ++round) {
+        if (round == 0) r.p.files().open_input("1-S.DAT");
+        if (round == 1) r.g.ROSTER_TOTALS(4, 1) = 2147483000;
+        EXPECT_THROW(CHWRT(r.g), plat::ProgramEnd);
+        EXPECT_EQ(row(r, 11), std::string(18, ' ') + "キャラクターデータをＳＡＶＥできませんでした");
+        EXPECT_EQ(r.file("1-C.DAT"), old);
+        EXPECT_FALSE(r.p.files().is_open());
+    }
+    EXPECT_TRUE(r.p.script_done());
+    for (const auto& e : std::filesystem::directory_iterator(r.dir.path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+TEST(PreparePlay, DerivesThePlayValues) {
+    harness::Run r;
+    Game& g = r.g;
+    g.FILE_STEMS(1) = "9";  // no floor files: every floor is marked missing, silently
+    g.main_handler_armed = true;
+    g.ROSTER(0, 0) = 1;
+    g.ROSTER(0, 1) = 2001;             // race 2
+    g.ROSTER(0, 4) = 30, g.ROSTER(0, 5) = 20;
+    g.ROSTER(0, 10) = 19999;           // flag 1, abilities 99 and 99
+    g.ROSTER(1, 10) = 21020;           // flag 2 goes
+    g.ROSTER(18, 13) = 11215;
+    g.RACES(2, 1) = 10, g.RACES(2, 2) = 12;
+    g.RULES(2) = 0;                    // races in use
+    g.RULES(13) = 99, g.RULES(14) = 99, g.RULES(58) = 25;
+    for (int i = 0; i < 8; ++i) g.RACES(i, 0) = i < 3 ? 1.0f : 0.0f;
+    g.RACES(0, 3) = 17, g.RACES(1, 4) = 17, g.RACES(1, 5) = 16;
+    g.SHOP_STOCK(0) = -1;
+    g.INITIAL_STOCK(0) = 5;
+    g.ITEMS(120, 14) = 5120;
+    g.ITEM_NAMES(120, 1) = "unknown";
+    g.SPELLS(3, 1) = 3, g.SPELLS(4, 1) = 2005;
+    g.SPELLS(1, 0) = 51, g.SPELLS(2, 0) = 50, g.SPELLS(45, 0) = 11;
+    g.PARTY(16) = 213;
+    g.WORK.test_play = 1;
+    g.PARTY(9) = 300;
+    EXPECT_EQ(PREPARE_PLAY(g), Section::DUNGEON_ENTRY);
+    EXPECT_EQ(g.ROSTER(0, 4), 20);
+    EXPECT_EQ(g.ROSTER(0, 10), 15961);  // caps 10 + 49 and 12 + 49, flag kept
+    EXPECT_EQ(g.ROSTER(1, 10), 1020);
+    EXPECT_EQ(g.WORK.bgm_off, 1);
+    EXPECT_EQ(g.ROSTER(18, 13), 1215);
+    EXPECT_EQ(g.WORK.message_time, 777);
+    EXPECT_EQ(g.MAP_ACCESS, 1);
+    EXPECT_EQ(g.RULES(13), 60);
+    EXPECT_EQ(g.RULES(14), 65);
+    EXPECT_EQ(g.RULES(58), 19);
+    EXPECT_EQ(g.TERMS(13), "unknown");
+    EXPECT_EQ(g.SPELLS(3, 1), 3003);
+    EXPECT_EQ(g.SPELLS(4, 1), 2005);
+    EXPECT_EQ(g.WORK.holy_spells, 1);
+    EXPECT_EQ(g.WORK.magic_spells, 1);
+    EXPECT_EQ(g.WORK.monster_pictures, 3);
+    EXPECT_EQ(g.WORK.display_mode, 2);
+    EXPECT_EQ(g.PARTY(16), 0);
+    EXPECT_EQ(g.WORK.difficulty, 16 + 60 - 50);  // second largest base of the races in use + 10
+    EXPECT_EQ(g.WORK.test_play, 2);
+    EXPECT_EQ(g.WORK.play_ready, 1);
+    EXPECT_EQ(g.WORK.file_stage, 0);
+    for (int f = 0; f < 15; ++f) EXPECT_EQ(g.FLOOR_RULES_ALL(f, 4), 1);
+}
+
+}  // namespace

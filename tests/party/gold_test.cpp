@@ -1,0 +1,68 @@
+#include <cstdint>
+#include <vector>
+
+#include "party_fixture.h"
+
+namespace {
+
+// A party whose members sit in roster rows 10, 11, ... with the given purses.
+struct Purses : PartyGame {
+    explicit Purses(const std::vector<std::int32_t>& gold) {
+        for (std::size_t i = 0; i < gold.size(); ++i) {
+            const int r = 10 + static_cast<int>(i);
+            join(r, "仲間");
+            g.ROSTER_TOTALS(r, roster_totals::gold) = gold[i];
+        }
+    }
+    std::vector<std::int32_t> gold() const {
+        std::vector<std::int32_t> out;
+        for (int s = 1; s <= static_cast<int>(g.PARTY(party::size)); ++s)
+            out.push_back(g.ROSTER_TOTALS(row_of_slot(s), roster_totals::gold));
+        return out;
+    }
+};
+
+TEST(Gdd, SharesEvenlyAndGivesTheRemainderToTheFirstMembers) {
+    using V = std::vector<std::int32_t>;
+    const std::int32_t full = 1000000000;
+    const struct {
+        V before, after;
+    } cases[] = {
+        {{57}, {57}},
+        {{10, 0, 0}, {4, 3, 3}},
+        {{1, 1, 1, 0}, {1, 1, 1, 0}},
+        {{0, 0, 0, 3}, {1, 1, 1, 0}},
+        {{7, 8, 9, 5, 5}, {7, 7, 7, 7, 6}},
+        {V(8, full), V(8, full)},
+        {{full, full, full, 1, 2, 0, 0, 0},
+         {375000001, 375000001, 375000001, 375000000, 375000000, 375000000, 375000000, 375000000}},
+    };
+    for (const auto& c : cases) {
+        Purses t(c.before);
+        GDD(t.g);
+        EXPECT_EQ(t.gold(), c.after);
+    }
+}
+
+TEST(Gtak, CollectsIntoOneMemberUpToTheCeiling) {
+    Purses t({5, 7, 9});
+    t.g.WORK.current_char = static_cast<float>(t.row_of_slot(2));
+    GTAK(t.g);
+    EXPECT_EQ(t.gold(), (std::vector<std::int32_t>{0, 21, 0}));
+
+    Purses exact({600000000, 400000000});
+    exact.g.WORK.current_char = static_cast<float>(exact.row_of_slot(1));
+    GTAK(exact.g);
+    EXPECT_EQ(exact.gold(), (std::vector<std::int32_t>{1000000000, 0}));
+
+    // Beyond 1,000,000,000 nothing moves, also when the total passes the 32-bit range.
+    for (const auto& purses : {std::vector<std::int32_t>{600000000, 400000001},
+                               std::vector<std::int32_t>{1000000000, 1000000000, 1000000000}}) {
+        Purses over(purses);
+        over.g.WORK.current_char = static_cast<float>(over.row_of_slot(2));
+        GTAK(over.g);
+        EXPECT_EQ(over.gold(), purses);
+    }
+}
+
+}  // namespace

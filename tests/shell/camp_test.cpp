@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "data/fields.h"
+#include "data/fixture.h"
+#include "platform/sjis.h"
+#include "shell/shell.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using S = plat::Script;
+
+TEST(ShareGold, SharesEvenlyWithTheRemainderLast) {
+    struct Case {
+        std::vector<std::int32_t> purses, after;
+    };
+    const Case cases[] = {
+        {{10, 0, 0}, {3, 3, 4}},
+        {{1, 0, 2, 0, 0, 0}, {0, 0, 0, 0, 0, 3}},
+        {{0, 0, 0, 5, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 5}},
+        {{999999999, 999999999, 999999999}, {999999999, 999999999, 999999999}},
+        {{0, 1999999998, 999999999}, {999999999, 999999999, 999999999}},
+        // One gold over the ceiling of the pool: refused, every purse as it was.
+        {{0, 1999999998, 1000000000}, {0, 1999999998, 1000000000}},
+        // The last member would pass the ceiling: the first members take the remainder instead.
+        {{0, 999999999, 1999999997}, {999999999, 999999999, 999999998}},
+        {{1999999990, 7}, {999999998, 999999999}},
+    };
+    for (const Case& c : cases) {
+        ShellGame t;
+        const int n = static_cast<int>(c.purses.size());
+        t.g.PARTY(party::size) = static_cast<float>(n);
+        for (int m = 1; m <= n; ++m) {
+            t.g.PARTY(m) = static_cast<float>(m);
+            t.g.ROSTER_TOTALS(m - 1, roster_totals::gold) = c.purses[static_cast<size_t>(m - 1)];
+        }
+        SHARE_GOLD(t.g);
+        std::vector<std::int32_t> got;
+        for (int m = 0; m < n; ++m) got.push_back(t.g.ROSTER_TOTALS(m, roster_totals::gold));
+        EXPECT_EQ(got, c.after) << c.purses[0] << " " << c.purses[1];
+    }
+}
+
+TEST_F(ShellTest, ShareGoldFollowsTheMarchingOrder) {
+    g.PARTY(party::size) = 3;
+    g.PARTY(1) = 3;
+    g.PARTY(2) = 1;
+    g.PARTY(3) = 2;
+    g.ROSTER_TOTALS(0, roster_totals::gold) = 10;
+    g.ROSTER_TOTALS(4, roster_totals::gold) = 50;  // not in the party
+    SHARE_GOLD(g);
+    EXPECT_EQ(g.ROSTER_TOTALS(2, roster_totals::gold), 3);
+    EXPECT_EQ(g.ROSTER_TOTALS(0, roster_totals::gold), 3);
+    EXPECT_EQ(g.ROSTER_TOTALS(1, roster_totals::gold), 4);
+    EXPECT_EQ(g.ROSTER_TOTALS(4, roster_totals::gold), 50);
+}
+
+// Whether drawing colour c shows anywhere in the rectangle.
+bool shows(const ShellGame& t, int x1, int y1, int x2, int y2, int c) {
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if (t.pixel(x, y) == plat::palette(c)) return true;
+    return false;
+}
+
+TEST(MoveHelp, TheViewSwitchByPlayAndMapRule) {
+    struct Case {
+        float test_play;
+        int map_access;
+        bool switch_3d, map;
+    };
+    for (Case c : {Case{0, 0, false, false}, {0, 1, false, false}, {0, 2, false, true}, {0, 4, false, true},
+                   {2, 0, true, false}, {3, 4, true, false}}) {
+        ShellGame t;
+        t.g.WORK.test_play = c.test_play;
+        t.g.MAP_ACCESS = c.map_access;
+        t.play(S().key("x"));
+        MOVE_HELP(t.g);
+        EXPECT_EQ(t.at(23, 59), c.switch_3d || c.map ? "(Hit V or 3 Key)" : "") << c.test_play << c.map_access;
+        EXPECT_EQ(shows(t, 460, 320, 630, 340, 11), c.switch_3d) << c.test_play << c.map_access;
+        EXPECT_EQ(shows(t, 476, 342, 540, 373, 11), c.switch_3d || c.map) << c.test_play << c.map_access;
+    }
+}
+
+TEST_F(ShellTest, MoveHelpScreen) {
+    play(S().click(1, 1));
+    MOVE_HELP(g);
+    EXPECT_EQ(at(6, 2, 30), "(Hit G or 7 or / Key)");
+    EXPECT_EQ(at(8, 29, 60), "(Hit F or 8 or ↑ Key)");
+    EXPECT_EQ(at(14, 55), "(Hit R or 6 or → Key)");
+    EXPECT_EQ(at(21, 29), "(Hit B or 2 or ↓ Key)");
+    EXPECT_EQ(at(23, 2, 30), "(Hit Z or 1 or = Key)");
+    EXPECT_EQ(p.screen().cell_colour(6, 2), 5);
+    EXPECT_EQ(pixel(5, 17), plat::palette(15));
+    EXPECT_EQ(pixel(32, 300), plat::palette(15));
+    EXPECT_EQ(pixel(200, 100), plat::palette(11));
+    EXPECT_EQ(pixel(320, 215), plat::palette(11));  // where the diagonals cross
+    EXPECT_TRUE(shows(*this, 36, 52, 100, 83, 11));
+    // The camp's piece plays on.
+    EXPECT_TRUE(media().empty());
+    EXPECT_EQ(g.WORK.mouse_button, 1);
+}
+
+// A game holding the fixture scenario, as play holds it, with its files on disk.
+struct SaveTest : ShellTest {
+    std::string saved_before;
+    SaveTest() {
+        Game writer(p);
+        fixture::fill_scenario(writer);
+        fixture::write_scenario(writer, 1);
+        saved_before = dir.read("1-C.DAT");
+        fixture::fill_scenario(g);
+        g.PARTY(party::size) = 3;
+        for (int m = 1; m <= 3; ++m) g.PARTY(m) = static_cast<float>(m);
+        g.PARTY(party::floor_facing) = 203;
+        g.PARTY(party::levitate) = 2;
+        g.PARTY(party::levitate_timer) = 7;
+        g.PARTY(party::invisible_timer) = 3;
+    }
+};
+
+TEST_F(SaveTest, DisbandEmptiesTheRecordOfTheParty) {
+    DISBAND_SAVE(g);
+    for (int i = 0; i <= 18; ++i) EXPECT_EQ(g.PARTY(i), 0) << i;
+    EXPECT_EQ(g.PARTY(party::levitate_timer), 7);
+    EXPECT_EQ(g.PARTY(party::invisible_timer), 3);
+    EXPECT_NE(dir.read("1-C.DAT"), saved_before);
+}
+
+TEST_F(SaveTest, SavingKeepsThePartyAndTheSettingsLeaveMemoryAlone) {
+    Work& w = g.WORK;
+    w.message_time = 4900;
+    w.monster_pictures = 3;
+    w.spare_digit = 7;
+    w.display_mode = 2;
+    w.bgm_off = 1;
+    w.bgm_kind = 2;
+    const float off_field = g.ROSTER(18, 13), kind_field = g.ROSTER(19, 13);
+    SAVE_CHARACTERS(g);
+    EXPECT_EQ(g.PARTY(party::size), 3);
+    EXPECT_EQ(g.PARTY(party::floor_facing), 203);
+    EXPECT_EQ(g.PARTY(party::levitate), 0);
+    EXPECT_EQ(g.ROSTER(18, 13), off_field);
+    EXPECT_EQ(g.ROSTER(19, 13), kind_field);
+    EXPECT_EQ(g.SHOP_STOCK(0), 4900);
+    EXPECT_NE(dir.read("1-C.DAT"), saved_before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Camp, ItsEntriesLeadIntoTheShellAndBack) {
+    harness::Run r(S().click(241, 380).click(242, 364).click(458, 395).key("x").key("8").key("0").key("0").key("x"));
+    FILL_DEFAULTS(r.g);
+    r.g.PARTY(party::size) = 2;
+    r.g.PARTY(1) = 1;
+    r.g.PARTY(2) = 2;
+    r.g.ROSTER_TOTALS(0, roster_totals::gold) = 10;
+    r.g.ROSTER_TOTALS(1, roster_totals::gold) = 1;
+    r.run(Section::DUNGEON_ENTRY);
+    EXPECT_TRUE(r.p.script_done());
+    EXPECT_EQ(r.g.ROSTER_TOTALS(0, roster_totals::gold), 5);
+    EXPECT_EQ(r.g.ROSTER_TOTALS(1, roster_totals::gold), 6);
+    EXPECT_EQ(r.g.section_trail,
+              (std::vector<Section>{Section::DUNGEON_ENTRY, Section::TOWN_SCREEN, Section::TOWN_MENU}));
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "data/fields.h"
+#include "platform/sjis.h"
+#include "shell/shell.h"
+#include "shell_fixture.h"
+#include "support/harness.h"
+
+namespace {
+
+using plat::sj;
+
+// The section the program went to after its last MAIN_MENU or SCENARIO_LIST, if any.
+std::optional<Section> after(const harness::Run& r, Section from) {
+    const auto& t = r.g.section_trail;
+    for (size_t i = t.size(); i-- > 0;)
+        if (t[i] == from) return i + 1 < t.size() ? std::optional<Section>(t[i + 1]) : std::nullopt;
+    return std::nullopt;
+}
+
+struct MenuCase {
+    plat::Script input;
+    std::optional<Section> next;
+    float run_mode;
+};
+
+TEST(MainMenu, ClicksCountOnTheOutlinesAndNowhereElse) {
+    using S = Section;
+    const MenuCase cases[] = {
+        {plat::Script().click(149, 200), std::nullopt, 0},      {plat::Script().click(556, 200), std::nullopt, 0},
+        {plat::Script().click(300, 243), std::nullopt, 0},      {plat::Script().click(300, 174), std::nullopt, 0},
+        {plat::Script().click(300, 392), std::nullopt, 0},      {plat::Script().click(150, 175), S::SCENARIO_LIST, 1},
+        {plat::Script().click(555, 241), S::SCENARIO_LIST, 1},  {plat::Script().click(300, 245), S::ENTER_EDITOR, 2},
+        {plat::Script().click(300, 291), S::ENTER_EDITOR, 2},   {plat::Script().click(300, 341), S::SCENARIO_LIST, 3},
+        {plat::Script().click(555, 391), S::QUIT_PROGRAM, 0},   {plat::Script().keys("49aZ"), std::nullopt, 0},
+        {plat::Script().key("3"), S::SCENARIO_LIST, 3},         {plat::Script().key("2"), S::ENTER_EDITOR, 2},
+        {plat::Script().key("0"), S::QUIT_PROGRAM, 0},
+        // A click and a key in one pass: the click decides, the key is lost.
+        {plat::Script().key_and_click("2", 300, 200), S::SCENARIO_LIST, 1},
+    };
+    int n = 0;
+    for (const MenuCase& c : cases) {
+        harness::Run r(c.input);
+        r.run();
+        EXPECT_EQ(after(r, Section::MAIN_MENU), c.next) << "case " << n;
+        EXPECT_EQ(r.g.WORK.run_mode, c.run_mode) << "case " << n;
+        ++n;
+    }
+}
+
+TEST(MainMenu, Screen) {
+    harness::Run r;
+    r.run();
+    EXPECT_EQ(r.canvas_pixel(5, 420), plat::palette(8));
+    EXPECT_EQ(r.canvas_pixel(150, 175), plat::palette(15));
+    EXPECT_EQ(r.canvas_pixel(151, 176), plat::palette(1));
+    EXPECT_EQ(r.canvas_pixel(555, 391), plat::palette(15));
+    EXPECT_EQ(r.canvas_pixel(300, 243), plat::palette(8));
+    int yellow = 0;  // the prompt's glyphs
+    for (int x = 100; x < 600; ++x)
+        for (int y = 408; y < 426; ++y) yellow += r.canvas_pixel(x, y) == plat::palette(13);
+    EXPECT_GT(yellow, 300);
+}
+
+// A run whose folder holds the system files of the given stems.
+struct ListRun {
+    harness::Run r;
+    ListRun(plat::Script s, std::initializer_list<const char*> stems) : r(std::move(s)) {
+        for (const char* st : stems) r.dir.write(std::string(st) + "-S.DAT", "x");
+    }
+};
+
+TEST(ScenarioList, SlotsByClickAndKey) {
+    struct Case {
+        plat::Script input;  // after "1" (play) in the main menu
+        std::optional<std::string> stem;
+    };
+    const Case cases[] = {
+        {plat::Script().click(60, 242), "1"},   {plat::Script().click(60, 243), "A"},
+        {plat::Script().click(37, 195), "1"},   {plat::Script().click(92, 240), "1"},
+        {plat::Script().click(60, 293), "J"},   {plat::Script().click(110, 260), "B"},
+        {plat::Script().click(93, 220), {}},    {plat::Script().click(100, 220), {}},
+        {plat::Script().click(36, 220), {}},    {plat::Script().click(60, 391), {}},
+        {plat::Script().key("b"), "B"},         {plat::Script().key("B"), "B"},
+        {plat::Script().key("2"), "2"},         {plat::Script().key("j"), "J"},
+        {plat::Script().key("3"), {}},          {plat::Script().enter(), {}},  // absent slots
+        {plat::Script().keys("+"), {}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        plat::Script s = plat::Script().key("1");
+        for (const auto& item : c.input.items) s.items.push_back(item);
+        ListRun l(std::move(s), {"1", "2", "A", "B", "J"});
+        l.r.run();
+        const bool taken = after(l.r, Section::SCENARIO_LIST) == Section::LOAD_SCENARIO;
+        EXPECT_EQ(taken, c.stem.has_value()) << "case " << n;
+        if (c.stem) {
+            EXPECT_EQ(l.r.g.FILE_STEMS(1), *c.stem) << "case " << n;
+            EXPECT_EQ(l.r.g.FILE_STEMS(2), *c.stem) << "case " << n;
+        }
+        ++n;
+    }
+}
+
+TEST(ScenarioList, BackBoxAndKeyZeroReturnToTheMainMenu) {
+    for (auto back : {plat::Script().click(476, 151), plat::Script().click(540, 190), plat::Script().key("0")}) {
+        plat::Script s = plat::Script().key("3");
+        s.items.push_back(back.items.front());
+        ListRun l(std::move(s), {"1"});
+        l.r.run();
+        EXPECT_EQ(after(l.r, Section::SCENARIO_LIST), Section::MAIN_MENU);
+    }
+    ListRun l(plat::Script().key("1").click(475, 170), {"1"});
+    l.r.run();
+    EXPECT_EQ(after(l.r, Section::SCENARIO_LIST), std::nullopt);
+}
+
+TEST(ScenarioList, TheUnnamedSlotByEnter) {
+    ListRun l(plat::Script().key("1").enter(), {""});
+    l.r.g.FILE_STEMS(2) = "D:\\OLD\\";
+    l.r.run();
+    EXPECT_EQ(after(l.r, Section::SCENARIO_LIST), Section::LOAD_SCENARIO);
+    EXPECT_EQ(l.r.g.FILE_STEMS(1), "");
+    EXPECT_EQ(l.r.g.FILE_STEMS(2), "");
+}
+
+TEST(ScenarioList, PlayAndModifyScreens) {
+    ListRun play(plat::Script().key("1"), {"1"});
+    play.r.run();
+    EXPECT_EQ(harness::trimmed(play.r.text_line(9)), std::string(30, ' ') + "プレイするシナリオは ?" + std::string(6, ' ') + "0   戻る");
+    EXPECT_EQ(harness::trimmed(play.r.text_line(23)), "");
+    EXPECT_EQ(play.r.canvas_pixel(5, 420), plat::palette(10));
+    EXPECT_EQ(play.r.canvas_pixel(476, 151), plat::palette(15));
+
+    // Modify shows the notice on magenta and still takes the sample slot 1, for the editor.
+    ListRun modify(plat::Script().key("3").key("1"), {"1"});
+    modify.r.run();
+    EXPECT_EQ(modify.r.canvas_pixel(5, 420), plat::palette(6));
+    EXPECT_EQ(after(modify.r, Section::SCENARIO_LIST), Section::ENTER_EDITOR);
+    EXPECT_EQ(modify.r.g.FILE_STEMS(1), "1");
+}
+
+TEST(ScenarioList, ModifyShowsTheSampleNotice) {
+    ListRun modify(plat::Script().key("3"), {"1"});
+    modify.r.run();
+    EXPECT_EQ(harness::trimmed(modify.r.text_line(23)),
+              std::string(8, ' ') + "（サンプルシナリオ 1 , 2 , 3 , W , X のうち変更できるのは 3 だけです）");
+    EXPECT_NE(modify.r.text_line(9).find("変更するシナリオは ?"), std::string::npos);
+}
+
+TEST(EnterEditor, ExitCodesAndTheTestPlayMark) {
+    using S = Section;
+    struct Case {
+        float test_play, play_ready, floor_facing;
+        const char* key;  // the editor stand-in: T test play, P play from files, 0 back
+        S next;
+        float test_play_after;
+    };
+    const Case cases[] = {
+        {0, 0, 0, "0", S::MAIN_MENU, 0},         {0, 0, 0, "T", S::PREPARE_PLAY, 2},
+        {3, 0, 0, "T", S::PREPARE_PLAY, 2},      {2, 1, 305, "T", S::DUNGEON_ENTRY, 2},
+        {3, 1, 3, "T", S::TOWN_SCREEN, 2},       {0, 1, 0, "P", S::LOAD_SCENARIO, 0},
+        {3, 1, 0, "0", S::MAIN_MENU, 0},
+    };
+    for (const Case& c : cases) {
+        harness::Run r(plat::Script().key(c.key).close());
+        r.g.WORK.test_play = c.test_play;
+        r.g.WORK.play_ready = c.play_ready;
+        r.g.PARTY(party::floor_facing) = c.floor_facing;
+        r.g.FILE_STEMS(1) = "7";
+        r.g.FILE_STEMS(2) = "C:\\X\\5";
+        r.run(Section::ENTER_EDITOR);
+        ASSERT_GE(r.g.section_trail.size(), 2u);
+        EXPECT_EQ(r.g.section_trail[1], c.next) << c.key << c.test_play;
+        EXPECT_EQ(r.g.WORK.test_play, c.test_play_after) << c.key << c.test_play;
+        EXPECT_TRUE(r.g.main_handler_armed);
+        // A scenario the editor generated plays with its own music.
+        if (c.next == S::LOAD_SCENARIO) {
+            EXPECT_EQ(r.g.FILE_STEMS(2), "7");
+        }
+    }
+}
+
+TEST(EnterEditor, NewScenarioGoesStraightToTheEditorAndBack) {
+    harness::Run r(plat::Script().key("2").key("0"));
+    r.run();
+    EXPECT_EQ(r.g.section_trail, (std::vector<Section>{Section::RESTART, Section::MAIN_MENU, Section::ENTER_EDITOR,
+                                                       Section::MAIN_MENU}));
+}
+
+}  // namespace
