@@ -70,7 +70,7 @@ bool read_character_file(Game& g, CharacterChecks& checks) {
         read_character_blocks(g, stored);
         f.close_all();
     } catch (...) {
-        f.close_all();
+        f.discard_all();
         throw;
     }
     checks = decode_character_file(g, stored);

@@ -49,7 +49,7 @@ void rebuild_level_factors(Game& g) {
     for (int c = 0; c < classes::rows; ++c) {
         auto whole = plat::round_even(g.LEVEL_FACTOR_PARTS(c, level_factor_parts::thousandths));
         auto extra = plat::round_even(g.LEVEL_FACTOR_PARTS(c, level_factor_parts::millionths));
-        g.LEVEL_FACTORS(c) = static_cast<float>(static_cast<double>(whole * 1000 + extra) / 1e6);
+        g.LEVEL_FACTORS(c) = static_cast<float>((static_cast<double>(whole) * 1000 + static_cast<double>(extra)) / 1e6);
     }
 }
 

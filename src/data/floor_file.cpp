@@ -99,7 +99,7 @@ FloorChecks read_floor_file(Game& g, int floor) {
         walk_current(g, r, ids);
         f.close_all();
     } catch (...) {
-        f.close_all();
+        f.discard_all();
         throw;
     }
     unscramble_current_floor(g, ids[0]);
@@ -132,7 +132,7 @@ bool read_floor_file_into_store(Game& g, int floor) {
         read_floor_store_blocks(g, floor - 1);
         f.close_all();
     } catch (...) {
-        f.close_all();
+        f.discard_all();
         throw;
     }
     return floor_store_checks_pass(g, floor - 1);

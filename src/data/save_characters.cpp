@@ -14,11 +14,7 @@ namespace {
 // The save's own handler: the old file is still whole (the platform replaces it only once the new
 // one is complete); the player learns that this save did not happen before the program ends.
 [[noreturn]] void save_failed(Game& g) {
-    try {
-        g.p.files().close_all();
-    } catch (const plat::GameError&) {
-        // Closing drops the unfinished file; a second failure changes nothing.
-    }
+    g.p.files().discard_all();
     g.scr.color(6);
     g.scr.locate(11, 18);
     g.scr.print(sj("キャラクターデータをＳＡＶＥできませんでした"));

@@ -1,5 +1,7 @@
 #include "data/scramble.h"
 
+#include "data/classes.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -200,21 +202,22 @@ void current_floor(Game& g, double key, Dir d) {
 }
 
 void split_level_factors(Game& g, double key) {
+    ::split_level_factors(g);
     for (int c = 0; c < g.LEVEL_FACTORS.size(); ++c) {
-        // The factor in millionths, from the single value (1.004 is a fraction below 1,004,000).
-        const double r = std::round(static_cast<double>(g.LEVEL_FACTORS(c)) * 1000000.0);
-        const double p0 = std::floor(r / 1000.0);
-        g.LEVEL_FACTOR_PARTS(c, 0) = static_cast<float>(p0 + single_offset(kFactorPart0, key));
-        g.LEVEL_FACTOR_PARTS(c, 1) = static_cast<float>(r - p0 * 1000.0 + single_offset(kFactorPart1, key));
+        g.LEVEL_FACTOR_PARTS(c, 0) += static_cast<float>(single_offset(kFactorPart0, key));
+        g.LEVEL_FACTOR_PARTS(c, 1) += static_cast<float>(single_offset(kFactorPart1, key));
     }
 }
 
 void rebuild_level_factors(Game& g, double key) {
+    // The parts stay in their stored form: decode a copy.
+    const auto stored = g.LEVEL_FACTOR_PARTS;
     for (int c = 0; c < g.LEVEL_FACTORS.size(); ++c) {
-        const double p0 = std::round(g.LEVEL_FACTOR_PARTS(c, 0) - single_offset(kFactorPart0, key));
-        const double p1 = std::round(g.LEVEL_FACTOR_PARTS(c, 1) - single_offset(kFactorPart1, key));
-        g.LEVEL_FACTORS(c) = static_cast<float>(p0 * 1000.0 + p1) / 1000000.0f;
+        g.LEVEL_FACTOR_PARTS(c, 0) = static_cast<float>(std::round(stored(c, 0) - single_offset(kFactorPart0, key)));
+        g.LEVEL_FACTOR_PARTS(c, 1) = static_cast<float>(std::round(stored(c, 1) - single_offset(kFactorPart1, key)));
     }
+    ::rebuild_level_factors(g);
+    g.LEVEL_FACTOR_PARTS = stored;
 }
 
 int character_check_digits(const Game& g, int row) {

@@ -122,7 +122,7 @@ void read_system_file_for_play(Game& g) {
         }
         f.close_all();
     } catch (...) {
-        f.close_all();
+        f.discard_all();
         throw;
     }
     decode_system_for_play(g);

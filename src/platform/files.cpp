@@ -293,6 +293,14 @@ void Files::discard_output() {
     out_failed_ = false;
 }
 
+void Files::discard_all() {
+    if (in_) {
+        std::fclose(in_);
+        in_ = nullptr;
+    }
+    if (out_) discard_output();
+}
+
 void Files::close_all(Where w) {
     if (in_) {
         std::fclose(in_);

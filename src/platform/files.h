@@ -26,6 +26,9 @@ public:
     // Closes file 1; an output file replaces the old one only now. A failed write raises 67 and
     // leaves the old file whole.
     void close_all(Where w = Where::here());
+    // Closes file 1 after an error: an output not finished by close_all is dropped and the old file
+    // stays as it was. What error handlers use.
+    void discard_all();
 
     // Each written value ends with CR LF.
     void write_text(const std::string& bytes, Where w = Where::here());

@@ -35,7 +35,8 @@ void FATAL_ERROR_SCREEN(Game& g, const plat::GameError& e) {
 }
 
 Resume MAIN_ERROR_HANDLER(Game& g, const plat::GameError& e) {
-    g.p.files().close_all();
+    // An output cut short by the error must never replace the file it was to renew.
+    g.p.files().discard_all();
     const int n = e.number;
     if (g.WORK.file_stage == 9 && n == 54) return Resume::SYSTEM_FILE_CLOSE;
     if (g.LOAD_MARK == 99 && (n == 63 || n == 72 || n == 60 || n == 1003)) {
@@ -99,6 +100,6 @@ Section QUIT_PROGRAM(Game& g) {
 Section PROGRAM_END(Game& g) {
     g.scr.cls();
     g.main_handler_armed = false;
-    g.p.files().close_all();
+    g.p.files().discard_all();
     throw plat::ProgramEnd{0};
 }

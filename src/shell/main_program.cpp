@@ -106,7 +106,7 @@ int run_main_program(Game& g, Section first) {
             }
         }
     } catch (const plat::ProgramEnd& e) {
-        g.p.files().close_all();
+        g.p.files().discard_all();
         return e.code;
     }
     return 0;

@@ -354,3 +354,15 @@ TEST(FilesHostNames, ShiftJisNamesAreUtf8OnTheHostAndTrailBackslashesStay) {
     dir.write("曲.MID", "y");
     EXPECT_EQ(f.find("*.MID"), std::vector<std::string>{plat::sj("曲.MID")});
 }
+
+TEST(FilesDiscard, AnOutputCutShortByAnErrorNeverReplacesTheOldFile) {
+    harness::TempDir dir;
+    dir.write("1-C.DAT", "old\r\n");
+    plat::Files f(dir.path());
+    f.open_output("1-C.DAT");
+    f.write_text("new");
+    f.discard_all();
+    EXPECT_EQ(dir.read("1-C.DAT"), "old\r\n");
+    EXPECT_FALSE(f.is_open());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+}
