@@ -57,10 +57,3 @@ Section TOWN_MENU(Game& g) {
         if ((c.key == "B" || c.key == "b") && g.WORK.test_play > 0) return Section::ENTER_EDITOR;
     }
 }
-
-Section DATA_ERROR(Game& g) {
-    g.scr.locate(15, 28);
-    g.scr.print(sj("   ＤＡＴＡが違います"));
-    TMWAIT(g);
-    return Section::RESTART;
-}

@@ -105,25 +105,27 @@ TEST(PlayLoad, AMissingFloorIsMarkedAndEnteringItEndsTheProgram) {
 }
 
 TEST(PlayLoad, ADamagedCharacterFileIsADataError) {
-    harness::Run r(plat::Script().close());
+    harness::Run r(plat::Script().key("x").close());
     auto w = write_files(r, 1);
     const std::string c = r.file("1-C.DAT");
     r.dir.write("1-C.DAT", fixture::with_line(c, 21 + 40 * 5 + 2, " 12345 "));  // an empty row's field
     r.run(Section::LOAD_SCENARIO);
     ASSERT_TRUE(starts_with(r.g.section_trail, {Section::LOAD_SCENARIO, Section::DATA_ERROR, Section::RESTART}));
 
-    // The section alone, to see its message before the restart clears the screen.
-    harness::Run s;
+    // The section alone, to see its message before the restart clears the screen; it waits for a key
+    // even with the message time 0, so the player can read it.
+    harness::Run s(plat::Script().key("x"));
     auto w2 = write_files(s, 1);
     s.dir.write("1-C.DAT", fixture::with_line(s.file("1-C.DAT"), 941, " 1000 "));  // another key
     EXPECT_EQ(LOAD_SCENARIO(s.g), Section::DATA_ERROR);
     EXPECT_EQ(DATA_ERROR(s.g), Section::RESTART);
+    EXPECT_TRUE(s.p.script_done());
     EXPECT_EQ(row(s, 15), std::string(28, ' ') + "   ＤＡＴＡが違います");
 }
 
 TEST(PlayLoad, FloorFilesOfAnotherFloorOrScenarioAreADataError) {
     for (bool other_scenario : {false, true}) {
-        harness::Run r(plat::Script().close());
+        harness::Run r(plat::Script().key("x").close());
         auto w = write_files(r, 3);
         if (other_scenario) {
             w->SCENARIO_ID(0) = fixture::kIdentity + 9;
