@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/character_file.h"
+#include "data/characters.h"
 #include "data/fields.h"
 #include "data/floor_file.h"
 #include "data/scramble.h"
@@ -83,10 +84,12 @@ void text_loading_screen(Game& g) {
 // The abilities of row r against the scenario's special maximum, as loaded (99 not yet read as 65).
 void cap_abilities(Game& g, int r) {
     const double rule = g.RULES(rules::ability_max_2);
+    const int race = roster_race(g, r);
+    // A race digit that names no race gives no limits to hold the abilities to.
+    if (rule > 40 && race < 0) return;
     for (int j = roster::abilities; j < roster::abilities + 4; ++j) {
         double cap_upper = rule, cap_lower = rule;
         if (rule > 40) {
-            const int race = static_cast<int>(bmod(bint(g.ROSTER(r, roster::profile) / 1000.0), 10));
             const int a = 2 * (j - roster::abilities);
             cap_upper = g.RACES(race, a + 1) + rule - 50;
             cap_lower = g.RACES(race, a + 2) + rule - 50;

@@ -70,8 +70,8 @@ void CCHEC3(Game& g) {
             field(ms::abilities + 4) = static_cast<float>(overweight_agility(field(ms::abilities + 4), weight, limit));
         }
 
-        const double profile = g.ROSTER(r, roster::profile);
-        const double flags = g.CLASSES(static_cast<int>(pk::low(profile, 2)), classes::flags);
+        const int cls = roster_class(g, r);
+        const double flags = cls < 0 ? 0 : g.CLASSES(cls, classes::flags);
         const bool combat_thief = pk::digit(flags, 1) == 1 && pk::high(flags) == 1;
         if (combat_thief && !wears && thief_step != 0) {
             const double level = static_cast<double>(pk::low(g.ROSTER(r, roster::level), 3));

@@ -1,3 +1,4 @@
+#include "data/characters.h"
 #include "party/party_detail.h"
 
 #include <string>
@@ -49,10 +50,11 @@ void print_hp(Game& g, int r) {
 }
 
 void member_line(Game& g, int row, int s, int r, const LineColumns& c) {
-    const double profile = g.ROSTER(r, roster::profile);
+    // Stored codes that name no alignment or class show nothing.
     print_at(g, row, c.name, g.ROSTER_NAMES(r));
-    if (g.RULES(rules::use_alignments) == 1) print_at(g, row, c.alignment, g.ALIGNMENT_NAMES(pk::digit(profile, 2)));
-    print_at(g, row, c.cls, g.CLASS_NAMES(static_cast<int>(pk::low(profile, 2))));
+    if (g.RULES(rules::use_alignments) == 1) print_at(g, row, c.alignment, g.ALIGNMENT_NAMES(roster_alignment(g, r)));
+    const int cls = roster_class(g, r);
+    print_at(g, row, c.cls, cls < 0 ? std::string() : g.CLASS_NAMES(cls));
     g.scr.locate(row, c.ac);
     g.scr.print_number(static_cast<double>(g.MEMBER_STATE(s - 1, member_state::ac)) -
                        static_cast<double>(g.ROSTER(r, roster::ac_bonus)));

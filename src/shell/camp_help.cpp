@@ -1,3 +1,4 @@
+#include "data/characters.h"
 #include <cmath>
 
 #include "data/fields.h"
@@ -67,9 +68,10 @@ void SHARE_GOLD(Game& g) {
     constexpr double kCeiling = 999999999;
     const int n = static_cast<int>(plat::round_away(g.PARTY(party::size)));
     if (n < 1) return;
-    auto purse = [&g](int m) -> std::int32_t& {
-        return g.ROSTER_TOTALS(static_cast<int>(plat::round_away(g.PARTY(m))) - 1, roster_totals::gold);
-    };
+    // A member entry that names no roster row holds no purse: nothing is shared.
+    for (int m = 1; m <= n; ++m)
+        if (m > 8 || party_member(g, m) < 0) return;
+    auto purse = [&g](int m) -> std::int32_t& { return g.ROSTER_TOTALS(party_member(g, m), roster_totals::gold); };
     double total = 0;
     for (int m = 1; m <= n; ++m) total += purse(m);
     if (total > n * kCeiling) return;
