@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/edit_work.h"
 #include "data/table.h"
 #include "data/work.h"
 #include "platform/platform.h"
@@ -47,6 +48,7 @@ struct Game {
     plat::Screen& scr;
 
     Work WORK;
+    EditWork EDIT_WORK;
 
     // ---- scenario rules and name lists (system file) ----
     Table1<std::string, 33> TERMS;
@@ -72,6 +74,8 @@ struct Game {
     Table2<float, 15, 2> FLOOR_ENTRY_RULES;
     Table2<float, 15, 2> FLOOR_ENTRY_RULES_COPY;  // the editor's copy, to notice changes; no file
     Table1<float, 3> SCENARIO_ID;
+    // The edit password in effect while a scenario is edited, 0 for none; no file holds it.
+    Table1<std::int32_t, 1> PASSWORD_INPUT;
 
     // ---- characters, party and progress (character file) ----
     Table2<float, 20, 40> ROSTER;

@@ -134,10 +134,9 @@ TEST(ScenarioList, PlayAndModifyScreens) {
     EXPECT_EQ(play.r.canvas_pixel(5, 420), plat::palette(10));
     EXPECT_EQ(play.r.canvas_pixel(476, 151), plat::palette(15));
 
-    // Modify shows the notice on magenta and still takes the sample slot 1, for the editor.
+    // Modify still takes the sample slot 1, for the editor.
     ListRun modify(plat::Script().key("3").key("1"), {"1"});
     modify.r.run();
-    EXPECT_EQ(modify.r.canvas_pixel(5, 420), plat::palette(6));
     EXPECT_EQ(after(modify.r, Section::SCENARIO_LIST), Section::ENTER_EDITOR);
     EXPECT_EQ(modify.r.g.FILE_STEMS(1), "1");
 }
@@ -145,6 +144,7 @@ TEST(ScenarioList, PlayAndModifyScreens) {
 TEST(ScenarioList, ModifyShowsTheSampleNotice) {
     ListRun modify(plat::Script().key("3"), {"1"});
     modify.r.run();
+    EXPECT_EQ(modify.r.canvas_pixel(5, 420), plat::palette(6));
     EXPECT_EQ(harness::trimmed(modify.r.text_line(23)),
               std::string(8, ' ') + "（サンプルシナリオ 1 , 2 , 3 , W , X のうち変更できるのは 3 だけです）");
     EXPECT_NE(modify.r.text_line(9).find("変更するシナリオは ?"), std::string::npos);

@@ -1,0 +1,354 @@
+#include "data/editor_files.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "data/character_file.h"
+#include "data/fields.h"
+#include "data/scramble.h"
+#include "data/system_file.h"
+#include "platform/sjis.h"
+#include "shell/choice.h"
+
+using plat::sj;
+using scramble::bmod;
+
+namespace {
+
+void blank(Game& g, int row, int col, int n) {
+    g.scr.locate(row, col);
+    g.scr.print(std::string(static_cast<std::size_t>(n), ' '));
+}
+
+void print_at(Game& g, int row, int col, const std::string& sjis) {
+    g.scr.locate(row, col);
+    g.scr.print(sjis);
+}
+
+// A key ends the wait; a click does not count.
+void wait_for_key(Game& g) {
+    g.p.arm_click_trap(false);
+    while (g.p.inkey().empty()) g.p.pause(1);
+}
+
+// After the drive message: "Hit Any Key", a key, both message rows blanked, the step again.
+EditorResume wait_and_retry(Game& g) {
+    print_at(g, 15, 24, "Hit Any Key");
+    wait_for_key(g);
+    blank(g, 11, 24, 40);
+    blank(g, 15, 24, 30);
+    return EditorResume::RETRY;
+}
+
+// A key read from a file: its whole value, or 0 when it has none that an int holds (such a file
+// fails its checks anyway, and no conversion may overflow).
+int whole_key(double key) {
+    const double r = std::round(key);
+    return r > -2147483648.0 && r < 2147483647.0 ? static_cast<int>(r) : 0;
+}
+
+// The floor an argument cell names; 0 (refused by the floor file's name) for anything but 1 to 15.
+int floor_of(float arg) {
+    const double r = std::round(arg);
+    return r >= 1 && r <= 15 ? static_cast<int>(r) : 0;
+}
+
+// The scenario name is kept cut to 36 bytes and shown centred under the loading text.
+void show_scenario_name(Game& g) {
+    std::string& name = g.TERMS(0);
+    if (name.empty()) return;
+    if (name.size() > 36) name.resize(36);
+    print_at(g, 19, 33 - static_cast<int>(name.size()) / 2, sj("シナリオ名   ") + name);
+}
+
+// The second half of the floor read: the checks, unless a floor just created is made plain.
+void check_floor_read(Game& g, const EditorFiles& ef, const FloorChecks& checks) {
+    if (g.EDIT_WORK.edit_recovering == 1) return;
+    if (!floor_checks_pass(g, checks, ef.current_floor)) EDITOR_DATA_ERROR(g);
+}
+
+// The repairs older scenarios need: an MP cost from the spell's level, the growth stop at 19.
+void repair_old_values(Game& g) {
+    for (int s = 1; s <= 80; ++s) {
+        float& v = g.SPELLS(s, spells::mp);
+        if (v < 1000) v = static_cast<float>(bmod(v, 10) * 1000 + bmod(v, 1000));
+    }
+    float& stop = g.RULES(rules::exp_growth_stop);
+    if (stop > 19) stop = 19;
+}
+
+// Removes the scramble, asks for the edit password and checks the character file. False when the
+// password is refused (the editor is left); a failed check continues at the data error.
+bool decode_opened_scenario(Game& g, const CharacterChecks& stored) {
+    derive_scenario_identity(g);
+    const int key = whole_key(stored.key);
+    g.EDIT_WORK.edit_arg = static_cast<float>(key);
+    WRTCAL(g, key);
+
+    if (has_password(g)) {
+        g.scr.cls();
+        const std::string typed = read_password_line(g);
+        if (!password_matches(g, typed)) {
+            print_at(g, 15, 33, sj("違います !"));
+            g.p.pause(100);
+            return false;
+        }
+        g.PASSWORD_INPUT(0) = password_number(typed);
+        print_at(g, 15, 35, sj("ＯＫ"));
+    }
+
+    scramble::rebuild_level_factors(g, g.RULES(rules::file_key));
+    const CharacterChecks decoded{stored.key, stored.identity - scramble::character_identity_offset(key),
+                                  stored.progress - scramble::progress_offset(key)};
+    if (verify_character_file(g, decoded) != CharacterCheck::Passed) EDITOR_DATA_ERROR(g);
+    g.FLOOR_ENTRY_RULES_COPY = g.FLOOR_ENTRY_RULES;
+    repair_old_values(g);
+    return true;
+}
+
+}  // namespace
+
+// ---- errors and the ways out ----
+
+EditorResume EDITOR_ERROR_HANDLER(Game& g, EditorFiles& ef, const plat::GameError& e) {
+    // An output cut short must never replace the file it was to renew.
+    g.p.files().discard_all();
+    blank(g, 11, 23, 50);
+    blank(g, 15, 23, 40);
+    g.scr.locate(11, 23);
+    g.scr.color(3);
+    const int n = e.number;
+    if (g.EDIT_WORK.edit_file_stage == 9 && n == 54) return EditorResume::SYSTEM_FILE_CLOSE;
+    switch (n) {
+        case 63:
+            if (ef.floor_read_mark != 2) return EditorResume::SCENARIO_TYPE_MENU;
+            g.scr.cls();
+            print_at(g, 8, 20, sj("ＭＡＰ ＤＡＴＡ がありません"));
+            return CREATE_MISSING_FLOOR(g, ef);
+        case 73:
+            g.scr.print(sj("ＤＩＳＫが書き込み禁止です　"));
+            return wait_and_retry(g);
+        case 72:
+            g.scr.print(sj("ＤＩＳＫがセットされてません"));
+            return wait_and_retry(g);
+        case 67:
+            g.scr.print(sj("ＤＩＳＫにスペースがないです"));
+            g.p.pause(100);
+            EDITOR_PROGRAM_END(g);
+        default:
+            EDITOR_PROGRAM_END(g);
+    }
+}
+
+bool editor_step(Game& g, EditorFiles& ef, const std::function<void()>& step) {
+    // Inside the handler nothing is guarded: the error leaves the editor.
+    if (ef.handling) {
+        step();
+        return true;
+    }
+    for (;;) {
+        try {
+            step();
+            return true;
+        } catch (const plat::GameError& e) {
+            EditorResume r;
+            ef.handling = true;
+            try {
+                r = EDITOR_ERROR_HANDLER(g, ef, e);
+            } catch (const plat::GameError& inner) {
+                ef.handling = false;
+                g.p.files().discard_all();
+                throw EditorLeft{inner};
+            } catch (...) {
+                ef.handling = false;
+                throw;
+            }
+            ef.handling = false;
+            switch (r) {
+                case EditorResume::RETRY:
+                    continue;
+                case EditorResume::SYSTEM_FILE_CLOSE:
+                    return false;
+                case EditorResume::SCENARIO_TYPE_MENU:
+                    throw EditorContinueAt{EditorSection::SCENARIO_TYPE_MENU};
+                case EditorResume::MAP_EDITOR_MENU:
+                    throw EditorContinueAt{EditorSection::MAP_EDITOR_MENU};
+                case EditorResume::MAP_EDIT_SCREEN:
+                    throw EditorContinueAt{EditorSection::MAP_EDIT_SCREEN};
+            }
+        }
+    }
+}
+
+void EDITOR_PROGRAM_END(Game& g) {
+    g.main_handler_armed = false;
+    g.p.files().discard_all();
+    g.scr.cls();
+    throw plat::ProgramEnd{0};
+}
+
+void EDITOR_DATA_ERROR(Game& g) {
+    print_at(g, 15, 29, sj("  ＤＡＴＡが違います  "));
+    g.p.pause(100);
+    throw EditorContinueAt{EditorSection::NEW_SLOT_PICKER};
+}
+
+EditorSection EDITOR_EXIT(Game& g, int run_mode) {
+    g.WORK.run_mode = static_cast<float>(run_mode);
+    if (run_mode != 99) g.PASSWORD_INPUT(0) = 0;
+    return EditorSection::EDITOR_EXIT;
+}
+
+// ---- small screens ----
+
+void PLEASE_WAIT(Game& g) { print_at(g, 15, 30, sj("しばらくお待ち下さい")); }
+
+std::string read_password_line(Game& g) {
+    g.scr.color(7);
+    g.scr.locate(11, 29);
+    return g.p.input_line(sj("暗証番号は ?  "), /*masked=*/true);
+}
+
+std::int32_t password_number(const std::string& typed) {
+    const double v = password_value(typed);
+    if (!(v >= -2147483648.0 && v <= 2147483647.0)) plat::raise(plat::kErrOverflow);
+    return static_cast<std::int32_t>(v);
+}
+
+// ---- opening ----
+
+EditorSection EDITOR_OPEN_SCENARIO(Game& g, EditorFiles& ef) {
+    plat::Screen& s = g.scr;
+    plat::Files& f = g.p.files();
+    // Set again only when this scenario's password is accepted: no password carries over.
+    g.PASSWORD_INPUT(0) = 0;
+
+    s.fill_box(37, 195, 604, 390, 6);
+    s.fill_box(476, 151, 540, 190, 6);
+    blank(g, 9, 10, 65);
+    blank(g, 23, 8, 70);
+    print_at(g, 13, 25, sj("ただいま ＤＡＴＡ 読み込み中"));
+    PLEASE_WAIT(g);
+
+    // The system file; a retry reads it again from its first line.
+    (void)editor_step(g, ef, [&] {
+        // Whatever a short file lacks must not come from the scenario in memory before.
+        reset_tail_before_read(g);
+        g.EDIT_WORK.edit_file_stage = 1;
+        ef.file_name = system_file_name(g);
+        f.open_input(ef.file_name);
+        s.fill_box(130, 250, 600, 400, 6);
+        read_system_name(g);
+        show_scenario_name(g);
+        read_system_base(g);
+        g.EDIT_WORK.edit_file_stage = 9;
+        read_system_tail(g);
+    });
+    // The closing of the system file, also where a tail cut short goes on.
+    f.close_all();
+
+    CharacterChecks stored;
+    (void)editor_step(g, ef, [&] {
+        g.EDIT_WORK.edit_file_stage = 1;
+        ef.file_name = character_file_name(g);
+        f.open_input(ef.file_name);
+        read_character_blocks(g, stored);
+        f.close_all();
+    });
+
+    bool accepted = true;
+    (void)editor_step(g, ef, [&] { accepted = decode_opened_scenario(g, stored); });
+    if (!accepted) return EDITOR_EXIT(g, 4);
+    return EditorSection::EDITOR_TOP_MENU;
+}
+
+// ---- floors ----
+
+void READ_FLOOR_FILE(Game& g, EditorFiles& ef) {
+    ef.floor_read_mark = 2;
+    FloorChecks checks;
+    (void)editor_step(g, ef, [&] {
+        g.EDIT_WORK.edit_file_stage = 3;
+        ef.file_name = floor_file_name(g, ef.current_floor);
+        checks = read_floor_file(g, ef.current_floor);
+    });
+    ef.floor_key = checks.key;
+    check_floor_read(g, ef, checks);
+}
+
+void WRITE_FLOOR_FILE(Game& g, EditorFiles& ef) {
+    (void)editor_step(g, ef, [&] {
+        g.EDIT_WORK.edit_file_stage = 2;
+        // The floors in memory for a test play no longer match the files.
+        g.WORK.play_ready = 0;
+        const int floor = floor_of(g.EDIT_WORK.edit_arg);
+        ef.file_name = floor_file_name(g, floor);
+        // A failed write leaves the floor as it was, so that a retry writes the same floor.
+        const auto map = g.FLOOR_MAP;
+        const auto restrictions = g.FLOOR_RULES;
+        const auto codes = g.MSG_CODES;
+        try {
+            ef.floor_key = write_floor_file(g, floor);
+        } catch (...) {
+            g.FLOOR_MAP = map;
+            g.FLOOR_RULES = restrictions;
+            g.MSG_CODES = codes;
+            throw;
+        }
+    });
+}
+
+EditorResume CREATE_MISSING_FLOOR(Game& g, EditorFiles& ef) {
+    g.p.files().discard_all();
+    g.scr.color(7);
+    print_at(g, 12, 21, sj("ＭＡＰ ＤＡＴＡ を作成しますか ?"));
+    button(g, 240, 270, 308, 298);
+    g.scr.draw_text(250, 275, sj("ＹＥＳ"), 13, 1, 1);
+    button(g, 332, 270, 400, 298);
+    g.scr.draw_text(350, 275, sj("ＮＯ"), 13, 1, 1);
+    bool yes = false;
+    for (;;) {
+        const Choice c = wait_choice(g);
+        if (c.click) {
+            if (c.x < 240 || c.x > 400 || c.y < 270 || c.y > 298) continue;
+            if (c.x < 309 || c.x > 331) {
+                yes = c.x < 309;
+                break;
+            }
+            continue;
+        }
+        if (c.key == "Y" || c.key == "y" || c.key == "+") {
+            yes = true;
+            break;
+        }
+        if (c.key == "N" || c.key == "n" || c.key == "-") break;
+    }
+    if (!yes) return EditorResume::MAP_EDITOR_MENU;
+
+    g.FLOOR_MAP.fill(0);
+    for (int r = 0; r < 4; ++r) g.FLOOR_RULES(r) = 0;
+    for (int i = 0; i < 5; ++i) g.MSG_TEXT(i).clear();
+    g.EDIT_WORK.edit_arg = static_cast<float>(ef.current_floor);
+    WRITE_FLOOR_FILE(g, ef);
+    g.EDIT_WORK.edit_recovering = 1;
+    unscramble_current_floor(g, ef.floor_key);
+    check_floor_read(g, ef, {});
+    g.EDIT_WORK.edit_recovering = 0;
+    return EditorResume::MAP_EDIT_SCREEN;
+}
+
+// ---- saving ----
+
+void SAVE_SCENARIO_FILES(Game& g, EditorFiles& ef) {
+    // The writer leaves the tables plain when it fails, so a retry saves from the start.
+    (void)editor_step(g, ef, [&] {
+        g.FLOOR_ENTRY_RULES_COPY = g.FLOOR_ENTRY_RULES;
+        set_password_groups(g, g.PASSWORD_INPUT(0));
+        g.EDIT_WORK.edit_file_stage = 0;
+        ef.file_name = system_file_name(g);
+        const int character_key = write_scenario_files(g);
+        ef.file_name = character_file_name(g);
+        g.EDIT_WORK.floor_dirty = 0;
+        g.EDIT_WORK.edit_arg = static_cast<float>(character_key);
+    });
+}

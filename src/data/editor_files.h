@@ -1,0 +1,89 @@
+#pragma once
+// The scenario editor's files: opening a scenario, reading and writing single floors, saving the
+// system and character files, and the editor's error handler that turns file errors into a
+// retry, a continuation in the editor or the end of the program.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "data/floor_file.h"
+#include "data/game.h"
+#include "editor/editor.h"
+
+// The editor procedure's own working values around its files; one per visit of RPGEDIT.
+struct EditorFiles {
+    // 2 once a floor file has been read in this visit (until the slot picker starts again): a
+    // missing file is then taken for a missing floor.
+    int floor_read_mark = 0;
+    // The data file the editor opened last.
+    std::string file_name;
+    // The map editor's floor, 1 to 15.
+    int current_floor = 1;
+    // The key of the floor file last read or written.
+    double floor_key = 0;
+    // The error handler is running: an error now leaves the editor.
+    bool handling = false;
+};
+
+// Where the editor goes on after its handler has dealt with an error.
+enum class EditorResume {
+    RETRY,               // the failed step again, from its start
+    SYSTEM_FILE_CLOSE,   // the system file's optional tail ended early
+    SCENARIO_TYPE_MENU,  // a scenario file is missing: a new scenario under the same stem
+    MAP_EDITOR_MENU,     // a missing floor is not to be created
+    MAP_EDIT_SCREEN,     // a missing floor was created empty
+};
+
+// An error raised while the editor's handler ran: the editor is left and the main program's
+// handler takes the error.
+struct EditorLeft {
+    plat::GameError error;
+};
+
+// Decides by the error number, EDIT_WORK.edit_file_stage and the floor-read mark. Closes all
+// files first (an unfinished output never replaces its file). 72 and 73 wait for a key, then the
+// step is retried; 67 shows its message, pauses 1 s and ends the program; a missing floor offers
+// its creation; every error it does not expect ends the program at once.
+EditorResume EDITOR_ERROR_HANDLER(Game& g, EditorFiles& ef, const plat::GameError& e);
+
+// Runs one file step under the editor's handler. A step must be repeatable from its start: a retry
+// runs it again. Returns false when the handler resumed at the system file's closing; a named
+// section is thrown as EditorContinueAt; an error raised inside the handler as EditorLeft.
+bool editor_step(Game& g, EditorFiles& ef, const std::function<void()>& step);
+
+// Switches error trapping off, clears the screen and ends the program.
+[[noreturn]] void EDITOR_PROGRAM_END(Game& g);
+// "  ＤＡＴＡが違います  ", a pause of 1 s, then the slot picker for a new scenario.
+[[noreturn]] void EDITOR_DATA_ERROR(Game& g);
+// Leaves the editor with exit code `run_mode`. Only the test play (99) returns to this scenario, so
+// every other way out forgets the edit password.
+EditorSection EDITOR_EXIT(Game& g, int run_mode);
+
+// "しばらくお待ち下さい" at row 15, column 30.
+void PLEASE_WAIT(Game& g);
+// Asks "暗証番号は ?  " at row 11, column 29 in text colour 7, echoing "*"; returns the typed line.
+std::string read_password_line(Game& g);
+// The password a typed line stands for (its first 8 bytes), as PASSWORD_INPUT holds it.
+std::int32_t password_number(const std::string& typed);
+
+// Reads the system and character files of FILE_STEMS(1), asks for the edit password when the
+// scenario has one, removes the scramble and checks the character file against the system file.
+// Returns EDITOR_TOP_MENU with every table plain, or EDITOR_EXIT (run mode 4) after a refused
+// password; a failed check continues at NEW_SLOT_PICKER, a missing file at SCENARIO_TYPE_MENU.
+EditorSection EDITOR_OPEN_SCENARIO(Game& g, EditorFiles& ef);
+
+// Reads floor ef.current_floor into the current floor, plain. A floor file of another scenario or
+// another floor continues at EDITOR_DATA_ERROR (the checks are skipped while
+// EDIT_WORK.edit_recovering is 1); a missing one offers to create it.
+void READ_FLOOR_FILE(Game& g, EditorFiles& ef);
+// Writes the current floor as floor EDIT_WORK.edit_arg under a new key, which ef.floor_key keeps;
+// the floor tables stay scrambled. Clears WORK.play_ready: the next test play loads the floors anew.
+void WRITE_FLOOR_FILE(Game& g, EditorFiles& ef);
+// "ＭＡＰ ＤＡＴＡ を作成しますか ?": yes writes floor ef.current_floor empty and continues at
+// MAP_EDIT_SCREEN; no continues at MAP_EDITOR_MENU.
+EditorResume CREATE_MISSING_FLOOR(Game& g, EditorFiles& ef);
+
+// Writes the system file and then the character file from the plain tables, the password groups
+// made from PASSWORD_INPUT(0); the tables are plain again afterwards, FLOOR_ENTRY_RULES_COPY equals
+// FLOOR_ENTRY_RULES, EDIT_WORK.floor_dirty is 0 and EDIT_WORK.edit_arg the character file's key.
+void SAVE_SCENARIO_FILES(Game& g, EditorFiles& ef);
