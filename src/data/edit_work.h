@@ -2,29 +2,9 @@
 // EDIT_WORK: the editors' 19 shared cells, through which the editor hands arguments to the
 // procedures it calls, tells its error handler which file it is working on, and runs the map
 // preview and the number picker. Cells 0 to 7 are never used.
-#include <array>
+#include "data/shared_cells.h"
 
-#include "platform/errors.h"
-
-struct EditWork {
-    static constexpr int kSize = 19;
-
-    EditWork() = default;
-    EditWork(const EditWork&) = delete;
-    EditWork& operator=(const EditWork&) = delete;
-
-    // Indexed access; a subscript outside 0 to 18 is error 9.
-    float& operator()(int i, plat::Where w = plat::Where::here()) {
-        if (i < 0 || i >= kSize) plat::raise(9, w);
-        return cell[static_cast<std::size_t>(i)];
-    }
-    float operator()(int i, plat::Where w = plat::Where::here()) const {
-        if (i < 0 || i >= kSize) plat::raise(9, w);
-        return cell[static_cast<std::size_t>(i)];
-    }
-
-    std::array<float, kSize> cell{};
-
+struct EditWork : SharedCells<19> {
     // A called procedure's argument: a floor 1-15, a roster row, or the character file's key.
     float& edit_arg = cell[8];
     // Which data file the editor reads or writes: 1 scenario files, 9 the system file's tail,

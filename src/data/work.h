@@ -2,30 +2,11 @@
 // WORK: the 52 shared cells through which procedures pass arguments, results, modes, the last
 // click and the play settings. Several cells carry more than one meaning; the name says which
 // use is meant. Cells 0, 25, 38 and 45 to 50 are never used.
-#include <array>
+#include "data/shared_cells.h"
 
-#include "platform/errors.h"
-
-struct Work {
-    static constexpr int kSize = 52;
-
-    Work() = default;
-    Work(const Work&) = delete;
-    Work& operator=(const Work&) = delete;
-
-    // Indexed access; a subscript outside 0 to 51 is error 9. The small per-member, per-ability,
-    // per-command and per-level runs are reached this way: WORK(k + 1) or WORK(k + 2).
-    float& operator()(int i, plat::Where w = plat::Where::here()) {
-        if (i < 0 || i >= kSize) plat::raise(9, w);
-        return cell[static_cast<std::size_t>(i)];
-    }
-    float operator()(int i, plat::Where w = plat::Where::here()) const {
-        if (i < 0 || i >= kSize) plat::raise(9, w);
-        return cell[static_cast<std::size_t>(i)];
-    }
-
-    std::array<float, kSize> cell{};
-
+// The small per-member, per-ability, per-command and per-level runs are reached by index:
+// WORK(k + 1) or WORK(k + 2).
+struct Work : SharedCells<52> {
     float& current_char = cell[1];
     float& moved_flag = cell[8];
     float& encounter_kind = cell[9];

@@ -82,13 +82,13 @@ void Screen::pset(int x, int y, int colour) {
     ++version_;
 }
 
-void Screen::line(int x1, int y1, int x2, int y2, int colour) {
+void Screen::trace(int x1, int y1, int x2, int y2, int colour, bool dashed) {
     const std::uint32_t rgb = palette(colour);
     int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
-    for (;;) {
-        plot(x1, y1, rgb);
+    for (int n = 0;; ++n) {
+        if (!dashed || (n & 7) < 4) plot(x1, y1, rgb);
         if (x1 == x2 && y1 == y2) break;
         int e2 = 2 * err;
         if (e2 >= dy) err += dy, x1 += sx;
@@ -97,20 +97,9 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour) {
     ++version_;
 }
 
-void Screen::dashed_line(int x1, int y1, int x2, int y2, int colour) {
-    const std::uint32_t rgb = palette(colour);
-    int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-    int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy;
-    for (int n = 0;; ++n) {
-        if ((n & 7) < 4) plot(x1, y1, rgb);
-        if (x1 == x2 && y1 == y2) break;
-        int e2 = 2 * err;
-        if (e2 >= dy) err += dy, x1 += sx;
-        if (e2 <= dx) err += dx, y1 += sy;
-    }
-    ++version_;
-}
+void Screen::line(int x1, int y1, int x2, int y2, int colour) { trace(x1, y1, x2, y2, colour, false); }
+
+void Screen::dashed_line(int x1, int y1, int x2, int y2, int colour) { trace(x1, y1, x2, y2, colour, true); }
 
 void Screen::box(int x1, int y1, int x2, int y2, int colour) {
     line(x1, y1, x2, y1, colour);

@@ -78,6 +78,8 @@ private:
         std::uint8_t colour = 0;
     };
     void put_cell(int pos, Kind kind, unsigned char byte);
+    // A straight line from end to end, every pixel or 4 on and 4 off.
+    void trace(int x1, int y1, int x2, int y2, int colour, bool dashed);
     void plot(int x, int y, std::uint32_t rgb) {
         if (x >= 0 && y >= 0 && x < kWidth && y < kHeight) canvas_[static_cast<size_t>(y * kWidth + x)] = rgb;
     }
