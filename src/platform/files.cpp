@@ -147,7 +147,6 @@ int error_number(int err, bool writing) {
 Files::Files(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 Files::~Files() {
-    if (in_) std::fclose(in_);
     // An output never closed properly is dropped: the old file stays as it was.
     if (out_) discard_output();
 }
@@ -249,7 +248,18 @@ void Files::open_input(const std::string& name, Where w) {
         std::fclose(f);
         raise(63, w);
     }
-    in_ = f;
+    // The whole file at once: reading it value by value from memory is many times faster. No data
+    // file comes near the limit; a larger file reads as if it ended there.
+    constexpr std::size_t kLimit = 64u << 20;
+    in_buf_.clear();
+    char chunk[65536];
+    std::size_t got;
+    while (in_buf_.size() < kLimit && (got = std::fread(chunk, 1, sizeof chunk, f)) > 0) in_buf_.append(chunk, got);
+    // A failed read shows at the first value that needs the missing bytes.
+    in_error_ = std::ferror(f) != 0;
+    std::fclose(f);
+    in_pos_ = 0;
+    in_open_ = true;
 }
 
 void Files::open_output(const std::string& name, Where w) {
@@ -294,18 +304,19 @@ void Files::discard_output() {
 }
 
 void Files::discard_all() {
-    if (in_) {
-        std::fclose(in_);
-        in_ = nullptr;
-    }
+    close_input();
     if (out_) discard_output();
 }
 
+void Files::close_input() {
+    in_open_ = false;
+    in_error_ = false;
+    in_pos_ = 0;
+    std::string().swap(in_buf_);
+}
+
 void Files::close_all(Where w) {
-    if (in_) {
-        std::fclose(in_);
-        in_ = nullptr;
-    }
+    close_input();
     if (!out_) return;
     // A write already failed and raised its error: drop the new content without a second error.
     if (out_failed_) {
@@ -366,38 +377,26 @@ void Files::write_whole(std::int64_t v, Where w) { write_text(print_form_whole(v
 // ---- reading ----
 
 int Files::next_byte() {
-    if (!in_) return EOF;
-    const int c = std::getc(in_);
-    if (c == kEndMark) {
-        std::ungetc(c, in_);
-        return EOF;
-    }
+    const int c = peek_byte();
+    if (c != EOF) ++in_pos_;
     return c;
 }
 
 int Files::peek_byte() {
-    if (!in_) return EOF;
-    const int c = std::getc(in_);
-    if (c == EOF) return EOF;
-    std::ungetc(c, in_);
+    if (!in_open_ || in_pos_ >= in_buf_.size()) return EOF;
+    const int c = static_cast<unsigned char>(in_buf_[in_pos_]);
     return c == kEndMark ? EOF : c;
 }
 
-bool Files::eof() const {
-    if (!in_) return true;
-    const int c = std::getc(in_);
-    if (c == EOF) return true;
-    std::ungetc(c, in_);
-    return c == kEndMark;
-}
+bool Files::eof() const { return const_cast<Files*>(this)->peek_byte() == EOF; }
 
 bool Files::read_field(bool number, std::string& out, Where w) {
-    if (!in_) raise(54, w);
+    if (!in_open_) raise(54, w);
     out.clear();
     int c;
     while ((c = peek_byte()) == ' ') next_byte();
     if (c == EOF) {
-        if (std::ferror(in_)) raise(54, w);
+        if (in_error_ && peek_byte() == EOF) raise(54, w);
         return false;
     }
     auto end_field = [this] {
@@ -424,7 +423,7 @@ bool Files::read_field(bool number, std::string& out, Where w) {
         end_field();
         while (!out.empty() && out.back() == ' ') out.pop_back();
     }
-    if (std::ferror(in_)) raise(54, w);
+    if (in_error_ && peek_byte() == EOF) raise(54, w);
     return true;
 }
 
@@ -454,7 +453,7 @@ std::int64_t Files::read_whole(Where w) {
 }
 
 std::string Files::read_line(Where w) {
-    if (!in_) raise(54, w);
+    if (!in_open_) raise(54, w);
     int c = peek_byte();
     if (c == EOF) raise(54, w);
     std::string out;
@@ -465,7 +464,7 @@ std::string Files::read_line(Where w) {
     } else if (c == '\n') {
         next_byte();
     }
-    if (std::ferror(in_)) raise(54, w);
+    if (in_error_ && peek_byte() == EOF) raise(54, w);
     return out;
 }
 

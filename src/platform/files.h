@@ -22,7 +22,7 @@ public:
     // Opening: input must exist (63); output creates or replaces the file, atomically at close.
     void open_input(const std::string& name, Where w = Where::here());
     void open_output(const std::string& name, Where w = Where::here());
-    bool is_open() const { return in_ != nullptr || out_ != nullptr; }
+    bool is_open() const { return in_open_ || out_ != nullptr; }
     // Closes file 1; an output file replaces the old one only now. A failed write raises 67 and
     // leaves the old file whole.
     void close_all(Where w = Where::here());
@@ -71,7 +71,13 @@ private:
     std::filesystem::path drives_[26];
 
     std::filesystem::path folder_;
-    std::FILE* in_ = nullptr;
+    void close_input();
+
+    // The input file, read whole when it is opened.
+    bool in_open_ = false;
+    bool in_error_ = false;
+    std::string in_buf_;
+    std::size_t in_pos_ = 0;
     std::FILE* out_ = nullptr;
     std::filesystem::path out_final_;
     std::filesystem::path out_temp_;
