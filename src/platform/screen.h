@@ -39,6 +39,8 @@ public:
     // character starting in column 79 moves whole to the next row; past row 23 column 79 it is dropped.
     void print(std::string_view sjis);
     void print_number(double v) { print(print_form(v)); }
+    // A 32-bit whole number (experience, gold) with all its digits: 999999999 -> " 999999999 ".
+    void print_whole(std::int64_t v) { print(print_form_whole(v)); }
     void print_using(std::string_view format, const std::vector<UsingArg>& args) { print(format_using(format, args)); }
     // Empties the text layer and fills the canvas with colour 0.
     void cls();

@@ -181,6 +181,10 @@ TEST_F(ScreenTest, NumbersAndFormattedOutput) {
     s.print_number(-12);
     s.print_number(0.5);
     EXPECT_EQ(s.text_line(1).substr(0, 13), " 3 -12  .5   ");
+    s.locate(3, 0);
+    s.print_number(999999999);
+    s.print_whole(999999999);
+    EXPECT_EQ(s.text_line(3).substr(0, 19), " 1E+09  999999999  ");
     s.locate(2, 61);
     s.print_using(sj("##@##@##@@@"), {3.0, sj("階 北"), 5.0, sj(" 東"), 12.0, std::string(" "), sj("北"), sj("向")});
     EXPECT_EQ(s.text_line(2).substr(61), " 3階 北 5 東12 北向");
