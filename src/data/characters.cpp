@@ -74,7 +74,9 @@ int roster_left_y(const Game& g, int r) { return within(pk::pair(field(g, r, ros
 
 // ---- age ----
 
-int age_years(double stored) { return 15 + static_cast<int>(plat::int_floor((stored + 32000) / 365)); }
+int age_years(double stored) {
+    return static_cast<int>(15 + plat::round_away(plat::int_floor((stored + 32000) / 365)));
+}
 double age_stored(int years) { return (years - 15) * 365.0 - 32000; }
 
 // ---- schools ----

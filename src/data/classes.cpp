@@ -68,8 +68,9 @@ double experience_for_level(double e2, double f, int gs, int n, bool rounded) {
 }
 
 long long class_experience_for_level(const Game& g, int k, int n) {
-    int gs = static_cast<int>(plat::round_away(g.RULES(rules::exp_growth_stop)));
-    return static_cast<long long>(experience_for_level(g.CLASSES(k, classes::exp_base), g.LEVEL_FACTORS(k), gs, n));
+    // A stored stop far outside 5-20 changes nothing within that range; held so no count overflows.
+    int gs = static_cast<int>(std::clamp(plat::round_away(g.RULES(rules::exp_growth_stop)), -1000LL, 1000LL));
+    return plat::round_away(experience_for_level(g.CLASSES(k, classes::exp_base), g.LEVEL_FACTORS(k), gs, n));
 }
 
 // ---- races ----

@@ -2,6 +2,7 @@
 
 #include "data/game.h"
 #include "data/packing.h"
+#include "platform/numfmt.h"
 
 namespace {
 
@@ -78,7 +79,11 @@ PriceParams price_params(long long price) {
     double p = static_cast<double>(price);
     return {pk::above(p, 4), pk::group(p, 2, 2), pk::low(p, 2)};
 }
-long long price_from_params(const PriceParams& p) { return p.p1 * 10000 + p.p2 * 100 + p.p3; }
+long long price_from_params(const PriceParams& p) {
+    // Parameters of a damaged cell may be as large as any whole number: the price is held, not wrapped.
+    return plat::round_away(static_cast<double>(p.p1) * 10000 + static_cast<double>(p.p2) * 100 +
+                            static_cast<double>(p.p3));
+}
 
 int cell_monster(long long param) { return param >= 0 && param <= 119 ? static_cast<int>(param) : -1; }
 int cell_item(long long param) { return param >= 1 && param <= 120 ? static_cast<int>(param) : 0; }

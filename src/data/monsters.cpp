@@ -15,7 +15,7 @@ int above2(const Game& g, int m, int c) { return static_cast<int>(pk::above(col(
 }  // namespace
 
 int monster_experience(const Game& g, int m) {
-    return static_cast<int>(plat::round_away(col(g, m, monsters::experience))) + 30000;
+    return static_cast<int>(plat::round_away(col(g, m, monsters::experience)) + 30000);
 }
 int monster_attack_count(const Game& g, int m) { return pk::digit(col(g, m, monsters::attack_count), 2); }
 int monster_type(const Game& g, int m) { return within(pk::above(col(g, m, monsters::type), 3), 0, 14, -1); }

@@ -23,7 +23,8 @@ long long mod(double a, double b) {
     return x % y;  // C++ keeps the sign of the dividend, as MOD does
 }
 
-long long above(double v, int k) { return static_cast<long long>(plat::int_floor(v / pow10(k))); }
+// A damaged file may hold a value no whole-number type can take: it is held at the type's ends.
+long long above(double v, int k) { return plat::round_away(plat::int_floor(v / pow10(k))); }
 
 long long group(double v, int k, int n) { return mod(static_cast<double>(above(v, k)), pow10(n)); }
 

@@ -83,22 +83,23 @@ int draw_chest_trap(Game& g, int r) {
 }
 
 int draw_chest_item(Game& g, int r, int monster_level, int floor) {
-    const int lowest = rank_lowest_item(g, r);
-    const int count = rank_item_count(g, r);
+    // Whole numbers wide enough for any stored value: a damaged rank only misses the items.
+    const long long lowest = pk::above(g.TREASURE_RANKS(r, treasure_ranks::items + 1), 2);
+    const long long count = pk::low(g.TREASURE_RANKS(r, treasure_ranks::items), 2);
     const double floors = g.RULES(rules::floor_count);
-    auto draw = [&] { return lowest + at(pk::above(g.p.rnd() * count, 0)); };
-    int item = draw();
+    auto draw = [&] { return lowest + pk::above(g.p.rnd() * static_cast<double>(count), 0); };
+    long long item = draw();
     for (int n = 0; n < 1000; ++n) {
         if (item < 1 || item > 120) return 0;
-        const int v = item_difficulty(g, item);
-        if (v <= 0) return item;
+        const int v = item_difficulty(g, static_cast<int>(item));
+        if (v <= 0) return static_cast<int>(item);
         // Both chances are drawn on every pass.
         const bool hard = g.p.rnd() * 90 < 3 * v + 2 * (floors - floor) + 63 - pk::above(monster_level / 6.0, 0);
         const bool again = g.p.rnd() * 200 > 1;
-        if (!(hard && again)) return item;
+        if (!(hard && again)) return static_cast<int>(item);
         item = draw();
     }
-    return item >= 1 && item <= 120 ? item : 0;
+    return item >= 1 && item <= 120 ? static_cast<int>(item) : 0;
 }
 
 int encounter_max_groups(const Game& g, int f, int kind) {
@@ -119,15 +120,17 @@ int encounter_pattern(const Game& g, int f, bool placed) {
     return pattern_from_code(digit);
 }
 int pattern_code(int pattern) { return at(pk::mod(pattern + 2, 5)); }
-int pattern_from_code(int digit) { return at(pk::mod(digit + 2, 5)) + 1; }
+// A negative code (a damaged file) still names one of the five patterns.
+int pattern_from_code(int digit) { return at((pk::mod(digit + 2.0, 5) + 5) % 5) + 1; }
 
 int draw_range_monster(Game& g, int first, int last) {
     if (std::max(first, last) < 0 || std::min(first, last) > monsters::rows - 1) return -1;
     for (int draw = 0; draw < 1000; ++draw) {
-        int m = first + at(pk::above(g.p.rnd() * (last - first + 1), 0));
+        const double span = static_cast<double>(last) - first + 1;
+        const long long m = first + pk::above(g.p.rnd() * span, 0);
         if (m < 0 || m > monsters::rows - 1) continue;
-        int frequency = monster_frequency(g, m);
-        if (frequency == 10 || g.p.rnd() * 10 <= frequency) return m;
+        int frequency = monster_frequency(g, static_cast<int>(m));
+        if (frequency == 10 || g.p.rnd() * 10 <= frequency) return static_cast<int>(m);
     }
     return -1;
 }

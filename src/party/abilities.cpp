@@ -1,4 +1,6 @@
 // Ability adjustments by sex, and the abilities a scenario switches off.
+#include <algorithm>
+
 #include "data/fields.h"
 #include "data/packing.h"
 #include "party/party.h"
@@ -9,7 +11,9 @@ void SEI(Game& g) {
     const long long sex = pk::high(g.ROSTER(r, roster::profile));
     for (int k = 0; k < 8; ++k) {
         if (g.RULES(rules::ability_in_use + k) == 0) continue;
-        const double v = g.RULES(static_cast<int>(rules::sex_ability_mods + 2 * sex + k / 4));
+        // A damaged sex digit still names a rule outside the table (error 9), without overflowing.
+        const long long rule = rules::sex_ability_mods + 2 * std::clamp(sex, -100LL, 100LL) + k / 4;
+        const double v = g.RULES(static_cast<int>(rule));
         g.WORK(work_run::sex_adjust + k) = static_cast<float>(pk::digit(v, k % 4) - 5);
     }
 }

@@ -31,8 +31,8 @@ void CCHEC3(Game& g) {
     const int overweight = rule_overweight_rule(g);
     const long long slots = plat::round_away(g.RULES(rules::item_slots));
     const double thief_rule = g.RULES(rules::fighter_thief_ac_step);
-    // Both digits of the rule taken as one number: critical code x 10 + step.
-    const long long thief_step = 10 * pk::high(thief_rule) + pk::digit(thief_rule, 3);
+    // Both digits of the rule taken as one number: critical code (ten-thousands) x 10 + step (thousands).
+    const long long thief_step = 10 * pk::digit(thief_rule, 4) + pk::digit(thief_rule, 3);
 
     const int n = party_size(g);
     for (int s = 1; s <= n; ++s) {

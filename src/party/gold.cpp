@@ -1,9 +1,11 @@
 // The town's gold rules: an even share and a collection into one purse.
 #include <cstdint>
+#include <limits>
 
 #include "data/fields.h"
 #include "party/party.h"
 #include "party/party_detail.h"
+#include "platform/errors.h"
 #include "platform/numfmt.h"
 
 using namespace party_detail;
@@ -44,5 +46,7 @@ void GTAK(Game& g) {
     if (total > kGoldCeiling) return;
     for (int s = 1; s <= n; ++s) purse(g, s) = 0;
     const int r = static_cast<int>(plat::round_away(g.WORK.current_char));
+    // Only damaged negative purses add up to a total that no purse can hold.
+    if (total < std::numeric_limits<std::int32_t>::min()) plat::raise(plat::kErrOverflow);
     g.ROSTER_TOTALS(r, roster_totals::gold) = static_cast<std::int32_t>(total);
 }

@@ -16,6 +16,8 @@ namespace {
 
 // The largest price the nine places of the list can show.
 constexpr long long kPriceCeiling = 999999999;
+// Beyond this per cent (only from damaged rules or charm) every listed price is at the ceiling.
+constexpr long long kFactorReach = 100000000000;
 
 // The whole per cent a service pays or charges for roster row r: the rule's per cent, moved by
 // up to 10 points either way by charm.
@@ -24,22 +26,33 @@ long long service_factor(const Game& g, int r, int mode) {
     const double d = g.WORK.difficulty;
     // Without a scale (no scenario loaded) charm moves nothing.
     if (ability_in_use(g, 7) && d > 0) adjust = 20 * (ability(g, r, 7) - d / 2) / d;
+    double f = 0;
     switch (mode) {
         case 0:
-            return static_cast<long long>(plat::int_floor((100 + adjust) * g.RULES(rules::buy_back_rate) / 100));
+            f = plat::int_floor((100 + adjust) * g.RULES(rules::buy_back_rate) / 100);
+            break;
         case 1:
-            return static_cast<long long>(plat::int_floor((100 - adjust) * g.RULES(rules::identify_fee) / 100));
+            f = plat::int_floor((100 - adjust) * g.RULES(rules::identify_fee) / 100);
+            break;
         case 2:
-            return static_cast<long long>(plat::int_floor((100 - adjust) * g.RULES(rules::uncurse_fee) / 100));
+            f = plat::int_floor((100 - adjust) * g.RULES(rules::uncurse_fee) / 100);
+            break;
         default:
-            return 0;
+            break;
     }
+    return std::clamp(plat::round_away(f), -kFactorReach, kFactorReach);
 }
 
 long long floor_div(long long a, long long b) {
     long long q = a / b;
     if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
     return q;
+}
+
+// INT(p x f / 100) without forming p x f, which a damaged price and factor can take past 64 bits.
+long long hundredth_of_product(long long p, long long f) {
+    const long long whole = floor_div(f, 100);
+    return p * whole + floor_div(p * (f - 100 * whole), 100);
 }
 
 }  // namespace
@@ -49,7 +62,7 @@ long long service_price(const Game& g, int r, int mode, int item) {
     const long long p = item_price(g, item);
     // Wide arithmetic: price times per cent passes the 32-bit range from about 20,000,000 up.
     const long long price =
-        p < 20000000 ? floor_div(p * f, 100) : static_cast<long long>(plat::int_floor((p / 100.0) * f));
+        p < 20000000 ? hundredth_of_product(p, f) : static_cast<long long>(plat::int_floor((p / 100.0) * f));
     return std::min(price, kPriceCeiling);
 }
 

@@ -1,4 +1,5 @@
 // The experience needed for the next level.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -13,7 +14,9 @@ void LVCALC(Game& g) {
     const double level_field = g.ROSTER(r, roster::level);
     const int next = static_cast<int>(pk::low(level_field, 3)) + 1;
     const int k = static_cast<int>(pk::low(g.ROSTER(r, roster::profile), 2));
-    const int stop = static_cast<int>(plat::round_away(g.RULES(rules::exp_growth_stop)));
+    // A damaged stop far outside 4-19 is held where no level count around it can overflow.
+    const int stop =
+        static_cast<int>(std::clamp(plat::round_away(g.RULES(rules::exp_growth_stop)), -1000LL, 1000LL));
     // Worked out in doubles: a level set by hand far beyond play can pass the 32-bit range, and
     // such an answer is held at the largest the table takes, which no experience ever reaches.
     const double need = experience_for_level(g.CLASSES(k, classes::exp_base), g.LEVEL_FACTORS(k), stop, next);

@@ -1,5 +1,7 @@
 // The party's clean-up and its battle order.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -89,8 +91,10 @@ void redraw_rows(Game& g) {
             g.scr.fill_box(65, top, 85, bottom, 11);
         } else {
             const int colour = code == condition::normal ? 13 : code == 1000 + condition::normal ? 7 : 5;
-            // A maximum of 0 only comes with broken data: the bar stays empty.
-            const double width = max_hp > 0 ? plat::int_floor(20 * hp / max_hp) : 0;
+            // A maximum of 0 only comes with broken data: the bar stays empty. Damaged hit points
+            // are held to a reach the canvas clips anyway.
+            double width = max_hp > 0 ? plat::int_floor(20 * hp / max_hp) : 0;
+            width = std::isnan(width) ? 0 : std::clamp(width, -1000.0, 1000.0);
             g.scr.fill_box(65, top, static_cast<int>(width) + 66, bottom, colour);
         }
         member_line(g, row, s, r, kPanelColumns);

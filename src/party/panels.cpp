@@ -1,4 +1,6 @@
 // The party panel and its variants.
+#include <algorithm>
+
 #include "data/characters.h"
 #include "data/fields.h"
 #include "data/packing.h"
@@ -158,12 +160,13 @@ void HYOJI7(Game& g) {
             g.scr.print_using("#####", {magic});
             continue;
         }
-        const long long holy_levels = plat::round_away(g.RULES(rules::holy_max_level));
+        // Spell levels run to the ninth; a damaged rule must not run the row on without end.
+        const long long holy_levels = std::min(plat::round_away(g.RULES(rules::holy_max_level)), 9LL);
         for (int l = 1; l <= holy_levels; ++l) {
             g.scr.locate(b, 38 + 2 * l);
             g.scr.print_using("#", {static_cast<double>(pk::digit(holy, l - 1))});
         }
-        const long long magic_levels = plat::round_away(g.RULES(rules::magic_max_level));
+        const long long magic_levels = std::min(plat::round_away(g.RULES(rules::magic_max_level)), 9LL);
         for (int l = 1; l <= magic_levels; ++l) {
             g.scr.locate(b, 59 + 2 * l);
             g.scr.print_using("#", {static_cast<double>(pk::digit(magic, l - 1))});

@@ -1,6 +1,7 @@
 #include "data/characters.h"
 #include "party/party_detail.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -13,7 +14,10 @@ namespace party_detail {
 
 int party_size(const Game& g) { return static_cast<int>(plat::round_away(g.PARTY(party::size))); }
 
-int member_row(const Game& g, int s) { return static_cast<int>(plat::round_away(g.PARTY(party::members - 1 + s))) - 1; }
+// A damaged slot value far outside the roster stays outside it (error 9 when used).
+int member_row(const Game& g, int s) {
+    return static_cast<int>(std::clamp(plat::round_away(g.PARTY(party::members - 1 + s)) - 1, -1LL, 1000LL));
+}
 
 long long condition_code(const Game& g, int r) { return plat::round_away(g.ROSTER(r, roster::status)); }
 

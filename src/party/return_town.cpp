@@ -21,7 +21,7 @@ void KIKAN(Game& g) {
         if (condition_code(g, r) > 2000) continue;
         // Where the temple cures for nothing, the way home cures too.
         if (free_poison_cure) status = static_cast<float>(pk::low(status, 3));
-        if (free_paralysis_cure) status = static_cast<float>(1000 * pk::above(status, 3) + 1);
+        if (free_paralysis_cure) status = static_cast<float>(1000.0 * static_cast<double>(pk::above(status, 3)) + 1);
     }
 
     // Everyone not in normal condition stays behind; the rest keep their order, each with its

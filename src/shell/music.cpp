@@ -7,7 +7,12 @@ using plat::sj;
 
 namespace {
 
-int kind(const Game& g) { return static_cast<int>(g.WORK.bgm_kind); }
+// The kind as a subscript. A damaged character file may leave any number here: far out of range it
+// still names no entry (error 9 at its use) instead of an undefined conversion.
+int kind(const Game& g) {
+    const float k = g.WORK.bgm_kind;
+    return k > -1000 && k < 1000 ? static_cast<int>(k) : 1000;
+}
 const std::string& extension(const Game& g) { return g.SOUND_FORMATS(kind(g)); }
 const std::string& alias(const Game& g) { return g.SOUND_FORMATS(3 + kind(g)); }
 

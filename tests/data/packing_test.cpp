@@ -51,6 +51,18 @@ TEST(Packing, ReadsGroupsOfAValue) {
     EXPECT_EQ(pk::digit(-1234, 1), -4);
 }
 
+TEST(Packing, ValuesNoWholeNumberTakesAreHeldAtItsEnds) {
+    // A damaged file can hold 1E+30 in a single-precision cell: its groups still read, as zeros
+    // of a held value, never as a wrapped or undefined conversion.
+    const double huge = 1e30;
+    EXPECT_GT(pk::above(huge, 2), 0);
+    EXPECT_LT(pk::above(-huge, 2), 0);
+    EXPECT_EQ(pk::above(std::nan(""), 0), 0);
+    EXPECT_GE(pk::digit(huge, 4), 0);
+    EXPECT_EQ(pk::pair(huge, 0), pk::pair(9.2e18, 0));
+    EXPECT_GT(pk::with_digit(huge, 0, 7), 0);
+}
+
 TEST(Packing, WritingOneGroupKeepsItsNeighbours) {
     struct Case {
         double v;

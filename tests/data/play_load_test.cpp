@@ -68,6 +68,121 @@ TEST(PlayLoad, AWrittenScenarioReachesTheTownWithItsTables) {
     EXPECT_EQ(g.CURRENT_FLOOR, 2);
 }
 
+// A 2 x 2 bitmap of one colour, 24 bits a pixel.
+std::string one_colour_bmp(std::uint32_t rgb) {
+    auto put32 = [](std::string& s, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    std::string row;
+    for (int x = 0; x < 2; ++x) row += {static_cast<char>(rgb & 0xFF), static_cast<char>((rgb >> 8) & 0xFF),
+                                         static_cast<char>((rgb >> 16) & 0xFF)};
+    row += std::string(2, '\0');
+    std::string info;
+    put32(info, 40), put32(info, 2), put32(info, 2);
+    info += std::string{1, 0, 24, 0};
+    for (int i = 0; i < 6; ++i) put32(info, 0);
+    std::string f = "BM";
+    put32(f, static_cast<std::uint32_t>(54 + 2 * row.size()));
+    put32(f, 0), put32(f, 54);
+    return f + info + row + row;
+}
+
+TEST(PlayLoad, TheTextLoadingScreenShowsTheNameAndEachFileBeingRead) {
+    struct Case {
+        std::string name;
+        int column;  // of the name line; -1 for none
+    };
+    const Case cases[] = {{plat::sj("試験の迷宮"), 28}, {std::string(61, 'N'), 3}, {"", -1}};
+    for (const Case& c : cases) {
+        harness::Run r;
+        auto w = std::make_unique<Game>(r.p);
+        fixture::fill_scenario(*w);
+        w->TERMS(0) = c.name;
+        fixture::write_scenario(*w, 1);
+        Game& g = r.g;
+        g.FILE_STEMS(1) = "1";
+        ASSERT_EQ(LOAD_SCENARIO(g), Section::PREPARE_PLAY);
+        EXPECT_EQ(g.LOAD_MARK, 0);
+        EXPECT_EQ(r.canvas_pixel(5, 425), plat::palette(10));
+        EXPECT_EQ(row(r, 13), std::string(20, ' ') + "　ただいま　ＵＳＥＲ　ＤＡＴＡ　読み込み中　");
+        const std::string kept = c.name.substr(0, 60);
+        EXPECT_EQ(g.TERMS(0), kept);
+        EXPECT_EQ(row(r, 17), c.column < 0 ? "" : std::string(c.column, ' ') + "シナリオ名   " + plat::to_utf8(kept));
+        ASSERT_EQ(PREPARE_PLAY(g), Section::TOWN_SCREEN);
+        EXPECT_EQ(row(r, 13), std::string(20, ' ') + "ただいま 地下 1 階　ＭＡＰ ＤＡＴＡ 読み込み中");
+    }
+}
+
+TEST(PlayLoad, ATitlePictureStaysUpWithoutTextsAndTheTownWaitsForAKey) {
+    harness::Run r(plat::Script().key("x"));
+    auto w = std::make_unique<Game>(r.p);
+    fixture::fill_scenario(*w);
+    w->TERMS(0) = std::string(61, 'N');
+    fixture::write_scenario(*w, 1);
+    r.dir.write("1-TITLE.BMP", one_colour_bmp(0x12AB34));
+    Game& g = r.g;
+    g.p.picture_create();
+    g.FILE_STEMS(1) = "1";
+    ASSERT_EQ(LOAD_SCENARIO(g), Section::PREPARE_PLAY);
+    EXPECT_EQ(g.LOAD_MARK, 98);
+    EXPECT_EQ(r.canvas_pixel(300, 200), 0x12ABu * 256 + 0x34);
+    EXPECT_EQ(r.canvas_pixel(5, 425), 0u);
+    EXPECT_EQ(g.TERMS(0).size(), 61u);  // only the text screen cuts the name
+    for (int n : {9, 13, 17}) EXPECT_EQ(row(r, n), "") << n;
+    EXPECT_FALSE(g.p.picture_loaded());
+    ASSERT_EQ(PREPARE_PLAY(g), Section::TOWN_SCREEN);
+    EXPECT_EQ(row(r, 13), "");
+    EXPECT_TRUE(r.p.script_done());  // the key of the wait before the town
+
+    // A missing system file: the second opening fails too and the notice goes over the picture.
+    harness::Run m(plat::Script().key("x"));
+    m.dir.write("1-TITLE.BMP", one_colour_bmp(0x12AB34));
+    m.g.p.picture_create();
+    m.g.FILE_STEMS(1) = "1";
+    try {
+        LOAD_SCENARIO(m.g);
+        FAIL() << "loaded without a system file";
+    } catch (const ContinueAt& c) {
+        EXPECT_EQ(c.section, Section::RESTART);
+    }
+    EXPECT_EQ(m.g.LOAD_MARK, 0);
+    EXPECT_EQ(row(m, 11), std::string(23, ' ') + "シナリオデータがありません");
+    EXPECT_EQ(m.canvas_pixel(300, 200), 0x12ABu * 256 + 0x34);
+}
+
+TEST(FloorChange, TheMessagePlaceIsBlankedByHowThePartyMoves) {
+    struct Case {
+        float current_char, spell_move;
+        std::string row11, row18, row20;
+    };
+    const std::string xs(79, 'X');
+    const Case cases[] = {
+        {1, 0, std::string(29, 'X') + std::string(24, ' ') + std::string(26, 'X'), xs, xs},
+        {1000, 0, std::string(29, 'X') + std::string(24, ' ') + std::string(26, 'X'), xs, xs},
+        {1, 1, xs, std::string(20, 'X') + std::string(50, ' ') + std::string(9, 'X'),
+         std::string(27, 'X') + std::string(10, ' ') + std::string(42, 'X')},
+    };
+    for (const Case& c : cases) {
+        harness::Run r;
+        auto w = write_files(r, 2);
+        Game& g = r.g;
+        ASSERT_EQ(LOAD_SCENARIO(g), Section::PREPARE_PLAY);
+        ASSERT_EQ(PREPARE_PLAY(g), Section::TOWN_SCREEN);
+        for (int n : {11, 18, 20}) {
+            g.scr.locate(n, 0);
+            g.scr.print(xs);
+        }
+        g.PARTY(9) = 202;
+        g.WORK.current_char = c.current_char;
+        g.WORK.spell_move = c.spell_move;
+        FLREAD(g);
+        EXPECT_EQ(row(r, 11), c.row11) << c.current_char << " " << c.spell_move;
+        EXPECT_EQ(row(r, 18), c.row18) << c.current_char << " " << c.spell_move;
+        EXPECT_EQ(row(r, 20), c.row20) << c.current_char << " " << c.spell_move;
+        EXPECT_EQ(g.CURRENT_FLOOR, 2);
+    }
+}
+
 TEST(PlayLoad, AMissingFloorIsMarkedAndEnteringItEndsTheProgram) {
     // The sections called one after the other, so that the window stays open for the floor change.
     harness::Run r(plat::Script().click(300, 350).key("5").key("n").key("y"));

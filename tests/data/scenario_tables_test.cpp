@@ -480,6 +480,13 @@ TEST_F(Scenario, Encounters) {
     EXPECT_EQ(encounter_pattern(g, f, true), 5);
     EXPECT_EQ(encounter_max_groups(g, f, 2), 2);
     EXPECT_EQ(encounter_max_groups(g, f, 3), 3);
+    for (float stored : {-4000.0f, -7000.0f, -1e30f, 1e30f}) {  // damaged codes still name a pattern
+        g.ENCOUNTERS(f, 0) = stored;
+        for (bool placed : {false, true}) {
+            EXPECT_GE(encounter_pattern(g, f, placed), 1) << stored;
+            EXPECT_LE(encounter_pattern(g, f, placed), 5) << stored;
+        }
+    }
     g.ENCOUNTERS(f, 3) = 10;
     g.ENCOUNTERS(f, 4) = 19;
     EXPECT_EQ(encounter_range(g, f, 2).first, 10);
@@ -496,6 +503,34 @@ TEST_F(Scenario, RangeDrawIsBounded) {
     // A range mostly above the table still gives a row of it.
     m = draw_range_monster(g, 110, 200);
     EXPECT_GE(m, 110);
+    EXPECT_LE(m, 119);
+}
+
+TEST_F(Scenario, HugeStoredValuesReadAsNoneAndDrawsStayBounded) {
+    p.randomize(5);
+    // Stored values as large as a single-precision cell takes, read through every kind of reader.
+    g.MONSTERS(0, monsters::experience) = 1e30f;
+    g.MONSTERS(0, monsters::companion) = 1e30f;
+    g.MONSTERS(0, monsters::type) = -1e30f;
+    (void)monster_experience(g, 0);
+    EXPECT_EQ(monster_type(g, 0), -1);
+    EXPECT_EQ(monster_companion(g, 0), -1);
+    g.ROSTER(0, roster::age) = 1e30f;
+    (void)age_years(g.ROSTER(0, roster::age));
+    g.CLASSES(0, classes::exp_base) = 1e30f;
+    g.RULES(rules::exp_growth_stop) = 3e9f;
+    EXPECT_GT(class_experience_for_level(g, 0, 30), 0);
+    EXPECT_GE(price_from_params({cell_param(1e30), 0, 0}), 0);
+
+    const int r = 16;
+    g.TREASURE_RANKS(r, 8) = 3e9f;  // a lowest item far above the table
+    g.TREASURE_RANKS(r, 7) = 99;
+    EXPECT_EQ(draw_chest_item(g, r, 1, 1), 0);
+    g.TREASURE_RANKS(r, 8) = -3e9f;
+    EXPECT_EQ(draw_chest_item(g, r, 1, 1), 0);
+    const int extremes[] = {-2147483647 - 1, 2147483647};
+    const int m = draw_range_monster(g, extremes[0], extremes[1]);
+    EXPECT_GE(m, -1);
     EXPECT_LE(m, 119);
 }
 

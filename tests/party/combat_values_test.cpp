@@ -139,6 +139,7 @@ TEST_F(Cchec3Test, CombatThievesWithoutEquipmentGetTheirOwnArmourClass) {
     } cases[] = {
         {3010, 1, {}, 8},        {3010, 9, {}, 5},         {3010, 30, {}, -2}, {23010, 30, {}, 7},  {40010, 40, {}, 7},
         {3010, 9, {{42, 1}}, 5}, {3010, 30, {{41, 1}}, 5}, {10, 9, {}, 10},    {3010, 2009, {}, 5},
+        {103010, 9, {}, 5},  // only the ten-thousands digit is the critical code
     };
     for (const auto& c : cases) {
         g.RULES(rules::pit_damage) = c.rule73;

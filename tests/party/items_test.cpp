@@ -141,6 +141,7 @@ TEST_F(ItemsTest, Hyoji2PricesByServiceAndCharm) {
         {0, 50, 0, 15, 1000, 500},           {0, 50, 1, 15, 1000, 520},          {0, 50, 1, 7, 1000, 480},
         {1, 50, 1, 15, 1000, 190},           {0, 50, 1, 15, 30000000, 15600000}, {0, 50, 0, 0, 19999999, 9999999},
         {0, 100, 1, 20, 19999999, 21999998},  // 110 % of the price: wider than 32 bits on the way
+        {0, 1e30f, 0, 0, 1000, 999999999},    // a damaged per cent: held at what nine places show
     };
     for (const auto& c : cases) {
         g.WORK.list_mode = c.mode;

@@ -22,6 +22,8 @@ constexpr LevelCase kCases[] = {
     {100, 2, 4, 8, 2400},        {11, 1.5f, 15, 2, 16},     {11, 1.5f, 15, 3, 24},       {11, 1.5f, 15, 4, 36},
     {1000, 1.5f, 15, 5, 5062},   {1000, 1.5f, 15, 6, 7593}, {100, 2, 4, 3004, 800},      {100, 2, 4, 2.5f, 400},
     {10.5f, 2, 15, 1, 10},       {10.5f, 2, 15, 2, 20},     {11.5f, 2, 15, 2, 24},
+    // A damaged stop far below any level: growth ends at once, every level costs the base.
+    {1000, 2, -2147483647 - 1, 5, 1000},
 };
 
 TEST(Lvcalc, AnswersTheExperienceForTheNextLevel) {

@@ -34,6 +34,19 @@ TEST_F(ShellTest, PlaceMusicCommandsByKind) {
     EXPECT_EQ(media(), Log{"CLOSE MIDI1"});
 }
 
+TEST(MusicKind, AStoredKindOutsideTheTableIsASubscriptError) {
+    for (float k : {9.0f, -4.0f, 1e30f, -1e30f}) {
+        ShellGame t;
+        t.g.WORK.bgm_kind = k;
+        try {
+            stop_music(t.g);
+            ADD_FAILURE() << k;
+        } catch (const plat::GameError& e) {
+            EXPECT_EQ(e.number, 9) << k;
+        }
+    }
+}
+
 TEST(TownMusic, LooksForItsPieceAndFallsBack) {
     struct Case {
         std::vector<const char*> files;

@@ -106,9 +106,16 @@ TEST(MainErrorHandler, RulesByMarker) {
         {1003, 0, 99, 0, Resume::SYSTEM_FILE_OPEN}, {63, 0, 5, 0, Resume::MESSAGE_NOT_FOUND},
         {54, 0, 5, 0, Resume::MESSAGE_WAIT},      {63, 0, 0, 7, Resume::SLOT_MISSING},
         {63, 0, 3, 0, Resume::PICTURE_END},       {63, 2, 0, 0, Resume::NEXT_FLOOR},
+        // The first rule that holds decides.
+        {54, 9, 5, 0, Resume::SYSTEM_FILE_CLOSE}, {63, 2, 99, 7, Resume::SYSTEM_FILE_OPEN},
+        {63, 0, 5, 7, Resume::MESSAGE_NOT_FOUND}, {63, 2, 0, 7, Resume::SLOT_MISSING},
+        {63, 2, 3, 0, Resume::PICTURE_END},
     };
+    const std::string xs(79, 'X');
     for (const Case& c : cases) {
         harness::Run r;
+        r.g.scr.locate(11, 0);
+        r.g.scr.print(xs);
         r.g.WORK.file_stage = static_cast<float>(c.file_stage);
         r.g.LOAD_MARK = c.load_mark;
         r.g.SLOT_PROBE_MARK = c.probe;
@@ -120,6 +127,12 @@ TEST(MainErrorHandler, RulesByMarker) {
         if (c.want == Resume::NEXT_FLOOR) {
             EXPECT_EQ(r.g.FLOOR_RULES_ALL(4, 4), 1);
         }
+        // Only the missing-file outcomes come after the row is blanked.
+        const bool blanked = c.want == Resume::SLOT_MISSING || c.want == Resume::PICTURE_END ||
+                             c.want == Resume::NEXT_FLOOR;
+        EXPECT_EQ(harness::trimmed(r.text_line(11)),
+                  blanked ? std::string(19, 'X') + std::string(50, ' ') + std::string(10, 'X') : xs)
+            << c.error << " " << c.load_mark;
     }
 }
 

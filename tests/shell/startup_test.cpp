@@ -116,6 +116,43 @@ TEST(Vocabulary, StartUpValues) {
     EXPECT_EQ(g.SOUND_FORMATS(5), "MP31");
 }
 
+TEST(Vocabulary, EveryDefaultEntry) {
+    ShellGame t;
+    Game& g = t.g;
+    auto check = [](auto& table, int first, std::initializer_list<const char*> want, const char* name) {
+        int i = first;
+        for (const char* w : want) {
+            EXPECT_EQ(table(i), sj(w)) << name << " " << i;
+            ++i;
+        }
+    };
+    check(g.STATUS_NAMES, 0, {"", "正常", "眠り", "麻痺", "毒", "石化", "死亡", "霊魂", "消失", "迷宮内"}, "status");
+    check(g.DIR_NAMES, 0, {"北", "東", "南", "西"}, "dir");
+    check(g.ALIGNMENT_NAMES, 0, {"", "Ｇ", "Ｎ", "Ｅ"}, "alignment");
+    check(g.ABILITY_NAMES, 0, {"体力", "健康", "知識", "信仰", "敏捷", "器用", "幸運", "魅力"}, "ability");
+    check(g.MONSTER_TYPE_NAMES, 0,
+          {"戦士", "魔術師", "聖職者", "盗賊", "巨人", "神仏", "ドラゴン", "動物", "獣人", "アンデッド", "悪魔", "魔物",
+           "昆虫", "幻獣", "精霊"},
+          "type");
+    check(g.TERMS, 13,
+          {"靴", "冒険者ギルド", "呪文", "神聖呪文", "魔法呪文", "パーティ", "モンスター", "街", "Ｄｕｎｇｅｏｎ", "迷宮",
+           "盗賊技能", "クラス", "ＨＰ", "ＭＰ", "種族", "ブレス", "宝箱", "能力値", "解呪", "祈祷"},
+          "term");
+    check(g.MIRACLE_TEXTS, 0,
+          {"", "モンスターをすべて消滅させる", "全員のＡＣを２０低下させる", "全員の状態を正常に戻す", "全員のＨＰをもとに戻す",
+           "全員の呪文使用可能量を戻す", "モンスターの呪文を打ち消す", "死者を一人生き返らせる", "一人の年齢を若返らせる",
+           "全員を街に戻す", "一人のＨＰ上限を上昇させる"},
+          "miracle");
+    check(g.SOUND_FORMATS, 0, {"MID", "WAV", "MP3", "MIDI1", "WAVE1", "MP31", "SEQUENCER!", "", ""}, "sound");
+    // The monster action patterns in their stored order: a monster's pattern field is the row.
+    static constexpr int ratios[28][3] = {
+        {2, 2, 2}, {3, 2, 1}, {3, 1, 2}, {2, 3, 1}, {1, 3, 2}, {2, 1, 3}, {1, 2, 3}, {3, 3, 0}, {3, 0, 3}, {0, 3, 3},
+        {4, 2, 0}, {4, 0, 2}, {2, 4, 0}, {0, 4, 2}, {2, 0, 4}, {0, 2, 4}, {4, 1, 1}, {1, 4, 1}, {1, 1, 4}, {5, 1, 0},
+        {5, 0, 1}, {1, 5, 0}, {0, 5, 1}, {1, 0, 5}, {0, 1, 5}, {6, 0, 0}, {0, 6, 0}, {0, 0, 6}};
+    for (int r = 0; r < 28; ++r)
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(g.RATIO_PATTERNS(r, c), ratios[r][c]) << r << "," << c;
+}
+
 TEST(Vocabulary, RatioPatternsAreEverySplitOfSixOnce) {
     ShellGame t;
     std::set<std::vector<float>> rows;
