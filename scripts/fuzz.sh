@@ -9,8 +9,8 @@ CC=clang-16 CXX=clang++-16 cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMA
   -DVOLKA_FUZZ=ON -DVOLKA_TESTS=OFF >/dev/null
 targets=$(cd "$here/fuzz" && ls *_fuzz.cpp | sed "s/\.cpp$//")
 cmake --build "$here/build-fuzz" --target $targets
-for target in "$here"/build-fuzz/*_fuzz; do
-  name="$(basename "$target")"
+for name in $targets; do
+  target="$here/build-fuzz/$name"
   corpus="$here/build-fuzz/corpus-$name"
   rm -rf "$corpus"
   mkdir -p "$corpus"
