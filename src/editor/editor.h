@@ -16,6 +16,7 @@ enum class EditorSection {
     SCENARIO_TYPE_MENU,
     MAP_EDITOR_MENU,
     MAP_EDIT_SCREEN,
+    CLEAR_TEXT_PANEL,  // the map editor's floor-feature screen, from the blanking of its text panel
     EDITOR_EXIT,  // RPGEDIT returns; WORK.run_mode says where the main program goes
 };
 

@@ -3,6 +3,7 @@
 // chosen scenario from its files, or the way back to the main menu.
 #include "data/editor_files.h"
 #include "editor/editor.h"
+#include "editor/map_editor.h"
 #include "platform/sjis.h"
 #include "shell/choice.h"
 #include "shell/shell.h"
@@ -53,7 +54,7 @@ EditorSection standin_menu(Game& g, EditorFiles& ef, bool top) {
     }
 }
 
-// STAND-IN: the map editor's screens give way to the top menu at the next key or click.
+// STAND-IN: the map editor's floor menu gives way to the top menu at the next key or click.
 EditorSection standin_map_screen(Game& g) {
     write_at(g, 22, 24, 7, sj("ＭＡＰエディタ（準備中）"));
     (void)wait_choice(g);
@@ -71,8 +72,11 @@ EditorSection run_section(Game& g, EditorFiles& ef, EditorSection s) {
         case EditorSection::SCENARIO_TYPE_MENU:
             return SCENARIO_TYPE_MENU(g, ef);
         case EditorSection::MAP_EDITOR_MENU:
-        case EditorSection::MAP_EDIT_SCREEN:
             return standin_map_screen(g);
+        case EditorSection::MAP_EDIT_SCREEN:
+            return MAP_EDIT_SCREEN(g, ef);
+        case EditorSection::CLEAR_TEXT_PANEL:
+            return CLEAR_TEXT_PANEL(g, ef);
         case EditorSection::EDITOR_EXIT:
             break;
     }

@@ -1,0 +1,236 @@
+// The map editor's way out of a floor: the first floor's staircase check, the restriction screen
+// and the floor save.
+#include <string>
+#include <vector>
+
+#include "data/editor_files.h"
+#include "data/fields.h"
+#include "data/scramble.h"
+#include "editor/map_editor.h"
+#include "platform/sjis.h"
+#include "shell/choice.h"
+
+using plat::sj;
+
+namespace {
+
+// A clickable box around one text row: 3 pixels above the row to 3 below it.
+struct Box {
+    int x1, y1, x2, y2;
+};
+
+Box row_box(int row, int x1, int x2) { return {x1, plat::kCellH * row - 3, x2, plat::kCellH * row + plat::kCellH + 2}; }
+
+bool inside(const Choice& c, const Box& b) { return c.x >= b.x1 && c.x <= b.x2 && c.y >= b.y1 && c.y <= b.y2; }
+
+void draw(Game& g, const Box& b) { button(g, b.x1, b.y1, b.x2, b.y2); }
+
+// The restriction rows and the column of their change boxes.
+constexpr int kChangeCol = 64;
+Box change_box(int n) {
+    const int row = 2 * n - 3;  // 3 -> row 3, 4 -> 5, 5 -> 7, 6 -> 9
+    const int x = plat::kCellW * kChangeCol;
+    return row_box(row, x - 4, x + plat::kCellW * 12 + 3);
+}
+
+// The three answers at column 19, and the options of a restriction question under them.
+constexpr int kChoiceLeft = plat::kCellW * 19 - 4;
+constexpr int kChoiceRight = plat::kCellW * 19 + plat::kCellW * 33 + 3;
+Box answer_box(int row) { return row_box(row, kChoiceLeft, kChoiceRight); }
+// Option i of a question sits on row 15 + i; its box keeps to its own row, so neighbours never overlap.
+constexpr int kFirstOptionRow = 15;
+Box option_box(int i) {
+    const int row = kFirstOptionRow + i;
+    return {kChoiceLeft, plat::kCellH * row, kChoiceRight, plat::kCellH * row + plat::kCellH - 1};
+}
+
+constexpr int kAnswerSave = 16, kAnswerLeave = 19, kAnswerBack = 22;
+
+const char* const kAlignmentValues[7] = {"Ｎｏ        ", "善のみ      ", "中立のみ    ", "悪のみ      ",
+                                         "善と中立のみ", "悪と中立のみ", "善と悪のみ  "};
+
+bool has_up_staircase(const Game& g) {
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 20; ++y)
+            if (scramble::bmod(g.FLOOR_MAP(x, y, 0), 100) == 7) return true;
+    return false;
+}
+
+// A key or a left click; the prompt under the message alternates every 5000 polls.
+void wait_after_refusal(Game& g) {
+    g.WORK.mouse_button = 0;
+    g.p.arm_click_trap(true);
+    int counter = 0;
+    int shown = -1;
+    for (;;) {
+        const int phase = (counter / 5000) % 2;
+        if (phase != shown) {
+            g.scr.locate(17, 31);
+            g.scr.print(sj(phase == 0 ? "Click Left Button" : "   Hit Any Key   "));
+            shown = phase;
+        }
+        if (!g.p.inkey().empty() || g.WORK.mouse_button == 1) break;
+        g.p.pause(1);
+        if (++counter > 30000) counter = 0;
+    }
+    if (g.WORK.mouse_button != 1) g.p.arm_click_trap(false);
+}
+
+void print_at(Game& g, int row, int col, const std::string& sjis) {
+    g.scr.locate(row, col);
+    g.scr.print(sjis);
+}
+
+void show_restrictions(Game& g, int floor, bool alignments) {
+    const auto& r = g.FLOOR_RULES;
+    g.scr.cls();
+    g.scr.color(7);
+    g.scr.locate(0, 29);
+    g.scr.print(sj("地下"));
+    g.scr.print_number(floor);
+    g.scr.print(sj("階"));
+
+    struct Line {
+        int row;
+        const char* text;
+        std::string value;
+    };
+    std::vector<Line> lines = {
+        {3, "この階ではすべての魔法が使えない", r(floor_rules::no_magic) == 1 ? "Ｙｅｓ" : "Ｎｏ  "},
+        {5, "この階では位置確認の魔法が使えない",
+         r(floor_rules::location_magic) == 2   ? "Ｙｅｓ    "
+         : r(floor_rules::location_magic) == 1 ? "座標のみ可"
+                                               : "Ｎｏ      "},
+        {7, "この階にはテレポートの魔法では来られない", r(floor_rules::no_teleport) == 1 ? "Ｙｅｓ" : "Ｎｏ  "},
+    };
+    if (alignments) {
+        // A damaged value shows as no restriction.
+        const float a = r(floor_rules::alignments);
+        const int k = a >= 0 && a <= 6 && a == static_cast<float>(static_cast<int>(a)) ? static_cast<int>(a) : 0;
+        lines.push_back({9, "この階には特定の性格の者しか来られない", kAlignmentValues[k]});
+    }
+    for (const Line& l : lines) {
+        const int n = (l.row + 3) / 2;
+        draw(g, change_box(n));
+        print_at(g, l.row, 9, sj(l.text));
+        print_at(g, l.row, 52, sj(l.value));
+        print_at(g, l.row, kChangeCol, std::to_string(n) + sj("   設定変更"));
+    }
+    print_at(g, 13, 23, sj("以上の設定でよろしいですか ?"));
+    draw(g, answer_box(kAnswerSave));
+    draw(g, answer_box(kAnswerLeave));
+    draw(g, answer_box(kAnswerBack));
+    print_at(g, kAnswerSave, 19, sj("1   この階のデータをＳＡＶＥする"));
+    print_at(g, kAnswerLeave, 19, sj("2   ＳＡＶＥしないで終了する"));
+    print_at(g, kAnswerBack, 19, sj("0   この階のデータ修正に戻る"));
+}
+
+// 0 to 6: a digit key (O for 0) or a click in a change box or an answer box.
+int restriction_choice(Game& g, bool alignments) {
+    const int last = alignments ? 6 : 5;
+    for (;;) {
+        const Choice c = wait_choice(g);
+        if (c.click) {
+            for (int n = 3; n <= last; ++n)
+                if (inside(c, change_box(n))) return n;
+            if (inside(c, answer_box(kAnswerSave))) return 1;
+            if (inside(c, answer_box(kAnswerLeave))) return 2;
+            if (inside(c, answer_box(kAnswerBack))) return 0;
+            continue;
+        }
+        if (c.key == "O" || c.key == "o" || c.key == "0") return 0;
+        if (c.key.size() == 1 && c.key[0] >= '1' && c.key[0] - '0' <= last) return c.key[0] - '0';
+    }
+}
+
+// Asks `question` under the restriction rows and returns the option chosen, 0 to options.size() - 1.
+int ask_restriction(Game& g, const char* question, const std::vector<const char*>& options) {
+    const int n = static_cast<int>(options.size());
+    blank_rows(g, 13, 23);
+    g.scr.fill_box(0, plat::kCellH * 13 - 4, plat::kWidth - 1, plat::kHeight - 1, 0);
+    print_at(g, 13, 23, sj(question));
+    for (int i = 0; i < n; ++i) {
+        const Box b = option_box(i);
+        draw(g, b);
+        print_at(g, kFirstOptionRow + i, 19, sj(options[static_cast<std::size_t>(i)]));
+    }
+    for (;;) {
+        const Choice c = wait_choice(g);
+        if (c.click) {
+            for (int i = 0; i < n; ++i)
+                if (inside(c, option_box(i))) return i;
+            continue;
+        }
+        if (c.key.size() == 1 && c.key[0] >= '0' && c.key[0] - '0' < n) return c.key[0] - '0';
+    }
+}
+
+// A restriction set from a question: a different value marks the scenario files for saving.
+void set_restriction(Game& g, int which, int chosen) {
+    if (static_cast<float>(chosen) != g.FLOOR_RULES(which)) g.EDIT_WORK.floor_dirty = 1;
+    g.FLOOR_RULES(which) = static_cast<float>(chosen);
+}
+
+void toggle_restriction(Game& g, int which) {
+    g.FLOOR_RULES(which) = 1 - g.FLOOR_RULES(which);
+    g.EDIT_WORK.floor_dirty = 1;
+}
+
+void save_floor(Game& g, EditorFiles& ef, int floor) {
+    if (floor >= 1 && floor <= 15) {
+        g.FLOOR_ENTRY_RULES(floor - 1, floor_entry_rules::no_teleport) = g.FLOOR_RULES(floor_rules::no_teleport);
+        g.FLOOR_ENTRY_RULES(floor - 1, floor_entry_rules::alignments) = g.FLOOR_RULES(floor_rules::alignments);
+    }
+    g.EDIT_WORK.edit_arg = static_cast<float>(floor);
+    g.WORK.play_ready = 0;
+    WRITE_FLOOR_FILE(g, ef);
+    // The system file holds the entry rules; a changed restriction saves it with its character file.
+    if (g.EDIT_WORK.floor_dirty == 1 || !(g.FLOOR_ENTRY_RULES == g.FLOOR_ENTRY_RULES_COPY)) SAVE_SCENARIO_FILES(g, ef);
+}
+
+}  // namespace
+
+void SAVE_FLOOR_CHECKED(Game& g, EditorFiles& ef) {
+    const int floor = ef.current_floor;
+    if (floor == 1 && !has_up_staircase(g)) {
+        g.scr.cls();
+        print_at(g, 11, 19, sj("地下１階では必ず登り階段を設定して下さい"));
+        wait_after_refusal(g);
+        g.scr.cls();
+        DRAW_FULL_MAP(g);
+        throw EditorContinueAt{EditorSection::CLEAR_TEXT_PANEL};
+    }
+    const bool alignments = g.RULES(rules::use_alignments) != 0;
+    if (!alignments) g.FLOOR_RULES(floor_rules::alignments) = 0;
+    for (;;) {
+        show_restrictions(g, floor, alignments);
+        switch (restriction_choice(g, alignments)) {
+            case 3:
+                toggle_restriction(g, floor_rules::no_magic);
+                break;
+            case 5:
+                toggle_restriction(g, floor_rules::no_teleport);
+                break;
+            case 4:
+                set_restriction(g, floor_rules::location_magic,
+                                ask_restriction(g, "制限はどれにしますか ?",
+                                                {"0   制限なし", "1   座標のみで地図は不可", "2   すべて不可"}));
+                break;
+            case 6:
+                set_restriction(g, floor_rules::alignments,
+                                ask_restriction(g, "侵入可能な性格は ?",
+                                                {"0   制限なし", "1   善のみ", "2   中立のみ", "3   悪のみ",
+                                                 "4   善と中立のみ", "5   悪と中立のみ", "6   善と悪のみ"}));
+                break;
+            case 2:
+                return;
+            case 1:
+                save_floor(g, ef, floor);
+                return;
+            default:
+                g.scr.cls();
+                DRAW_FULL_MAP(g);
+                throw EditorContinueAt{EditorSection::MAP_EDIT_SCREEN};
+        }
+    }
+}

@@ -1,0 +1,61 @@
+// STAND-IN for the map editor until it is built: enough of its screens to reach the floor save.
+#include <string>
+
+#include "data/editor_files.h"
+#include "editor/map_editor.h"
+#include "platform/sjis.h"
+#include "shell/choice.h"
+
+using plat::sj;
+
+namespace {
+
+// The map's cells, 17 pixels square, north at the top, left of the text panel.
+constexpr int kCell = 17;
+constexpr int kLeft = 32;
+constexpr int kTop = 20;
+
+// STAND-IN: the floor-feature screen's input; Q saves the floor, the rest leads back to the top menu.
+EditorSection map_edit_input(Game& g, EditorFiles& ef) {
+    write_at(g, 10, 48, 7, sj("ＭＡＰエディタ（準備中）"));
+    write_at(g, 12, 48, 6, sj("Q  終了"));
+    const Choice c = wait_choice(g);
+    if (c.key == "Q" || c.key == "q") SAVE_FLOOR_CHECKED(g, ef);
+    return EditorSection::EDITOR_TOP_MENU;
+}
+
+}  // namespace
+
+void DRAW_FULL_MAP(Game& g) {
+    plat::Screen& s = g.scr;
+    for (int i = 0; i < 20; i += 5) {
+        const std::string n = std::to_string(i);
+        s.draw_text(kLeft + kCell * i, kTop + kCell * 20 + 4, n, 7);
+        s.draw_text(8, kTop + kCell * (19 - i), n, 7);
+    }
+    for (int x = 0; x < 20; ++x) {
+        for (int y = 0; y < 20; ++y) {
+            const int px = kLeft + kCell * x, py = kTop + kCell * (19 - y);
+            const float code = g.FLOOR_MAP(x, y, 0);
+            const int feature = code >= 0 && code < 1e6f ? static_cast<int>(code) % 100 : 0;
+            if (feature != 0) s.fill_box(px + 1, py + 1, px + kCell - 1, py + kCell - 1, 1 + feature % 15);
+            s.box(px, py, px + kCell, py + kCell, 8);
+        }
+    }
+}
+
+EditorSection MAP_EDIT_SCREEN(Game& g, EditorFiles& ef) {
+    g.scr.cls();
+    DRAW_FULL_MAP(g);
+    return map_edit_input(g, ef);
+}
+
+EditorSection CLEAR_TEXT_PANEL(Game& g, EditorFiles& ef) {
+    for (int r = 0; r <= 22; ++r) {
+        g.scr.locate(r, 47);
+        g.scr.print(std::string(33, ' '));
+    }
+    g.scr.locate(23, 0);
+    g.scr.print(std::string(79, ' '));
+    return map_edit_input(g, ef);
+}
