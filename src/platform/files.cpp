@@ -237,8 +237,7 @@ std::filesystem::path Files::resolve(const std::string& name) const {
     return p;
 }
 
-void Files::open_input(const std::string& name, Where w) {
-    if (is_open()) raise(kErrFileAlreadyOpen, w);
+int Files::read_file(const std::string& name, std::string& out, std::size_t limit, Where w) const {
     std::filesystem::path p;
     if (!locate(name, p)) raise(72, w);
     std::FILE* f = std::fopen(p.c_str(), "rb");
@@ -248,16 +247,21 @@ void Files::open_input(const std::string& name, Where w) {
         std::fclose(f);
         raise(63, w);
     }
-    // The whole file at once: reading it value by value from memory is many times faster. No data
-    // file comes near the limit; a larger file reads as if it ended there.
-    constexpr std::size_t kLimit = 64u << 20;
-    in_buf_.clear();
+    out.clear();
     char chunk[65536];
     std::size_t got;
-    while (in_buf_.size() < kLimit && (got = std::fread(chunk, 1, sizeof chunk, f)) > 0) in_buf_.append(chunk, got);
-    // A failed read shows at the first value that needs the missing bytes.
-    in_error_ = std::ferror(f) != 0;
+    while (out.size() < limit && (got = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.append(chunk, got);
+    const int err = std::ferror(f) ? (errno ? errno : EIO) : 0;
     std::fclose(f);
+    return err;
+}
+
+void Files::open_input(const std::string& name, Where w) {
+    if (is_open()) raise(kErrFileAlreadyOpen, w);
+    // The whole file at once: reading it value by value from memory is many times faster. No data
+    // file comes near the limit; a larger file reads as if it ended there. A failed read shows at
+    // the first value that needs the missing bytes.
+    in_error_ = read_file(name, in_buf_, 64u << 20, w) != 0;
     in_pos_ = 0;
     in_open_ = true;
 }
@@ -505,23 +509,8 @@ std::vector<std::string> Files::find(const std::string& pattern) const {
 }
 
 std::string Files::read_all(const std::string& name, Where w) const {
-    std::filesystem::path p;
-    if (!locate(name, p)) raise(72, w);
-    std::FILE* f = std::fopen(p.c_str(), "rb");
-    if (!f) raise(error_number(errno, false), w);
-    struct stat st {};
-    if (::fstat(::fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
-        std::fclose(f);
-        raise(63, w);
-    }
     std::string bytes;
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    const bool failed = std::ferror(f) != 0;
-    const int err = errno;
-    std::fclose(f);
-    if (failed) raise(error_number(err, false), w);
+    if (const int err = read_file(name, bytes, SIZE_MAX, w)) raise(error_number(err, false), w);
     return bytes;
 }
 

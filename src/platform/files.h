@@ -72,6 +72,9 @@ private:
 
     std::filesystem::path folder_;
     void close_input();
+    // Reads a whole existing file (at most `limit` bytes); raises the open's error, returns the errno
+    // of a failed read or 0.
+    int read_file(const std::string& name, std::string& out, std::size_t limit, Where w) const;
 
     // The input file, read whole when it is opened.
     bool in_open_ = false;
