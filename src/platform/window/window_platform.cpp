@@ -241,9 +241,18 @@ WindowPlatform::WindowPlatform(std::filesystem::path folder, int scale, Font& fo
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Impl::fail("cannot start the window system");
     m.sdl_up = true;
     // Without a display SDL falls back to drawing off screen: a window nobody sees is no window.
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
-        throw std::runtime_error("cannot open the window: no display");
+    // A display that is named but busy (a loaded X server) may refuse the first connection: try again.
+    auto off_screen = [] {
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+    };
+    for (int attempt = 0; off_screen() && attempt < 10 && (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY"));
+         ++attempt) {
+        SDL_VideoQuit();
+        SDL_Delay(50);
+        if (SDL_VideoInit(nullptr) != 0) Impl::fail("cannot start the window system");
+    }
+    if (off_screen()) throw std::runtime_error("cannot open the window: no display");
     m.window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
                                 kHeight * scale, SDL_WINDOW_RESIZABLE);
     if (!m.window) Impl::fail("cannot open the window");
