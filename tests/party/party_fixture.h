@@ -77,14 +77,7 @@ struct PartyGame {
     }
 
     // The text of row `n` from column `col` to `last`, as UTF-8 with trailing blanks removed.
-    std::string at(int n, int col, int last = plat::kCols - 1) const {
-        std::string bytes;
-        for (int c = col; c <= last; ++c) {
-            const unsigned char b = p.screen().cell_byte(n, c);
-            bytes += b ? static_cast<char>(b) : ' ';
-        }
-        return harness::trimmed(plat::to_utf8(bytes));
-    }
+    std::string at(int n, int col, int last = plat::kCols - 1) const { return harness::cells_text(p.screen(), n, col, last); }
     // The whole row, trailing blanks removed.
     std::string row(int n) const { return at(n, 0); }
     std::uint32_t pixel(int x, int y) const { return p.screen().canvas_pixel(x, y); }

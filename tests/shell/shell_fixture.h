@@ -22,14 +22,7 @@ struct ShellGame {
     void play(const plat::Script& s) { p.append(s); }
     std::string row(int n) const { return harness::trimmed(p.screen().text_line(n)); }
     // The text of row `n` from column `col` (to column `last`), as UTF-8 with trailing blanks removed.
-    std::string at(int n, int col, int last = plat::kCols - 1) const {
-        std::string bytes;
-        for (int c = col; c <= last; ++c) {
-            const unsigned char b = p.screen().cell_byte(n, c);
-            bytes += b ? static_cast<char>(b) : ' ';
-        }
-        return harness::trimmed(plat::to_utf8(bytes));
-    }
+    std::string at(int n, int col, int last = plat::kCols - 1) const { return harness::cells_text(p.screen(), n, col, last); }
     std::uint32_t pixel(int x, int y) const { return p.screen().canvas_pixel(x, y); }
     const std::vector<std::string>& media() const { return p.media_log(); }
 };

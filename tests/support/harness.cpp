@@ -5,6 +5,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "platform/sjis.h"
 #include "shell/shell.h"
 
 namespace harness {
@@ -70,6 +71,15 @@ std::uint32_t Run::pixel(int x, int y) const {
 std::string trimmed(const std::string& line) {
     auto end = line.find_last_not_of(' ');
     return end == std::string::npos ? "" : line.substr(0, end + 1);
+}
+
+std::string cells_text(const plat::Screen& s, int row, int col, int last) {
+    std::string bytes;
+    for (int c = col; c <= last; ++c) {
+        const unsigned char b = s.cell_byte(row, c);
+        bytes += b ? static_cast<char>(b) : ' ';
+    }
+    return trimmed(plat::to_utf8(bytes));
 }
 
 }  // namespace harness

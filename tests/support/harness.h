@@ -61,5 +61,8 @@ public:
 
 // Text of a row with trailing blanks removed.
 std::string trimmed(const std::string& line);
+// The bytes of row `row` from column `col` to `last` (empty cells as blanks), as UTF-8 with trailing
+// blanks removed.
+std::string cells_text(const plat::Screen& s, int row, int col, int last = plat::kCols - 1);
 
 }  // namespace harness
