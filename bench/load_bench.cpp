@@ -12,7 +12,7 @@
 
 #include "data/floor_file.h"
 #include "data/game.h"
-#include "data/play_load.h"
+#include "scenario/scenario.h"
 #include "data/system_file.h"
 #include "platform/headless.h"
 #include "platform/sjis.h"

@@ -11,6 +11,8 @@
 #include "platform/headless.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
+#include "data/vocabulary.h"
 
 namespace {
 

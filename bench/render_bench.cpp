@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "platform/window/window_platform.h"
 #include "platform/window/window_probe.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "data/file_lines.h"
 #include "data/scramble.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -6,33 +6,14 @@
 
 #include "data/edit_work.h"
 #include "data/table.h"
+#include "data/section.h"
 #include "data/work.h"
 #include "platform/platform.h"
 
-// The main program's named sections: hand-over points between the shell, the town and the dungeon.
-enum class Section {
-    START,
-    RESTART,
-    LOAD_SCENARIO,
-    PREPARE_PLAY,
-    TOWN_SCREEN,
-    DUNGEON_ENTRY,
-    MAIN_MENU,
-    SCENARIO_LIST,
-    ENTER_EDITOR,
-    TOWN_MENU,
-    PARTY_WIPED,
-    IN_ROCK,
-    DATA_ERROR,
-    QUIT_PROGRAM,
-    PROGRAM_END,
-    END,
-};
-
-// "Continue at a named section" from inside any procedure; the main loop catches it.
-struct ContinueAt {
-    Section section;
-};
+namespace plat {
+class Platform;
+class Screen;
+}  // namespace plat
 
 using tbl::Table1;
 using tbl::Table2;
@@ -40,7 +21,7 @@ using tbl::Table3;
 using tbl::Table4;
 
 struct Game {
-    explicit Game(plat::Platform& platform) : p(platform), scr(platform.screen()) {}
+    explicit Game(plat::Platform& platform);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 

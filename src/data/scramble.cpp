@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/numfmt.h"
+#include "platform/platform.h"
 
 namespace scramble {
 namespace {

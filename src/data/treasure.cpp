@@ -7,6 +7,7 @@
 #include "data/monsters.h"
 #include "data/packing.h"
 #include "platform/numfmt.h"
+#include "platform/platform.h"
 
 namespace {
 

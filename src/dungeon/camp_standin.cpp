@@ -4,9 +4,12 @@
 #include "dungeon/dungeon.h"
 #include "platform/numfmt.h"
 #include "platform/sjis.h"
-#include "shell/choice.h"
-#include "shell/errors.h"
+#include "ui/choice.h"
+#include "ui/errors.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
+#include "platform/platform.h"
+#include "scenario/scenario.h"
 
 using plat::sj;
 

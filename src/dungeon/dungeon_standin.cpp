@@ -4,6 +4,8 @@
 #include "platform/numfmt.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
+#include "platform/platform.h"
 
 Section DUNGEON_ENTRY(Game& g) {
     const int floor = static_cast<int>(plat::int_floor(g.PARTY(9) / 100));

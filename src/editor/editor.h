@@ -4,10 +4,6 @@
 
 struct EditorFiles;
 
-// Reads WORK.test_play, WORK.run_mode and FILE_STEMS(1); leaves its exit code in WORK.run_mode:
-// 4 back to the main menu, 99 test play with the tables in memory, 1 play the scenario from its files.
-void RPGEDIT(Game& g);
-
 // The editor's named sections: where one visit of RPGEDIT goes on.
 enum class EditorSection {
     EDITOR_OPEN_SCENARIO,
@@ -24,6 +20,14 @@ enum class EditorSection {
 struct EditorContinueAt {
     EditorSection section;
 };
+
+// Runs a section that a subsystem above the editor owns (the map editor's screens). The program
+// supplies it, so the editor never includes the headers of the subsystems built on it.
+using EditorSectionRunner = EditorSection (*)(Game& g, EditorFiles& ef, EditorSection s);
+
+// Reads WORK.test_play, WORK.run_mode and FILE_STEMS(1); leaves its exit code in WORK.run_mode:
+// 4 back to the main menu, 99 test play with the tables in memory, 1 play the scenario from its files.
+void RPGEDIT(Game& g, EditorSectionRunner outer);
 
 // STAND-IN sections until the editor shell is built. The slot picker for a new scenario: it starts
 // a fresh scenario's visit (floor-read mark 0, no edit password).

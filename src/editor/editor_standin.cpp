@@ -1,12 +1,13 @@
 // STAND-IN for the scenario editor until it is built: the real opening and saving of a scenario and
 // reading of floor 1, around menus that offer a test play of the tables in memory, a play of the
 // chosen scenario from its files, or the way back to the main menu.
-#include "data/editor_files.h"
+#include "editor/editor_files.h"
 #include "editor/editor.h"
-#include "editor/map_editor.h"
 #include "platform/sjis.h"
-#include "shell/choice.h"
+#include "ui/choice.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
+#include "platform/platform.h"
 
 using plat::sj;
 
@@ -61,7 +62,7 @@ EditorSection standin_map_screen(Game& g) {
     return EditorSection::EDITOR_TOP_MENU;
 }
 
-EditorSection run_section(Game& g, EditorFiles& ef, EditorSection s) {
+EditorSection run_section(Game& g, EditorFiles& ef, EditorSection s, EditorSectionRunner outer) {
     switch (s) {
         case EditorSection::EDITOR_OPEN_SCENARIO:
             return EDITOR_OPEN_SCENARIO(g, ef);
@@ -74,9 +75,8 @@ EditorSection run_section(Game& g, EditorFiles& ef, EditorSection s) {
         case EditorSection::MAP_EDITOR_MENU:
             return standin_map_screen(g);
         case EditorSection::MAP_EDIT_SCREEN:
-            return MAP_EDIT_SCREEN(g, ef);
         case EditorSection::CLEAR_TEXT_PANEL:
-            return CLEAR_TEXT_PANEL(g, ef);
+            return outer(g, ef, s);
         case EditorSection::EDITOR_EXIT:
             break;
     }
@@ -93,7 +93,7 @@ EditorSection NEW_SLOT_PICKER(Game& g, EditorFiles& ef) {
 
 EditorSection SCENARIO_TYPE_MENU(Game& g, EditorFiles& ef) { return standin_menu(g, ef, false); }
 
-void RPGEDIT(Game& g) {
+void RPGEDIT(Game& g, EditorSectionRunner outer) {
     const Work& w = g.WORK;
     EditorFiles ef;
     EditorSection s = w.test_play > 0    ? EditorSection::EDITOR_TOP_MENU
@@ -102,7 +102,7 @@ void RPGEDIT(Game& g) {
     try {
         while (s != EditorSection::EDITOR_EXIT) {
             try {
-                s = run_section(g, ef, s);
+                s = run_section(g, ef, s, outer);
             } catch (const EditorContinueAt& c) {
                 s = c.section;
             }

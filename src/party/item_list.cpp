@@ -9,6 +9,7 @@
 #include "party/party.h"
 #include "party/party_detail.h"
 #include "platform/numfmt.h"
+#include "platform/platform.h"
 
 using namespace party_detail;
 

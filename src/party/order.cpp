@@ -10,6 +10,7 @@
 #include "party/party_detail.h"
 #include "platform/numfmt.h"
 #include "platform/sjis.h"
+#include "platform/platform.h"
 
 using namespace party_detail;
 namespace ms = member_state;

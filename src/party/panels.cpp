@@ -8,6 +8,7 @@
 #include "party/party_detail.h"
 #include "platform/numfmt.h"
 #include "platform/sjis.h"
+#include "platform/platform.h"
 
 using namespace party_detail;
 

@@ -9,6 +9,7 @@
 #include "data/packing.h"
 #include "party/member_state.h"
 #include "platform/numfmt.h"
+#include "platform/platform.h"
 
 namespace party_detail {
 

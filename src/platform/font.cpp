@@ -16,6 +16,8 @@ struct Font::Impl {
     int ascender = 14;
 };
 
+const char* const kFontPath = VOLKA_FONT_PATH;
+
 Font::Font(const char* path) : impl_(std::make_unique<Impl>()) {
     if (FT_Init_FreeType(&impl_->lib) != 0) throw std::runtime_error("FreeType could not start");
     if (FT_New_Face(impl_->lib, path, 0, &impl_->face) != 0) {

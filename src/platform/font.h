@@ -14,10 +14,13 @@ struct Glyph {
     bool ink(int x, int y) const { return (rows[y] >> (15 - x)) & 1; }
 };
 
+// The font file the program draws with.
+extern const char* const kFontPath;
+
 class Font {
 public:
     // Opens the font file; throws std::runtime_error when it cannot.
-    explicit Font(const char* path = VOLKA_FONT_PATH);
+    explicit Font(const char* path = kFontPath);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;

@@ -1,9 +1,10 @@
 #include "data/fields.h"
-#include "editor/editor.h"
 #include "platform/numfmt.h"
 #include "platform/sjis.h"
-#include "shell/choice.h"
+#include "ui/choice.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
+#include "platform/platform.h"
 
 using plat::sj;
 
@@ -124,22 +125,4 @@ Section SCENARIO_LIST(Game& g) {
     g.FILE_STEMS(1) = slot_stem(slot);
     g.FILE_STEMS(2) = g.FILE_STEMS(1);
     return g.WORK.run_mode == 1 ? Section::LOAD_SCENARIO : Section::ENTER_EDITOR;
-}
-
-Section ENTER_EDITOR(Game& g) {
-    Work& w = g.WORK;
-    if (w.test_play > 1) w.test_play = 1;
-    RPGEDIT(g);
-    // The editor kept a handler of its own while it ran.
-    g.main_handler_armed = true;
-    if (w.test_play == 1) w.test_play = 2;
-    if (w.run_mode == 4) return Section::MAIN_MENU;
-    if (w.run_mode == 99) {
-        if (w.play_ready == 0) return Section::PREPARE_PLAY;
-        if (plat::int_floor(g.PARTY(party::floor_facing) / 100) > 0) return Section::DUNGEON_ENTRY;
-        return Section::TOWN_SCREEN;
-    }
-    // A generated scenario: its music is looked for under its own stem too.
-    g.FILE_STEMS(2) = g.FILE_STEMS(1);
-    return Section::LOAD_SCENARIO;
 }

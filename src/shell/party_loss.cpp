@@ -1,9 +1,11 @@
 #include "data/fields.h"
 #include "data/packing.h"
-#include "data/play_load.h"
+#include "scenario/scenario.h"
 #include "platform/numfmt.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
+#include "platform/platform.h"
 
 using plat::sj;
 

@@ -2,8 +2,10 @@
 
 #include "data/fields.h"
 #include "platform/sjis.h"
-#include "shell/choice.h"
+#include "ui/choice.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
+#include "platform/platform.h"
 
 using plat::sj;
 

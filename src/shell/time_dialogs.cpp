@@ -1,7 +1,9 @@
 #include "platform/numfmt.h"
 #include "platform/sjis.h"
-#include "shell/choice.h"
+#include "ui/choice.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
+#include "platform/platform.h"
 
 using plat::sj;
 

@@ -5,5 +5,3 @@
 Section TOWN_SCREEN(Game& g);
 // The town's heading and menu; the party-loss sections continue here after clearing the window.
 Section TOWN_MENU(Game& g);
-// A loaded scenario failed a check: the message, a wait, then RESTART.
-Section DATA_ERROR(Game& g);

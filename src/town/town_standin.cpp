@@ -1,12 +1,13 @@
 // STAND-IN for the town until the town facilities are built: the heading, the town music and the
 // few entries that lead out of the town (settings through the pub, the dungeon, saving, quitting).
 #include "data/fields.h"
-#include "data/play_load.h"
-#include "dungeon/dungeon.h"
+#include "scenario/scenario.h"
 #include "platform/sjis.h"
-#include "shell/choice.h"
+#include "ui/choice.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
 #include "town/town.h"
+#include "platform/platform.h"
 
 using plat::sj;
 

@@ -1,4 +1,4 @@
-#include "data/editor_files.h"
+#include "editor/editor_files.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,9 @@
 #include "platform/numfmt.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
 #include "support/harness.h"
+#include "platform/platform.h"
 
 namespace {
 

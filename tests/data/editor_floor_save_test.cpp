@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/editor_files.h"
+#include "editor/editor_files.h"
 #include "data/fields.h"
 #include "data/fixture.h"
 #include "data/floor_file.h"
@@ -14,7 +14,10 @@
 #include "editor/editor.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
 #include "support/harness.h"
+#include "platform/platform.h"
+#include "mapedit/map_editor.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "data/system_file.h"
 #include "platform/sjis.h"
 #include "support/harness.h"
+#include "platform/platform.h"
 
 namespace {
 

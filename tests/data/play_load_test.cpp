@@ -6,11 +6,12 @@
 #include "data/character_file.h"
 #include "data/fixture.h"
 #include "data/floor_file.h"
-#include "data/play_load.h"
+#include "scenario/scenario.h"
 #include "data/scramble.h"
 #include "platform/sjis.h"
 #include "support/harness.h"
 #include "town/town.h"
+#include "platform/platform.h"
 
 namespace {
 

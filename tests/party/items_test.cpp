@@ -1,4 +1,5 @@
 #include "party_fixture.h"
+#include "platform/platform.h"
 
 namespace {
 

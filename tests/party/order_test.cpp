@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "party_fixture.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "party_fixture.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -13,7 +13,9 @@
 #include "platform/headless.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
 #include "support/harness.h"
+#include "data/vocabulary.h"
 
 struct ItemSpec {
     int kind = 6;

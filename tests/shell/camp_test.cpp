@@ -4,7 +4,11 @@
 #include "data/fixture.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
 #include "shell_fixture.h"
+#include "platform/platform.h"
+#include "data/vocabulary.h"
+#include "scenario/scenario.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "data/fields.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
 #include "shell_fixture.h"
 #include "support/harness.h"
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "shell/shell.h"
+#include "ui/ui.h"
 #include "shell_fixture.h"
+#include "platform/platform.h"
 
 namespace {
 

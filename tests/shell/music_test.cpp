@@ -5,7 +5,9 @@
 #include "platform/sjis.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
 #include "shell_fixture.h"
+#include "platform/platform.h"
 
 namespace {
 

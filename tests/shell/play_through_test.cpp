@@ -5,7 +5,10 @@
 #include "data/fields.h"
 #include "data/fixture.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
 #include "support/harness.h"
+#include "platform/platform.h"
+#include "program/program.h"
 
 namespace {
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "shell/errors.h"
+#include "ui/errors.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
 #include "support/harness.h"
+#include "platform/platform.h"
+#include "program/program.h"
+#include "data/vocabulary.h"
 
 namespace {
 

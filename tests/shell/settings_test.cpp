@@ -3,7 +3,9 @@
 #include "data/fields.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
 #include "shell_fixture.h"
+#include "platform/platform.h"
 
 namespace {
 

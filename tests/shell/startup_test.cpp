@@ -7,8 +7,10 @@
 #include "platform/headless.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
 #include "shell_fixture.h"
 #include "support/harness.h"
+#include "data/vocabulary.h"
 
 namespace {
 

@@ -2,7 +2,9 @@
 
 #include "platform/sjis.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
 #include "support/harness.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include "platform/sjis.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
+#include "program/program.h"
 
 namespace harness {
 

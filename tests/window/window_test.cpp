@@ -15,7 +15,9 @@
 #include "platform/window/window_platform.h"
 #include "platform/window/window_probe.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
 #include "support/harness.h"
+#include "platform/platform.h"
 
 using plat::WindowProbe;
 

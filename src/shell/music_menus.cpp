@@ -1,58 +1,18 @@
+#include <string>
+
+#include "platform/platform.h"
 #include "platform/sjis.h"
-#include "shell/choice.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
+#include "ui/choice.h"
+#include "ui/ui.h"
 
 using plat::sj;
 
 namespace {
-
-// The kind as a subscript. A damaged character file may leave any number here: far out of range it
-// still names no entry (error 9 at its use) instead of an undefined conversion.
-int kind(const Game& g) {
-    const float k = g.WORK.bgm_kind;
-    return k > -1000 && k < 1000 ? static_cast<int>(k) : 1000;
-}
-const std::string& extension(const Game& g) { return g.SOUND_FORMATS(kind(g)); }
-const std::string& alias(const Game& g) { return g.SOUND_FORMATS(3 + kind(g)); }
-
 // The folder search as an existence test: the name holds no wildcard.
 bool exists(Game& g, const std::string& name) { return !g.p.files().find(name).empty(); }
-
-bool town_piece(Game& g, const std::string& prefix, int k) {
-    return exists(g, prefix + "-CITY." + g.SOUND_FORMATS(k));
-}
-
 }  // namespace
-
-// ---- the channel ----
-
-void start_place_music(Game& g, const std::string& tag) {
-    if (g.WORK.bgm_off == 1) return;
-    const int k = kind(g);
-    g.p.media_open(g.SOUND_FORMATS(6 + k), g.FILE_STEMS(2) + tag + g.SOUND_FORMATS(k), g.SOUND_FORMATS(3 + k));
-    g.p.media_play(g.SOUND_FORMATS(3 + k));
-}
-
-void start_town_music(Game& g) {
-    Work& w = g.WORK;
-    if (w.bgm_off == 1) return;
-    if (!town_piece(g, g.FILE_STEMS(2), kind(g))) {
-        // MIDI and WAVE stand in for each other; MP3 has no partner.
-        if (kind(g) == 2) {
-            w.bgm_off = 1;
-            return;
-        }
-        w.bgm_kind = static_cast<float>(1 - kind(g));
-        if (!town_piece(g, g.FILE_STEMS(2), kind(g))) {
-            w.bgm_off = 1;
-            return;
-        }
-    }
-    start_place_music(g, "-CITY.");
-}
-
-void stop_music(Game& g) { g.p.media_close(alias(g)); }
 
 std::string sound_folder_part(const std::string& prefix) {
     if (prefix.empty() || prefix.back() == '\\') return prefix;
@@ -143,9 +103,9 @@ SettingsStep MUSIC_FILE_MENU(Game& g) {
     Work& w = g.WORK;
     const std::string folder = sound_folder_part(g.FILE_STEMS(2));
     g.scr.cls();
-    for (int i = 0; i < 36; ++i) grid_box(g, i, exists(g, folder + slot_stem(i) + "-CITY." + extension(g)), slot_stem(i));
+    for (int i = 0; i < 36; ++i) grid_box(g, i, exists(g, folder + slot_stem(i) + "-CITY." + music_extension(g)), slot_stem(i));
     if (w.bgm_off == 0) {
-        write_at(g, 6, 52, 5, g.FILE_STEMS(2) + "-????." + extension(g));
+        write_at(g, 6, 52, 5, g.FILE_STEMS(2) + "-????." + music_extension(g));
     } else {
         write_at(g, 6, 52, 3, sj("現在は使用しない"));
     }
@@ -184,7 +144,7 @@ SettingsStep MUSIC_FILE_MENU(Game& g) {
         }
         // The set becomes the prefix even when its town piece is missing; only a found one leaves.
         g.FILE_STEMS(2) = sound_folder_part(g.FILE_STEMS(2)) + slot_stem(set);
-        if (exists(g, g.FILE_STEMS(2) + "-CITY." + extension(g))) {
+        if (exists(g, g.FILE_STEMS(2) + "-CITY." + music_extension(g))) {
             w.bgm_off = 0;
             return SettingsStep::BACK_TO_MUSIC_MENU;
         }
@@ -261,7 +221,7 @@ std::string own_folder(Game& g, char drive, const std::string& stem) {
         g.scr.locate(8, 20);
         g.scr.print(std::string(40, ' '));
         const std::string candidate = std::string(1, drive) + ":\\" + name + "\\" + stem;
-        g.scr.draw_text(50, 150, candidate + "-????." + extension(g), 13, 2, 2);
+        g.scr.draw_text(50, 150, candidate + "-????." + music_extension(g), 13, 2, 2);
         write_at(g, 15, 30, 7, sj("よろしいですか ?"));
         button(g, 215, 320, 293, 358);
         button(g, 303, 320, 381, 358);

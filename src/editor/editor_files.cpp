@@ -1,4 +1,4 @@
-#include "data/editor_files.h"
+#include "editor/editor_files.h"
 
 #include <cmath>
 #include <cstdint>
@@ -8,7 +8,9 @@
 #include "data/scramble.h"
 #include "data/system_file.h"
 #include "platform/sjis.h"
-#include "shell/choice.h"
+#include "ui/choice.h"
+#include "platform/platform.h"
+#include "data/floor_file.h"
 
 using plat::sj;
 using scramble::bmod;

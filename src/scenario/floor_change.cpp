@@ -2,9 +2,10 @@
 
 #include "data/fields.h"
 #include "data/floor_file.h"
-#include "data/play_load.h"
+#include "scenario/scenario.h"
 #include "data/scramble.h"
 #include "platform/sjis.h"
+#include "platform/platform.h"
 
 using plat::sj;
 

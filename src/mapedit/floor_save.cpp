@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "data/editor_files.h"
+#include "editor/editor_files.h"
 #include "data/fields.h"
 #include "data/scramble.h"
-#include "editor/map_editor.h"
+#include "mapedit/map_editor.h"
 #include "platform/sjis.h"
-#include "shell/choice.h"
+#include "ui/choice.h"
+#include "platform/platform.h"
 
 using plat::sj;
 

@@ -1,9 +1,12 @@
-#include "data/play_load.h"
+#include "scenario/scenario.h"
 #include "dungeon/dungeon.h"
 #include "platform/numfmt.h"
-#include "shell/errors.h"
+#include "ui/errors.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
 #include "town/town.h"
+#include "platform/platform.h"
+#include "program/program.h"
 
 namespace {
 
@@ -15,22 +18,6 @@ void start_up(Game& g) {
     g.p.randomize(static_cast<unsigned>(plat::val(t.substr(t.size() - 2))));
     g.main_handler_armed = true;
     name_click_routine(g);
-}
-
-// Which slots have a system file: opening one is the whole test, nothing is read.
-void SLOT_PROBE(Game& g) {
-    g.SLOT_PROBE_MARK = 7;
-    for (int i = 0; i < 36; ++i) {
-        try {
-            g.p.files().open_input(slot_stem(i) + "-S.DAT");
-            g.p.files().close_all();
-            g.SLOT_USED(i) = 1;
-        } catch (const plat::GameError& e) {
-            on_main_error(g, e, {Resume::SLOT_MISSING});
-            g.SLOT_USED(i) = 0;
-        }
-    }
-    g.SLOT_PROBE_MARK = 0;
 }
 
 Section run_section(Game& g, Section s) {
@@ -71,19 +58,6 @@ Section run_section(Game& g, Section s) {
 }
 
 }  // namespace
-
-Section RESTART(Game& g) {
-    // A test play that ends here is over: otherwise the editor would open the next slot at its top
-    // menu, without its edit password, with the old scenario's tables still in memory.
-    g.WORK.test_play = 0;
-    g.WORK.play_ready = 0;
-    g.scr.cls();
-    g.scr.fill_box(0, 0, plat::kWidth - 1, plat::kHeight - 1, 8);
-    TITLE(g);
-    SLOT_PROBE(g);
-    FILL_DEFAULTS(g);
-    return Section::MAIN_MENU;
-}
 
 int run_main_program(Game& g, Section first) {
     try {

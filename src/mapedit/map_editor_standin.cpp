@@ -1,10 +1,11 @@
 // STAND-IN for the map editor until it is built: enough of its screens to reach the floor save.
 #include <string>
 
-#include "data/editor_files.h"
-#include "editor/map_editor.h"
+#include "editor/editor_files.h"
+#include "mapedit/map_editor.h"
 #include "platform/sjis.h"
-#include "shell/choice.h"
+#include "ui/choice.h"
+#include "platform/platform.h"
 
 using plat::sj;
 

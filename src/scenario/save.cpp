@@ -1,6 +1,6 @@
 #include "data/fields.h"
-#include "data/play_load.h"
-#include "shell/shell.h"
+#include "scenario/scenario.h"
+#include "ui/ui.h"
 
 void DISBAND_SAVE(Game& g) {
     // The two timers (cells 19 and 20) are not part of the party's record.

@@ -26,9 +26,3 @@ Resume on_main_error(Game& g, const plat::GameError& e, std::initializer_list<Re
 
 // Closes the music and states the error's number and line until the window is closed.
 [[noreturn]] void FATAL_ERROR_SCREEN(Game& g, const plat::GameError& e);
-
-// The common end when the player quits: at once when a character is above level 4, otherwise after
-// the closing notice's "閉じる" box is clicked.
-Section QUIT_PROGRAM(Game& g);
-// Clears the window, switches error trapping off and ends the program with exit code 0.
-[[noreturn]] Section PROGRAM_END(Game& g);

@@ -1,6 +1,7 @@
-#include "shell/choice.h"
+#include "ui/choice.h"
 
 #include "platform/numfmt.h"
+#include "platform/platform.h"
 
 Choice wait_choice(Game& g) {
     g.WORK.mouse_button = 0;

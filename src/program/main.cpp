@@ -7,6 +7,8 @@
 #include "platform/host_drives.h"
 #include "platform/window/window_platform.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
+#include "program/program.h"
 
 int main(int argc, char** argv) {
     std::filesystem::path folder = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::current_path();

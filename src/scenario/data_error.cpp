@@ -1,6 +1,7 @@
 #include "platform/sjis.h"
-#include "shell/shell.h"
-#include "town/town.h"
+#include "ui/ui.h"
+#include "scenario/scenario.h"
+#include "platform/platform.h"
 
 Section DATA_ERROR(Game& g) {
     g.scr.locate(15, 28);

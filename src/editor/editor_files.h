@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "data/floor_file.h"
 #include "data/game.h"
 #include "editor/editor.h"
 
@@ -87,10 +86,3 @@ EditorResume CREATE_MISSING_FLOOR(Game& g, EditorFiles& ef);
 // made from PASSWORD_INPUT(0); the tables are plain again afterwards, FLOOR_ENTRY_RULES_COPY equals
 // FLOOR_ENTRY_RULES, EDIT_WORK.floor_dirty is 0 and EDIT_WORK.edit_arg the character file's key.
 void SAVE_SCENARIO_FILES(Game& g, EditorFiles& ef);
-
-// What the map editor runs when the user leaves a floor. Floor 1 without an up staircase is refused
-// (a wait, then it continues at CLEAR_TEXT_PANEL); otherwise the restriction screen lets the user
-// change the floor's four restrictions, then: 1 saves the floor (its restrictions 2 and 3 into
-// FLOOR_ENTRY_RULES, and the system and character files too when a restriction changed) and
-// returns; 2 returns without writing; 0 continues at MAP_EDIT_SCREEN.
-void SAVE_FLOOR_CHECKED(Game& g, EditorFiles& ef);

@@ -2,10 +2,11 @@
 
 #include "data/character_file.h"
 #include "data/fields.h"
-#include "data/play_load.h"
+#include "scenario/scenario.h"
 #include "data/scramble.h"
 #include "platform/sjis.h"
-#include "shell/shell.h"
+#include "ui/ui.h"
+#include "platform/platform.h"
 
 using plat::sj;
 

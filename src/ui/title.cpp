@@ -1,5 +1,6 @@
 #include "platform/sjis.h"
-#include "shell/shell.h"
+#include "ui/ui.h"
+#include "platform/platform.h"
 
 using plat::sj;
 

@@ -1,7 +1,8 @@
+#include "data/vocabulary.h"
+
 #include "data/fields.h"
 #include "data/rules.h"
 #include "platform/sjis.h"
-#include "shell/shell.h"
 
 using plat::sj;
 

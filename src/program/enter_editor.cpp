@@ -1,0 +1,39 @@
+#include "data/fields.h"
+#include "editor/editor.h"
+#include "mapedit/map_editor.h"
+#include "platform/numfmt.h"
+#include "program/program.h"
+
+namespace {
+
+// The editor's sections that the map editor owns.
+EditorSection outer_section(Game& g, EditorFiles& ef, EditorSection s) {
+    switch (s) {
+        case EditorSection::MAP_EDIT_SCREEN:
+            return MAP_EDIT_SCREEN(g, ef);
+        case EditorSection::CLEAR_TEXT_PANEL:
+            return CLEAR_TEXT_PANEL(g, ef);
+        default:
+            return EditorSection::EDITOR_TOP_MENU;
+    }
+}
+
+}  // namespace
+
+Section ENTER_EDITOR(Game& g) {
+    Work& w = g.WORK;
+    if (w.test_play > 1) w.test_play = 1;
+    RPGEDIT(g, outer_section);
+    // The editor kept a handler of its own while it ran.
+    g.main_handler_armed = true;
+    if (w.test_play == 1) w.test_play = 2;
+    if (w.run_mode == 4) return Section::MAIN_MENU;
+    if (w.run_mode == 99) {
+        if (w.play_ready == 0) return Section::PREPARE_PLAY;
+        if (plat::int_floor(g.PARTY(party::floor_facing) / 100) > 0) return Section::DUNGEON_ENTRY;
+        return Section::TOWN_SCREEN;
+    }
+    // A generated scenario: its music is looked for under its own stem too.
+    g.FILE_STEMS(2) = g.FILE_STEMS(1);
+    return Section::LOAD_SCENARIO;
+}

@@ -1,0 +1,49 @@
+#include <string>
+
+#include "data/fields.h"
+#include "platform/numfmt.h"
+#include "platform/platform.h"
+#include "platform/sjis.h"
+#include "shell/shell.h"
+#include "ui/ui.h"
+
+using plat::sj;
+
+namespace {
+// Shown on the closing notice; the address is a setting of ours.
+constexpr const char* kMakerPage = "https://volka.example.org/";
+}  // namespace
+
+Section QUIT_PROGRAM(Game& g) {
+    for (int c = 0; c < 20; ++c) {
+        const long long level = plat::round_away(g.ROSTER(c, 2)) % 1000;
+        if (level > 4) return PROGRAM_END(g);
+    }
+    g.scr.cls();
+    g.scr.fill_box(0, 0, 639, 431, 12);
+    g.scr.draw_text(128, 48, sj("バグに関する情報  および"), 15, 2, 2);
+    g.scr.draw_text(96, 120, sj("バージョンアップのお知らせは"), 15, 2, 2);
+    g.scr.draw_text(96, 192, sj("タルボ堂の"), 15, 2, 2);
+    g.scr.draw_text(96, 264, sj("ホームページをご覧ください"), 15, 2, 2);
+    g.scr.locate(19, 20);
+    g.scr.color(7);
+    g.scr.print(kMakerPage);
+    g.scr.box(270, 392, 370, 431, 15);
+    g.scr.fill_box(271, 393, 369, 430, 1);
+    g.scr.draw_text(296, 404, sj("閉じる"), 13, 1, 1);
+    stop_music(g);
+    for (;;) {
+        g.WORK.mouse_button = 0;
+        g.p.arm_click_trap(true);
+        // Keys are not read here: only the window is serviced until a click arrives.
+        while (g.WORK.mouse_button == 0) g.p.wait_idle(1);
+        if (g.WORK.mouse_x > 269 && g.WORK.mouse_x < 371 && g.WORK.mouse_y > 392) return PROGRAM_END(g);
+    }
+}
+
+Section PROGRAM_END(Game& g) {
+    g.scr.cls();
+    g.main_handler_armed = false;
+    g.p.files().discard_all();
+    throw plat::ProgramEnd{0};
+}
