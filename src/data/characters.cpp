@@ -6,6 +6,7 @@
 #include "data/game.h"
 #include "data/packing.h"
 #include "platform/numfmt.h"
+#include "data/classes.h"
 
 namespace {
 
@@ -15,13 +16,13 @@ void need(int i, int lo, int hi) {
     if (i < lo || i > hi) plat::raise(9);
 }
 
-float& field(Game& g, int r, int f) { return g.ROSTER(r, f); }
-double field(const Game& g, int r, int f) { return g.ROSTER(r, f); }
+float& cell(Game& g, int r, int f) { return g.ROSTER(r, f); }
+double cell(const Game& g, int r, int f) { return g.ROSTER(r, f); }
 
 // Field and place of ability k: even k in the pair at 10^2, odd k in the pair at 10^0.
 int ability_field(int k) {
     need(k, 0, 7);
-    return roster::abilities + k / 2;
+    return field::roster::abilities + k / 2;
 }
 int ability_place(int k) { return k % 2 == 0 ? 2 : 0; }
 
@@ -29,48 +30,48 @@ int ability_place(int k) { return k % 2 == 0 ? 2 : 0; }
 
 // ---- profile ----
 
-int roster_sex(const Game& g, int r) { return pk::digit(field(g, r, roster::profile), 4); }
+int roster_sex(const Game& g, int r) { return packing::digit(cell(g, r, field::roster::profile), 4); }
 int roster_race(const Game& g, int r) {
-    return within(pk::digit(field(g, r, roster::profile), 3), 0, races::rows - 1, -1);
+    return within(packing::digit(cell(g, r, field::roster::profile), 3), 0, field::races::rows - 1, -1);
 }
-int roster_alignment(const Game& g, int r) { return within(pk::digit(field(g, r, roster::profile), 2), 1, 3, 0); }
+int roster_alignment(const Game& g, int r) { return within(packing::digit(cell(g, r, field::roster::profile), 2), 1, 3, 0); }
 int roster_class(const Game& g, int r) {
-    return within(pk::pair(field(g, r, roster::profile), 0), 0, classes::rows - 1, -1);
+    return within(packing::pair(cell(g, r, field::roster::profile), 0), 0, field::classes::rows - 1, -1);
 }
 void set_roster_sex(Game& g, int r, int sex) {
-    float& v = field(g, r, roster::profile);
-    v = static_cast<float>(pk::with_digit(v, 4, sex));
+    float& v = cell(g, r, field::roster::profile);
+    v = static_cast<float>(packing::with_digit(v, 4, sex));
 }
 void set_roster_race(Game& g, int r, int race) {
-    float& v = field(g, r, roster::profile);
-    v = static_cast<float>(pk::with_digit(v, 3, race));
+    float& v = cell(g, r, field::roster::profile);
+    v = static_cast<float>(packing::with_digit(v, 3, race));
 }
 void set_roster_alignment(Game& g, int r, int alignment) {
-    float& v = field(g, r, roster::profile);
-    v = static_cast<float>(pk::with_digit(v, 2, alignment));
+    float& v = cell(g, r, field::roster::profile);
+    v = static_cast<float>(packing::with_digit(v, 2, alignment));
 }
 void set_roster_class(Game& g, int r, int cls) {
-    float& v = field(g, r, roster::profile);
-    v = static_cast<float>(pk::with_pair(v, 0, cls));
+    float& v = cell(g, r, field::roster::profile);
+    v = static_cast<float>(packing::with_pair(v, 0, cls));
 }
 
 // ---- level and left place ----
 
-int roster_level(const Game& g, int r) { return static_cast<int>(pk::low(field(g, r, roster::level), 3)); }
+int roster_level(const Game& g, int r) { return static_cast<int>(packing::low(cell(g, r, field::roster::level), 3)); }
 void set_roster_level(Game& g, int r, int level) {
-    float& v = field(g, r, roster::level);
-    v = static_cast<float>(pk::with_low(v, 3, level));
+    float& v = cell(g, r, field::roster::level);
+    v = static_cast<float>(packing::with_low(v, 3, level));
 }
-int roster_left_floor(const Game& g, int r) { return static_cast<int>(pk::above(field(g, r, roster::level), 3)); }
+int roster_left_floor(const Game& g, int r) { return static_cast<int>(packing::above(cell(g, r, field::roster::level), 3)); }
 void set_roster_left_floor(Game& g, int r, int floor) {
-    float& v = field(g, r, roster::level);
-    v = static_cast<float>(pk::with_above(v, 3, floor));
+    float& v = cell(g, r, field::roster::level);
+    v = static_cast<float>(packing::with_above(v, 3, floor));
 }
 int roster_left_facing(const Game& g, int r) {
-    return within(pk::above(field(g, r, roster::left_position), 4), 0, 3, -1);
+    return within(packing::above(cell(g, r, field::roster::left_position), 4), 0, 3, -1);
 }
-int roster_left_x(const Game& g, int r) { return within(pk::pair(field(g, r, roster::left_position), 2), 0, 19, -1); }
-int roster_left_y(const Game& g, int r) { return within(pk::pair(field(g, r, roster::left_position), 0), 0, 19, -1); }
+int roster_left_x(const Game& g, int r) { return within(packing::pair(cell(g, r, field::roster::left_position), 2), 0, 19, -1); }
+int roster_left_y(const Game& g, int r) { return within(packing::pair(cell(g, r, field::roster::left_position), 0), 0, 19, -1); }
 
 // ---- age ----
 
@@ -84,83 +85,83 @@ double age_stored(int years) { return (years - 15) * 365.0 - 32000; }
 // spells; digit 4: magic realm - 1, read only while digit 3 is below 4.
 
 int roster_holy_realm(const Game& g, int r) {
-    int d3 = pk::digit(field(g, r, roster::schools), 3);
-    int holy = static_cast<int>(pk::mod(d3, 4));
+    int d3 = packing::digit(cell(g, r, field::roster::schools), 3);
+    int holy = static_cast<int>(packing::mod(d3, 4));
     return holy == 3 ? 0 : holy + 1;
 }
 int roster_magic_realm(const Game& g, int r) {
-    double v = field(g, r, roster::schools);
-    if (pk::digit(v, 3) >= 4) return 0;
-    return pk::digit(v, 4) + 1;
+    double v = cell(g, r, field::roster::schools);
+    if (packing::digit(v, 3) >= 4) return 0;
+    return packing::digit(v, 4) + 1;
 }
 void set_roster_realms(Game& g, int r, int holy, int magic) {
-    float& v = field(g, r, roster::schools);
+    float& v = cell(g, r, field::roster::schools);
     int d3 = (holy == 0 ? 3 : holy - 1) + (magic == 0 ? 4 : 0);
     int d4 = magic == 0 ? 0 : magic - 1;
-    v = static_cast<float>(pk::with_above(v, 3, d4 * 10 + d3));
+    v = static_cast<float>(packing::with_above(v, 3, d4 * 10 + d3));
 }
-int roster_check_digits(const Game& g, int r) { return static_cast<int>(pk::low(field(g, r, roster::schools), 3)); }
+int roster_check_digits(const Game& g, int r) { return static_cast<int>(packing::low(cell(g, r, field::roster::schools), 3)); }
 void set_roster_check_digits(Game& g, int r, int digits) {
-    float& v = field(g, r, roster::schools);
-    v = static_cast<float>(pk::with_low(v, 3, digits));
+    float& v = cell(g, r, field::roster::schools);
+    v = static_cast<float>(packing::with_low(v, 3, digits));
 }
 
 // ---- abilities and per-floor flags ----
 
 int ability(const Game& g, int r, int k) {
     int f = ability_field(k);
-    return pk::pair(field(g, r, f), ability_place(k));
+    return packing::pair(cell(g, r, f), ability_place(k));
 }
 void set_ability(Game& g, int r, int k, int value) {
-    float& v = field(g, r, ability_field(k));
-    v = static_cast<float>(pk::with_pair(v, ability_place(k), value));
+    float& v = cell(g, r, ability_field(k));
+    v = static_cast<float>(packing::with_pair(v, ability_place(k), value));
 }
 int floor_done(const Game& g, int floor) {
     need(floor, 1, 15);
-    return pk::digit(field(g, floor - 1, roster::floor_done), 4);
+    return packing::digit(cell(g, floor - 1, field::roster::floor_done), 4);
 }
 void set_floor_done(Game& g, int floor, int value) {
     need(floor, 1, 15);
-    float& v = field(g, floor - 1, roster::floor_done);
-    v = static_cast<float>(pk::with_digit(v, 4, value));
+    float& v = cell(g, floor - 1, field::roster::floor_done);
+    v = static_cast<float>(packing::with_digit(v, 4, value));
 }
 
 // ---- items ----
 
 float& roster_slot(Game& g, int r, int s) {
     need(s, 1, 10);
-    return field(g, r, roster::items - 1 + s);
+    return cell(g, r, field::roster::items - 1 + s);
 }
 float roster_slot(const Game& g, int r, int s) {
     need(s, 1, 10);
-    return g.ROSTER(r, roster::items - 1 + s);
+    return g.ROSTER(r, field::roster::items - 1 + s);
 }
-int slot_item(double code) { return within(pk::low(code, 3), 1, 120, 0); }
-int slot_equip(double code) { return pk::digit(code, 3); }
-int slot_identified(double code) { return static_cast<int>(pk::above(code, 4)); }
+int slot_item(double code) { return within(packing::low(code, 3), 1, 120, 0); }
+int slot_equip(double code) { return packing::digit(code, 3); }
+int slot_identified(double code) { return static_cast<int>(packing::above(code, 4)); }
 double make_slot(int identified, int equip, int item) { return identified * 10000.0 + equip * 1000.0 + item; }
 
 // ---- spells ----
 
 bool knows_spell(const Game& g, int r, int s) {
     need(s, 1, 80);
-    return pk::digit(field(g, r, roster::spells + (s - 1) / 5), (s - 1) % 5) == 1;
+    return packing::digit(cell(g, r, field::roster::spells + (s - 1) / 5), (s - 1) % 5) == 1;
 }
 void set_knows_spell(Game& g, int r, int s, bool known) {
     need(s, 1, 80);
-    float& v = field(g, r, roster::spells + (s - 1) / 5);
-    v = static_cast<float>(pk::with_digit(v, (s - 1) % 5, known ? 1 : 0));
+    float& v = cell(g, r, field::roster::spells + (s - 1) / 5);
+    v = static_cast<float>(packing::with_digit(v, (s - 1) % 5, known ? 1 : 0));
 }
 
 // ---- totals ----
 
 int level_uses(std::int32_t packed, int level) {
     need(level, 1, 9);
-    return pk::digit(packed, level - 1);
+    return packing::digit(packed, level - 1);
 }
 std::int32_t with_level_uses(std::int32_t packed, int level, int uses) {
     need(level, 1, 9);
-    return static_cast<std::int32_t>(pk::with_digit(packed, level - 1, uses));
+    return static_cast<std::int32_t>(packing::with_digit(packed, level - 1, uses));
 }
 
 // ---- row moves ----
@@ -168,13 +169,13 @@ std::int32_t with_level_uses(std::int32_t packed, int level, int uses) {
 namespace {
 
 void copy_row(Game& g, int to, int from) {
-    for (int f = 0; f < roster::fields; ++f) g.ROSTER(to, f) = g.ROSTER(from, f);
+    for (int f = 0; f < field::roster::fields; ++f) g.ROSTER(to, f) = g.ROSTER(from, f);
     for (int c = 0; c < 6; ++c) g.ROSTER_TOTALS(to, c) = g.ROSTER_TOTALS(from, c);
     g.ROSTER_NAMES(to) = g.ROSTER_NAMES(from);
 }
 
 void clear_row(Game& g, int r) {
-    for (int f = 0; f < roster::fields; ++f) g.ROSTER(r, f) = 0;
+    for (int f = 0; f < field::roster::fields; ++f) g.ROSTER(r, f) = 0;
     for (int c = 0; c < 6; ++c) g.ROSTER_TOTALS(r, c) = 0;
     g.ROSTER_NAMES(r).clear();
 }
@@ -192,18 +193,18 @@ void restore_flags(Game& g, const std::array<int, 15>& flags) {
 }  // namespace
 
 void remove_roster_row(Game& g, int r) {
-    need(r, 0, roster::rows - 1);
+    need(r, 0, field::roster::rows - 1);
     auto flags = save_flags(g);
-    for (int i = r; i < roster::rows - 1; ++i) copy_row(g, i, i + 1);
-    clear_row(g, roster::rows - 1);
+    for (int i = r; i < field::roster::rows - 1; ++i) copy_row(g, i, i + 1);
+    clear_row(g, field::roster::rows - 1);
     restore_flags(g, flags);
 }
 
 void swap_roster_rows(Game& g, int a, int b) {
-    need(a, 0, roster::rows - 1);
-    need(b, 0, roster::rows - 1);
+    need(a, 0, field::roster::rows - 1);
+    need(b, 0, field::roster::rows - 1);
     auto flags = save_flags(g);
-    for (int f = 0; f < roster::fields; ++f) std::swap(g.ROSTER(a, f), g.ROSTER(b, f));
+    for (int f = 0; f < field::roster::fields; ++f) std::swap(g.ROSTER(a, f), g.ROSTER(b, f));
     for (int c = 0; c < 6; ++c) std::swap(g.ROSTER_TOTALS(a, c), g.ROSTER_TOTALS(b, c));
     std::swap(g.ROSTER_NAMES(a), g.ROSTER_NAMES(b));
     restore_flags(g, flags);
@@ -211,31 +212,31 @@ void swap_roster_rows(Game& g, int a, int b) {
 
 // ---- party ----
 
-int party_floor(const Game& g) { return within(pk::above(g.PARTY(party::floor_facing), 2), 0, 15, -1); }
-int party_facing(const Game& g) { return within(pk::low(g.PARTY(party::floor_facing), 2), 0, 3, -1); }
+int party_floor(const Game& g) { return within(packing::above(g.PARTY(field::party::floor_facing), 2), 0, 15, -1); }
+int party_facing(const Game& g) { return within(packing::low(g.PARTY(field::party::floor_facing), 2), 0, 3, -1); }
 void set_party_floor_facing(Game& g, int floor, int facing) {
-    g.PARTY(party::floor_facing) = static_cast<float>(floor * 100 + facing);
+    g.PARTY(field::party::floor_facing) = static_cast<float>(floor * 100 + facing);
 }
-int party_x(const Game& g) { return within(pk::above(g.PARTY(party::position), 2), 0, 19, -1); }
-int party_y(const Game& g) { return within(pk::low(g.PARTY(party::position), 2), 0, 19, -1); }
-void set_party_position(Game& g, int x, int y) { g.PARTY(party::position) = static_cast<float>(x * 100 + y); }
+int party_x(const Game& g) { return within(packing::above(g.PARTY(field::party::position), 2), 0, 19, -1); }
+int party_y(const Game& g) { return within(packing::low(g.PARTY(field::party::position), 2), 0, 19, -1); }
+void set_party_position(Game& g, int x, int y) { g.PARTY(field::party::position) = static_cast<float>(x * 100 + y); }
 int party_member(const Game& g, int m) {
-    need(m, 1, party::max_members);
-    return within(plat::round_away(g.PARTY(m)), 1, roster::rows, 0) - 1;
+    need(m, 1, field::party::max_members);
+    return within(plat::round_away(g.PARTY(m)), 1, field::roster::rows, 0) - 1;
 }
-int effect_caster(double v) { return within(pk::above(v, 3), 0, roster::rows - 1, -1); }
-int effect_params(double v) { return static_cast<int>(pk::low(v, 3)); }
-int timer_steps(double v) { return static_cast<int>(pk::low(v, 3)); }
-int timer_kind(double v) { return static_cast<int>(pk::above(v, 3)); }
+int effect_caster(double v) { return within(packing::above(v, 3), 0, field::roster::rows - 1, -1); }
+int effect_params(double v) { return static_cast<int>(packing::low(v, 3)); }
+int timer_steps(double v) { return static_cast<int>(packing::low(v, 3)); }
+int timer_kind(double v) { return static_cast<int>(packing::above(v, 3)); }
 
 // ---- visited marks: floor f in plane (f - 1) / 5, digit (f - 1) MOD 5 ----
 
 bool visited(const Game& g, int x, int y, int floor) {
     need(floor, 1, 15);
-    return pk::digit(g.VISITED(x, y, (floor - 1) / 5), (floor - 1) % 5) == 1;
+    return packing::digit(g.VISITED(x, y, (floor - 1) / 5), (floor - 1) % 5) == 1;
 }
 void mark_visited(Game& g, int x, int y, int floor) {
     need(floor, 1, 15);
     float& v = g.VISITED(x, y, (floor - 1) / 5);
-    v = static_cast<float>(pk::with_digit(v, (floor - 1) % 5, 1));
+    v = static_cast<float>(packing::with_digit(v, (floor - 1) % 5, 1));
 }

@@ -7,7 +7,85 @@
 // one outside its range is error 9.
 #include <cstdint>
 
-#include "data/fields.h"
+#include "data/packing.h"
+
+// Field and cell indexes by name. Where one stored value packs several settings, each setting's
+// name gives the same index and the accessors below read the digits; a name that covers a run of
+// fields gives the first field of the run.
+namespace field {
+
+namespace roster {
+constexpr int status = 0;
+constexpr int profile = 1;        // sex x 10000 + race x 1000 + alignment x 100 + class
+constexpr int level = 2;          // left floor x 1000 + level
+constexpr int left_position = 3;  // facing x 10000 + x x 100 + y
+constexpr int hp = 4;
+constexpr int max_hp = 5;
+constexpr int age = 6;  // days since the 15th birthday, minus 32000
+constexpr int kills = 7;
+constexpr int ac_bonus = 8;
+constexpr int schools = 9;      // magic digit x 10000 + holy digit x 1000 + check digits
+constexpr int abilities = 10;   // fields 10-13, two abilities each
+constexpr int floor_done = 10;  // digit 4 of field 10, rows 0-14
+constexpr int items = 14;       // slot s (1-10) is field 13 + s
+constexpr int spells = 24;      // fields 24-39, one digit per spell
+constexpr int fields = 40;
+constexpr int rows = 20;
+// Where the music settings ride while the character file is written: digit 4 of field 13.
+constexpr int settings_field = 13;
+constexpr int bgm_off_row = 18;
+constexpr int bgm_kind_row = 19;
+}  // namespace roster
+
+// Condition codes of ROSTER.status.
+namespace condition {
+constexpr int free_row = 0;
+constexpr int normal = 1;
+constexpr int asleep_digit = 1;     // +10
+constexpr int paralysed_digit = 2;  // +100
+constexpr int poisoned_digit = 3;   // +1000
+constexpr int stoned = 10000;       // 10000 to 19999
+constexpr int dead = 20000;
+constexpr int soul = 25000;
+constexpr int lost = 30000;
+}  // namespace condition
+
+namespace roster_totals {
+constexpr int experience = 0;
+constexpr int gold = 1;
+constexpr int holy_now = 2;
+constexpr int holy_max = 3;
+constexpr int magic_now = 4;
+constexpr int magic_max = 5;
+}  // namespace roster_totals
+
+namespace party {
+constexpr int size = 0;
+constexpr int members = 1;  // cells 1-8
+constexpr int floor_facing = 9;
+constexpr int position = 10;
+constexpr int light = 11;
+constexpr int guard = 12;
+constexpr int identify = 13;
+constexpr int last_floor_facing = 14;
+constexpr int last_position = 15;
+constexpr int levitate = 16;  // also the display settings while the character file is written
+constexpr int invisible = 17;
+constexpr int light_timed = 18;
+constexpr int levitate_timer = 19;
+constexpr int invisible_timer = 20;
+constexpr int max_members = 8;
+}  // namespace party
+
+// Facing codes, also the compass of DIR_NAMES.
+namespace compass {
+constexpr int north = 0;
+constexpr int east = 1;
+constexpr int south = 2;
+constexpr int west = 3;
+}  // namespace compass
+
+}  // namespace field
 
 struct Game;
 

@@ -5,25 +5,26 @@
 #include "data/game.h"
 #include "data/packing.h"
 #include "platform/numfmt.h"
+#include "data/rules.h"
 
 int class_skill_digits(int k) {
-    static constexpr int digits[classes::rows] = {10000, 1000, 100,   10,    11000, 10100, 10010, 1100,
+    static constexpr int digits[field::classes::rows] = {10000, 1000, 100,   10,    11000, 10100, 10010, 1100,
                                                   1010,  110,  11100, 11010, 10110, 1110,  11110};
-    if (k < 0 || k >= classes::rows) plat::raise(9);
+    if (k < 0 || k >= field::classes::rows) plat::raise(9);
     return digits[k];
 }
 
-bool class_in_use(const Game& g, int k) { return pk::digit(g.CLASSES(k, classes::flags), 0) == 1; }
+bool class_in_use(const Game& g, int k) { return packing::digit(g.CLASSES(k, field::classes::flags), 0) == 1; }
 bool class_has(const Game& g, int k, Skill skill) {
-    return pk::digit(g.CLASSES(k, classes::flags), static_cast<int>(skill)) == 1;
+    return packing::digit(g.CLASSES(k, field::classes::flags), static_cast<int>(skill)) == 1;
 }
 bool class_bars_alignment(const Game& g, int k, int alignment) {
     if (alignment < 1 || alignment > 3) return false;
-    return pk::digit(g.CLASSES(k, classes::good_barred - 1 + alignment), 0) == 1;
+    return packing::digit(g.CLASSES(k, field::classes::good_barred - 1 + alignment), 0) == 1;
 }
-int class_holy_schools(const Game& g, int k) { return pk::digit(g.CLASSES(k, classes::holy_schools), 2); }
-int class_magic_schools(const Game& g, int k) { return pk::digit(g.CLASSES(k, classes::magic_schools), 2); }
-int class_sex_rule(const Game& g, int k) { return pk::digit(g.CLASSES(k, classes::sex_rule), 2); }
+int class_holy_schools(const Game& g, int k) { return packing::digit(g.CLASSES(k, field::classes::holy_schools), 2); }
+int class_magic_schools(const Game& g, int k) { return packing::digit(g.CLASSES(k, field::classes::magic_schools), 2); }
+int class_sex_rule(const Game& g, int k) { return packing::digit(g.CLASSES(k, field::classes::sex_rule), 2); }
 
 bool school_allows(int code, int realm) {
     // Realms 1, 2, 3 as bits 1, 2, 4.
@@ -33,22 +34,22 @@ bool school_allows(int code, int realm) {
 }
 
 HpCode class_hp_code(const Game& g, int k) {
-    double v = g.CLASSES(k, classes::hp_code);
-    return {pk::digit(v, 2), pk::digit(v, 1), pk::digit(v, 0)};
+    double v = g.CLASSES(k, field::classes::hp_code);
+    return {packing::digit(v, 2), packing::digit(v, 1), packing::digit(v, 0)};
 }
 
 void split_level_factors(Game& g) {
-    for (int c = 0; c < classes::rows; ++c) {
+    for (int c = 0; c < field::classes::rows; ++c) {
         double r = static_cast<double>(plat::round_even(static_cast<double>(g.LEVEL_FACTORS(c)) * 1e6));
-        g.LEVEL_FACTOR_PARTS(c, level_factor_parts::thousandths) = static_cast<float>(pk::above(r, 3));
-        g.LEVEL_FACTOR_PARTS(c, level_factor_parts::millionths) = static_cast<float>(pk::low(r, 3));
+        g.LEVEL_FACTOR_PARTS(c, field::level_factor_parts::thousandths) = static_cast<float>(packing::above(r, 3));
+        g.LEVEL_FACTOR_PARTS(c, field::level_factor_parts::millionths) = static_cast<float>(packing::low(r, 3));
     }
 }
 
 void rebuild_level_factors(Game& g) {
-    for (int c = 0; c < classes::rows; ++c) {
-        auto whole = plat::round_even(g.LEVEL_FACTOR_PARTS(c, level_factor_parts::thousandths));
-        auto extra = plat::round_even(g.LEVEL_FACTOR_PARTS(c, level_factor_parts::millionths));
+    for (int c = 0; c < field::classes::rows; ++c) {
+        auto whole = plat::round_even(g.LEVEL_FACTOR_PARTS(c, field::level_factor_parts::thousandths));
+        auto extra = plat::round_even(g.LEVEL_FACTOR_PARTS(c, field::level_factor_parts::millionths));
         g.LEVEL_FACTORS(c) = static_cast<float>((static_cast<double>(whole) * 1000 + static_cast<double>(extra)) / 1e6);
     }
 }
@@ -69,15 +70,15 @@ double experience_for_level(double e2, double f, int gs, int n, bool rounded) {
 
 long long class_experience_for_level(const Game& g, int k, int n) {
     // A stored stop far outside 5-20 changes nothing within that range; held so no count overflows.
-    int gs = static_cast<int>(std::clamp(plat::round_away(g.RULES(rules::exp_growth_stop)), -1000LL, 1000LL));
-    return plat::round_away(experience_for_level(g.CLASSES(k, classes::exp_base), g.LEVEL_FACTORS(k), gs, n));
+    int gs = static_cast<int>(std::clamp(plat::round_away(g.RULES(field::rules::exp_growth_stop)), -1000LL, 1000LL));
+    return plat::round_away(experience_for_level(g.CLASSES(k, field::classes::exp_base), g.LEVEL_FACTORS(k), gs, n));
 }
 
 // ---- races ----
 
-int race_holding_code(const Game& g, int r) { return pk::digit(g.RACES(r, races::holding), 4); }
-int race_lifespan(const Game& g, int r) { return static_cast<int>(pk::low(g.RACES(r, races::lifespan), 3)); }
-int holding_shown(int code) { return static_cast<int>(pk::mod(code + 2, 5)); }
+int race_holding_code(const Game& g, int r) { return packing::digit(g.RACES(r, field::races::holding), 4); }
+int race_lifespan(const Game& g, int r) { return static_cast<int>(packing::low(g.RACES(r, field::races::lifespan), 3)); }
+int holding_shown(int code) { return static_cast<int>(packing::mod(code + 2, 5)); }
 int holding_code(int shown) { return shown <= 1 ? shown + 3 : shown - 2; }
 bool holding_bars(int shown, int kind) {
     if (shown == 0) return kind == 0 || kind == 3;
@@ -88,30 +89,30 @@ bool holding_bars(int shown, int kind) {
 // ---- defaults ----
 
 void set_default_classes(Game& g) {
-    for (int k = 0; k < classes::rows; ++k) {
+    for (int k = 0; k < field::classes::rows; ++k) {
         int skills = class_skill_digits(k);
-        bool holy = pk::digit(skills, static_cast<int>(Skill::holy)) == 1;
-        bool magic = pk::digit(skills, static_cast<int>(Skill::magic)) == 1;
-        g.CLASSES(k, classes::flags) = static_cast<float>(skills + (k <= 3 ? 1 : 0));
-        for (int a = 0; a < 8; ++a) g.CLASSES(k, classes::min_ability + a) = 1;
-        g.CLASSES(k, classes::good_barred) = 0;
-        g.CLASSES(k, classes::neutral_barred) = 0;
-        g.CLASSES(k, classes::evil_barred) = 0;
-        g.CLASSES(k, classes::exp_base) = 1000;
-        g.CLASSES(k, classes::holy_start) = holy ? 1 : 0;
-        g.CLASSES(k, classes::holy_step) = holy ? 1 : 0;
-        g.CLASSES(k, classes::magic_start) = magic ? 1 : 0;
-        g.CLASSES(k, classes::magic_step) = magic ? 1 : 0;
-        g.CLASSES(k, classes::hp_code) = 101;
+        bool holy = packing::digit(skills, static_cast<int>(Skill::holy)) == 1;
+        bool magic = packing::digit(skills, static_cast<int>(Skill::magic)) == 1;
+        g.CLASSES(k, field::classes::flags) = static_cast<float>(skills + (k <= 3 ? 1 : 0));
+        for (int a = 0; a < 8; ++a) g.CLASSES(k, field::classes::min_ability + a) = 1;
+        g.CLASSES(k, field::classes::good_barred) = 0;
+        g.CLASSES(k, field::classes::neutral_barred) = 0;
+        g.CLASSES(k, field::classes::evil_barred) = 0;
+        g.CLASSES(k, field::classes::exp_base) = 1000;
+        g.CLASSES(k, field::classes::holy_start) = holy ? 1 : 0;
+        g.CLASSES(k, field::classes::holy_step) = holy ? 1 : 0;
+        g.CLASSES(k, field::classes::magic_start) = magic ? 1 : 0;
+        g.CLASSES(k, field::classes::magic_step) = magic ? 1 : 0;
+        g.CLASSES(k, field::classes::hp_code) = 101;
         g.CLASS_NAMES(k).clear();
         g.LEVEL_FACTORS(k) = 2;
     }
 }
 
 void set_default_races(Game& g) {
-    for (int r = 0; r < races::rows; ++r) {
+    for (int r = 0; r < field::races::rows; ++r) {
         for (int c = 0; c < 10; ++c) g.RACES(r, c) = 0;
-        g.RACES(r, races::lifespan) = 80;
+        g.RACES(r, field::races::lifespan) = 80;
         g.RACE_NAMES(r).clear();
     }
 }

@@ -1,7 +1,46 @@
 #pragma once
 // What the class and race tables mean: skills, joining rules, hit-point dice, schools, level
 // factors and the experience needed for a level, holding power and lifespan.
-#include "data/fields.h"
+#include "data/packing.h"
+
+// Field and cell indexes by name. Where one stored value packs several settings, each setting's
+// name gives the same index and the accessors below read the digits; a name that covers a run of
+// fields gives the first field of the run.
+namespace field {
+
+namespace classes {
+constexpr int flags = 0;
+constexpr int min_ability = 1;  // 1 + ability, 0-7
+constexpr int good_barred = 9;
+constexpr int holy_schools = 9;
+constexpr int neutral_barred = 10;
+constexpr int magic_schools = 10;
+constexpr int evil_barred = 11;
+constexpr int sex_rule = 11;
+constexpr int exp_base = 12;
+constexpr int holy_start = 13;
+constexpr int holy_step = 14;
+constexpr int magic_start = 15;
+constexpr int magic_step = 16;
+constexpr int hp_code = 17;
+constexpr int rows = 15;
+}  // namespace classes
+
+namespace level_factor_parts {
+constexpr int thousandths = 0;  // the factor in whole thousandths
+constexpr int millionths = 1;   // the three further decimals
+}  // namespace level_factor_parts
+
+namespace races {
+constexpr int in_use = 0;
+constexpr int base = 1;  // 1 + ability, 0-7
+constexpr int night_vision = 9;
+constexpr int holding = 10;
+constexpr int lifespan = 10;
+constexpr int rows = 8;
+}  // namespace races
+
+}  // namespace field
 
 struct Game;
 

@@ -3,6 +3,7 @@
 #include "data/game.h"
 #include "data/packing.h"
 #include "platform/numfmt.h"
+#include "data/characters.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ void need_facing(int facing) {
 
 }  // namespace
 
-int wrap20(int c) { return static_cast<int>(pk::mod(c + 20, 20)); }
+int wrap20(int c) { return static_cast<int>(packing::mod(c + 20, 20)); }
 
 CellPos neighbour(int x, int y, int facing) {
     need_facing(facing);
@@ -21,29 +22,29 @@ CellPos neighbour(int x, int y, int facing) {
     return {wrap20(x + dx[facing]), wrap20(y + dy[facing])};
 }
 
-int cell_code(double v) { return static_cast<int>(pk::low(v, 2)); }
-long long cell_param(double v) { return pk::above(v, 2); }
-double with_code(double v, int code) { return pk::with_low(v, 2, code); }
-double with_param(double v, long long param) { return pk::with_above(v, 2, param); }
+int cell_code(double v) { return static_cast<int>(packing::low(v, 2)); }
+long long cell_param(double v) { return packing::above(v, 2); }
+double with_code(double v, int code) { return packing::with_low(v, 2, code); }
+double with_param(double v, long long param) { return packing::with_above(v, 2, param); }
 
 EdgeWay edge_way(int code, int facing) {
     need_facing(facing);
     switch (code) {
-        case edges::none:
-        case edges::transparent:
+        case field::edges::none:
+        case field::edges::transparent:
             return EdgeWay::open;
-        case edges::door:
+        case field::edges::door:
             return EdgeWay::door;
-        case edges::secret_door:
+        case field::edges::secret_door:
             return EdgeWay::secret_door;
         default:
             break;
     }
-    if (code < edges::one_way_door || code > 15) return EdgeWay::wall;
+    if (code < field::edges::one_way_door || code > 15) return EdgeWay::wall;
     // One-way codes come in fours: eastward, westward, northward, southward.
     static constexpr int order_of_facing[] = {2, 0, 3, 1};  // north, east, south, west
-    int kind = (code - edges::one_way_door) / 4;
-    int direction = (code - edges::one_way_door) % 4;
+    int kind = (code - field::edges::one_way_door) / 4;
+    int direction = (code - field::edges::one_way_door) % 4;
     if (direction != order_of_facing[facing]) return EdgeWay::wall;
     static constexpr EdgeWay way[] = {EdgeWay::door, EdgeWay::open, EdgeWay::secret_door};
     return way[kind];
@@ -52,14 +53,14 @@ EdgeWay edge_way(int code, int facing) {
 EdgeRef crossed_edge(int x, int y, int facing) {
     need_facing(facing);
     switch (facing) {
-        case compass::north:
-            return {x, wrap20(y + 1), planes::south_edge};
-        case compass::east:
-            return {wrap20(x + 1), y, planes::west_edge};
-        case compass::south:
-            return {x, y, planes::south_edge};
+        case field::compass::north:
+            return {x, wrap20(y + 1), field::planes::south_edge};
+        case field::compass::east:
+            return {wrap20(x + 1), y, field::planes::west_edge};
+        case field::compass::south:
+            return {x, y, field::planes::south_edge};
         default:
-            return {x, y, planes::west_edge};
+            return {x, y, field::planes::west_edge};
     }
 }
 
@@ -71,13 +72,13 @@ bool facing_allowed(int condition, int facing) {
     return (allowed[condition] >> facing) & 1;
 }
 
-int question_text(long long param) { return static_cast<int>(pk::mod(static_cast<double>(param), 10)); }
-int question_coord(long long param) { return static_cast<int>(pk::above(static_cast<double>(param), 1)); }
+int question_text(long long param) { return static_cast<int>(packing::mod(static_cast<double>(param), 10)); }
+int question_coord(long long param) { return static_cast<int>(packing::above(static_cast<double>(param), 1)); }
 long long question_param(int text, int coord) { return text + 10LL * coord; }
 
 PriceParams price_params(long long price) {
     double p = static_cast<double>(price);
-    return {pk::above(p, 4), pk::group(p, 2, 2), pk::low(p, 2)};
+    return {packing::above(p, 4), packing::group(p, 2, 2), packing::low(p, 2)};
 }
 long long price_from_params(const PriceParams& p) {
     // Parameters of a damaged cell may be as large as any whole number: the price is held, not wrapped.
@@ -88,7 +89,7 @@ long long price_from_params(const PriceParams& p) {
 int cell_monster(long long param) { return param >= 0 && param <= 119 ? static_cast<int>(param) : -1; }
 int cell_item(long long param) { return param >= 1 && param <= 120 ? static_cast<int>(param) : 0; }
 
-bool is_room(double room_state) { return pk::low(room_state, 2) > 0; }
+bool is_room(double room_state) { return packing::low(room_state, 2) > 0; }
 
 bool alignment_barred(int code, int alignment) {
     switch (alignment) {
@@ -104,8 +105,8 @@ bool alignment_barred(int code, int alignment) {
 }
 
 void place_simple_feature(Game& g, int x, int y, int code) {
-    g.FLOOR_MAP(x, y, planes::feature) = static_cast<float>(code);
-    for (int k = planes::west_edge; k <= planes::room; ++k) {
+    g.FLOOR_MAP(x, y, field::planes::feature) = static_cast<float>(code);
+    for (int k = field::planes::west_edge; k <= field::planes::room; ++k) {
         float& v = g.FLOOR_MAP(x, y, k);
         v = static_cast<float>(with_param(v, 0));
     }

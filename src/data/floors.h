@@ -1,7 +1,100 @@
 #pragma once
 // What the values of a floor mean: cell codes and their parameters, edges, the wrap at the
 // borders, and the packed parameters of question and priced-item cells.
-#include "data/fields.h"
+#include "data/packing.h"
+
+// Field and cell indexes by name. Where one stored value packs several settings, each setting's
+// name gives the same index and the accessors below read the digits; a name that covers a run of
+// fields gives the first field of the run.
+namespace field {
+
+namespace floor_rules {
+constexpr int no_magic = 0;
+constexpr int location_magic = 1;
+constexpr int no_teleport = 2;
+constexpr int alignments = 3;
+}  // namespace floor_rules
+
+namespace floor_rules_all {
+constexpr int file_missing = 4;
+}  // namespace floor_rules_all
+
+namespace floor_ids {
+constexpr int file_key = 0;
+constexpr int identity_check = 1;
+constexpr int floor_number_check = 2;
+}  // namespace floor_ids
+
+namespace planes {
+constexpr int feature = 0;
+constexpr int west_edge = 1;
+constexpr int south_edge = 2;
+constexpr int room = 3;
+}  // namespace planes
+
+// Edge codes of planes 1 and 2.
+namespace edges {
+constexpr int none = 0;
+constexpr int wall = 1;
+constexpr int door = 2;
+constexpr int secret_door = 3;
+constexpr int one_way_door = 4;         // 4-7: eastward, westward, northward, southward
+constexpr int one_way_transparent = 8;  // 8-11
+constexpr int one_way_secret = 12;      // 12-15
+constexpr int transparent = 16;
+}  // namespace edges
+
+// Room codes of plane 3.
+namespace rooms {
+constexpr int corridor = 0;
+constexpr int room = 1;
+constexpr int cleared = 2;
+}  // namespace rooms
+
+// Floor feature codes of plane 0.
+namespace features {
+constexpr int plain = 0;
+constexpr int rock = 1;
+constexpr int elevator = 2;
+constexpr int pit = 3;
+constexpr int spinner = 4;
+constexpr int anti_magic = 5;
+constexpr int darkness = 6;
+constexpr int up_stairs = 7;
+constexpr int down_stairs = 8;
+constexpr int warp = 9;
+constexpr int monster_on_entry = 10;
+constexpr int item_free = 11;
+constexpr int warp_lacking_item = 12;
+constexpr int altar = 13;
+constexpr int fountain = 14;
+constexpr int monster_on_search = 15;
+constexpr int warp_carrying_item = 16;
+constexpr int swamp = 17;
+constexpr int chute = 18;
+constexpr int message = 19;
+constexpr int monster_returning = 20;
+constexpr int random_monster = 21;
+constexpr int picture = 22;
+constexpr int monster_once = 23;
+constexpr int item_priced = 24;
+constexpr int question = 25;
+constexpr int cave_in = 26;
+constexpr int poison_pool = 27;
+constexpr int poison_fog = 28;
+constexpr int monster_lacking_item = 29;
+constexpr int monster_carrying_item = 30;
+constexpr int file_message = 31;
+constexpr int warp_for_fee = 32;
+constexpr int item_priced_named = 33;
+constexpr int item_priced_unnamed = 34;
+constexpr int warp_for_party = 35;
+constexpr int alarm = 36;
+constexpr int warp_highest_level = 37;
+constexpr int warp_lowest_level = 38;
+}  // namespace features
+
+}  // namespace field
 
 struct Game;
 

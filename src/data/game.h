@@ -15,10 +15,10 @@ class Platform;
 class Screen;
 }  // namespace plat
 
-using tbl::Table1;
-using tbl::Table2;
-using tbl::Table3;
-using tbl::Table4;
+using table::Table1;
+using table::Table2;
+using table::Table3;
+using table::Table4;
 
 struct Game {
     explicit Game(plat::Platform& platform);

@@ -7,6 +7,8 @@
 #include "data/rules.h"
 #include "platform/numfmt.h"
 #include "platform/sjis.h"
+#include "data/classes.h"
+#include "data/monsters.h"
 
 namespace {
 
@@ -18,21 +20,21 @@ void need(int v, int lo, int hi) {
     if (v < lo || v > hi) plat::raise(9);
 }
 
-bool on(const Game& g, int i, int c, int digit) { return pk::digit(col(g, i, c), digit) == 1; }
+bool on(const Game& g, int i, int c, int digit) { return packing::digit(col(g, i, c), digit) == 1; }
 
 }  // namespace
 
-int item_kind(const Game& g, int i) { return pk::digit(col(g, i, items::kind), 0); }
-int item_alignment(const Game& g, int i) { return pk::digit(col(g, i, items::alignment), 1); }
-int item_armour_class(const Game& g, int i) { return pk::offset50.decode(pk::pair(col(g, i, items::armour_class), 2)); }
-bool item_cursed(const Game& g, int i) { return on(g, i, items::cursed, 4); }
+int item_kind(const Game& g, int i) { return packing::digit(col(g, i, field::items::kind), 0); }
+int item_alignment(const Game& g, int i) { return packing::digit(col(g, i, field::items::alignment), 1); }
+int item_armour_class(const Game& g, int i) { return packing::offset50.decode(packing::pair(col(g, i, field::items::armour_class), 2)); }
+bool item_cursed(const Game& g, int i) { return on(g, i, field::items::cursed, 4); }
 bool item_class_barred(const Game& g, int i, int cls) {
-    need(cls, 0, classes::rows - 1);
-    return on(g, i, items::class_flags + cls / 5, 4 - cls % 5);
+    need(cls, 0, field::classes::rows - 1);
+    return on(g, i, field::items::class_flags + cls / 5, 4 - cls % 5);
 }
 Dice item_damage_dice(const Game& g, int i) {
-    double v = col(g, i, items::damage_dice);
-    return {pk::pair(v, 2), pk::pair(v, 0), pk::pair(col(g, i, 5), 2)};
+    double v = col(g, i, field::items::damage_dice);
+    return {packing::pair(v, 2), packing::pair(v, 0), packing::pair(col(g, i, 5), 2)};
 }
 bool item_protects(const Game& g, int i, int type) {
     if (type < 0 || type > 14) return false;
@@ -41,25 +43,25 @@ bool item_protects(const Game& g, int i, int type) {
     if (type <= 12) return on(g, i, 10, 4 - (type - 8));
     return on(g, i, type == 13 ? 4 : 14, 4);
 }
-int item_hp_per_step(const Game& g, int i) { return pk::offset50.decode(pk::pair(col(g, i, items::hp_per_step), 0)); }
-bool item_ranged(const Game& g, int i) { return on(g, i, items::ranged, 4); }
+int item_hp_per_step(const Game& g, int i) { return packing::offset50.decode(packing::pair(col(g, i, field::items::hp_per_step), 0)); }
+bool item_ranged(const Game& g, int i) { return on(g, i, field::items::ranged, 4); }
 int item_ability_change(const Game& g, int i) {
-    return pk::offset50.decode(pk::pair(col(g, i, items::ability_change), 0));
+    return packing::offset50.decode(packing::pair(col(g, i, field::items::ability_change), 0));
 }
-int item_changed_ability(const Game& g, int i) { return within(pk::digit(col(g, i, 7), 0), 0, 7, -1); }
-int item_attacks(const Game& g, int i) { return pk::offset50.decode(pk::pair(col(g, i, items::attacks), 2)); }
-bool item_critical_hit(const Game& g, int i) { return on(g, i, items::critical_hit, 4); }
-int item_difficulty(const Game& g, int i) { return pk::digit(col(g, i, items::difficulty), 3); }
-int item_use_spell(const Game& g, int i) { return within(pk::pair(col(g, i, items::use_spell), 0), 1, 80, 0); }
+int item_changed_ability(const Game& g, int i) { return within(packing::digit(col(g, i, 7), 0), 0, 7, -1); }
+int item_attacks(const Game& g, int i) { return packing::offset50.decode(packing::pair(col(g, i, field::items::attacks), 2)); }
+bool item_critical_hit(const Game& g, int i) { return on(g, i, field::items::critical_hit, 4); }
+int item_difficulty(const Game& g, int i) { return packing::digit(col(g, i, field::items::difficulty), 3); }
+int item_use_spell(const Game& g, int i) { return within(packing::pair(col(g, i, field::items::use_spell), 0), 1, 80, 0); }
 int item_use_break_chance(const Game& g, int i) {
-    return static_cast<int>(pk::above(col(g, i, items::use_break_chance), 2));
+    return static_cast<int>(packing::above(col(g, i, field::items::use_break_chance), 2));
 }
-int item_miracle(const Game& g, int i) { return within(pk::pair(col(g, i, items::miracle), 0), 1, 38, 0); }
+int item_miracle(const Game& g, int i) { return within(packing::pair(col(g, i, field::items::miracle), 0), 1, 38, 0); }
 int item_power_break_chance(const Game& g, int i) {
-    return static_cast<int>(pk::above(col(g, i, items::power_break_chance), 2));
+    return static_cast<int>(packing::above(col(g, i, field::items::power_break_chance), 2));
 }
-int item_weight(const Game& g, int i) { return pk::pair(col(g, i, items::weight), 0); }
-int item_broken_into(const Game& g, int i) { return within(pk::above(col(g, i, items::broken_into), 2), 1, 120, 0); }
+int item_weight(const Game& g, int i) { return packing::pair(col(g, i, field::items::weight), 0); }
+int item_broken_into(const Game& g, int i) { return within(packing::above(col(g, i, field::items::broken_into), 2), 1, 120, 0); }
 
 bool item_resists(const Game& g, int i, ItemResist r) {
     struct Place {
@@ -72,22 +74,22 @@ bool item_resists(const Game& g, int i, ItemResist r) {
 }
 
 long long item_price(const Game& g, int i) {
-    return pk::low(col(g, i, items::price + 1), 4) * 10000 + pk::low(col(g, i, items::price), 4);
+    return packing::low(col(g, i, field::items::price + 1), 4) * 10000 + packing::low(col(g, i, field::items::price), 4);
 }
 void set_item_price(Game& g, int i, long long price) {
-    float& low = g.ITEMS(i, items::price);
-    float& high = g.ITEMS(i, items::price + 1);
+    float& low = g.ITEMS(i, field::items::price);
+    float& high = g.ITEMS(i, field::items::price + 1);
     double p = static_cast<double>(price);
-    low = static_cast<float>(pk::with_low(low, 4, pk::low(p, 4)));
-    high = static_cast<float>(pk::with_low(high, 4, pk::above(p, 4)));
+    low = static_cast<float>(packing::with_low(low, 4, packing::low(p, 4)));
+    high = static_cast<float>(packing::with_low(high, 4, packing::above(p, 4)));
 }
 
-int item_sex(const Game& g, int i) { return pk::digit(col(g, i, items::sex), 0); }
-int item_violation(const Game& g, int i) { return pk::digit(col(g, i, items::violation), 1); }
-int item_race_mask(const Game& g, int i) { return static_cast<int>(pk::above(col(g, i, items::race_mask), 2)); }
+int item_sex(const Game& g, int i) { return packing::digit(col(g, i, field::items::sex), 0); }
+int item_violation(const Game& g, int i) { return packing::digit(col(g, i, field::items::violation), 1); }
+int item_race_mask(const Game& g, int i) { return static_cast<int>(packing::above(col(g, i, field::items::race_mask), 2)); }
 bool item_race_barred(const Game& g, int i, int race) {
-    if (race < 0 || race >= races::rows) return false;
-    return pk::bit(item_race_mask(g, i), race) == 1;
+    if (race < 0 || race >= field::races::rows) return false;
+    return packing::bit(item_race_mask(g, i), race) == 1;
 }
 
 int item_breath_chance(const Game& g, int i, int breath) {
@@ -99,10 +101,10 @@ int item_breath_chance(const Game& g, int i, int breath) {
     static constexpr Place places[] = {{17, 0}, {18, 2}, {18, 0}, {19, 2}, {19, 0}};
     if (breath < 1 || breath > 5) return 0;
     const Place& p = places[breath - 1];
-    return pk::complement(pk::pair(col(g, i, p.column), p.place));
+    return packing::complement(packing::pair(col(g, i, p.column), p.place));
 }
-int item_breath_degree(const Game& g, int i) { return pk::fold50.decode(pk::pair(col(g, i, items::breath_degree), 2)); }
-int item_spell_nullify(const Game& g, int i) { return pk::fold50.decode(pk::pair(col(g, i, items::spell_nullify), 2)); }
+int item_breath_degree(const Game& g, int i) { return packing::fold50.decode(packing::pair(col(g, i, field::items::breath_degree), 2)); }
+int item_spell_nullify(const Game& g, int i) { return packing::fold50.decode(packing::pair(col(g, i, field::items::spell_nullify), 2)); }
 int item_critical_frequency(const Game& g, int i) {
     bool first = on(g, i, 17, 4);
     bool second = on(g, i, 18, 4);
@@ -116,58 +118,58 @@ int item_direct_nullify(const Game& g, int i, DirectSpecial s) {
     };
     static constexpr Place places[] = {{20, 0}, {21, 0}, {21, 2}, {22, 2}};
     const Place& p = places[static_cast<int>(s)];
-    return pk::complement(pk::pair(col(g, i, p.column), p.place));
+    return packing::complement(packing::pair(col(g, i, p.column), p.place));
 }
 int item_critical_resist(const Game& g, int i) {
-    return pk::complement(pk::pair(col(g, i, items::critical_resist), 0));
+    return packing::complement(packing::pair(col(g, i, field::items::critical_resist), 0));
 }
 int item_spell_damage_chance(const Game& g, int i, int element) {
     need(element, 0, 1);
-    return pk::complement(pk::pair(col(g, i, items::spell_damage_chance + element), 0));
+    return packing::complement(packing::pair(col(g, i, field::items::spell_damage_chance + element), 0));
 }
 int item_spell_damage_degree(const Game& g, int i, int element) {
     need(element, 0, 1);
-    double v = col(g, i, items::spell_damage_degree + element);
-    int degree = pk::fold40.decode(pk::pair(v, 2));
-    return pk::digit(v, 4) == 1 ? -degree : degree;
+    double v = col(g, i, field::items::spell_damage_degree + element);
+    int degree = packing::fold40.decode(packing::pair(v, 2));
+    return packing::digit(v, 4) == 1 ? -degree : degree;
 }
 int item_paralysis_nullify(const Game& g, int i) {
-    return pk::fold40.decode(pk::pair(col(g, i, items::gaze_nullify), 0));
+    return packing::fold40.decode(packing::pair(col(g, i, field::items::gaze_nullify), 0));
 }
 int item_petrify_nullify(const Game& g, int i) {
-    return pk::fold40.decode(pk::pair(col(g, i, items::gaze_nullify), 2));
+    return packing::fold40.decode(packing::pair(col(g, i, field::items::gaze_nullify), 2));
 }
-int item_paralysis_gaze_mode(const Game& g, int i) { return pk::digit(col(g, i, 25), 4); }
-int item_petrify_gaze_mode(const Game& g, int i) { return pk::digit(col(g, i, 20), 4); }
-int item_carry_mask(const Game& g, int i) { return static_cast<int>(pk::low(col(g, i, items::carry_mask), 4)); }
+int item_paralysis_gaze_mode(const Game& g, int i) { return packing::digit(col(g, i, 25), 4); }
+int item_petrify_gaze_mode(const Game& g, int i) { return packing::digit(col(g, i, 20), 4); }
+int item_carry_mask(const Game& g, int i) { return static_cast<int>(packing::low(col(g, i, field::items::carry_mask), 4)); }
 
 bool item_effect_active(const Game& g, int i, double slot, int b) {
     if (item_kind(g, i) == 6 || slot_equip(slot) != 0) return true;
-    int bit = pk::bit(item_carry_mask(g, i), b);
+    int bit = packing::bit(item_carry_mask(g, i), b);
     return b == 2 || b == 11 ? bit == 0 : bit == 1;
 }
 
 int item_nullified_spell(const Game& g, int i) {
     if (i == 0) return 0;
-    return within(pk::pair(g.MONSTERS(i - 1, monsters::item_nullified_spell), 2), 1, 80, 0);
+    return within(packing::pair(g.MONSTERS(i - 1, field::monsters::item_nullified_spell), 2), 1, 80, 0);
 }
 void set_item_nullified_spell(Game& g, int i, int spell) {
     need(i, 1, 120);
-    float& v = g.MONSTERS(i - 1, monsters::item_nullified_spell);
-    v = static_cast<float>(pk::with_pair(v, 2, spell));
+    float& v = g.MONSTERS(i - 1, field::monsters::item_nullified_spell);
+    v = static_cast<float>(packing::with_pair(v, 2, spell));
 }
 int item_corrosion_resist(const Game& g, int i) {
     if (i == 0) return 0;
-    return pk::complement(pk::pair(g.MONSTERS(i - 1, monsters::item_corrosion_resist), 0));
+    return packing::complement(packing::pair(g.MONSTERS(i - 1, field::monsters::item_corrosion_resist), 0));
 }
 void set_item_corrosion_resist(Game& g, int i, int chance) {
     need(i, 1, 120);
-    float& v = g.MONSTERS(i - 1, monsters::item_corrosion_resist);
-    v = static_cast<float>(pk::with_pair(v, 0, pk::complement(chance)));
+    float& v = g.MONSTERS(i - 1, field::monsters::item_corrosion_resist);
+    v = static_cast<float>(packing::with_pair(v, 0, packing::complement(chance)));
 }
 
 int trap_chance_code(const Game& g) {
-    return static_cast<int>(pk::high(g.ITEMS(items::trap_chance_row, items::trap_chance_code)));
+    return static_cast<int>(packing::high(g.ITEMS(field::items::trap_chance_row, field::items::trap_chance_code)));
 }
 int trap_trigger_chance(int code) { return code <= 0 ? 0 : 1 << (code - 1 > 20 ? 20 : code - 1); }
 
@@ -185,17 +187,17 @@ EquipRule item_equip_rule(const Game& g, int i, int r) {
     };
     int rule = item_alignment(g, i);
     if (alignments_in_use(g) && rule != 0 && alignment_barred(rule, roster_alignment(g, r))) {
-        if (broken(pk::bit(violation, 0) == 1)) return EquipRule::cannot_equip;
+        if (broken(packing::bit(violation, 0) == 1)) return EquipRule::cannot_equip;
     }
     int sex = item_sex(g, i);
     if (sexes_in_use(g) && sex != 0) {
         int s = roster_sex(g, r);
         if ((s == 0 && sex == 2) || (s == 1 && sex == 1)) {
-            if (broken(pk::bit(violation, 1) == 0)) return EquipRule::cannot_equip;
+            if (broken(packing::bit(violation, 1) == 0)) return EquipRule::cannot_equip;
         }
     }
     if (races_in_use(g) && item_race_mask(g, i) != 0 && item_race_barred(g, i, roster_race(g, r))) {
-        if (broken(pk::bit(violation, 2) == 0)) return EquipRule::cannot_equip;
+        if (broken(packing::bit(violation, 2) == 0)) return EquipRule::cannot_equip;
     }
     if (item_cursed(g, i)) curses = true;
     return curses ? EquipRule::curses : EquipRule::may_equip;
@@ -203,17 +205,17 @@ EquipRule item_equip_rule(const Game& g, int i, int r) {
 
 bool shop_offers(const Game& g, int i) {
     need(i, 1, 120);
-    return g.SHOP_STOCK(i) >= 1 && item_price(g, i) != 0 && plat::round_away(g.RULES(rules::goal_item)) != i;
+    return g.SHOP_STOCK(i) >= 1 && item_price(g, i) != 0 && plat::round_away(g.RULES(field::rules::goal_item)) != i;
 }
 void buy_from_stock(Game& g, int i) {
     need(i, 1, 120);
-    if (g.SHOP_STOCK(i) < shop_stock::unlimited_from) g.SHOP_STOCK(i) -= 1;
+    if (g.SHOP_STOCK(i) < field::shop_stock::unlimited_from) g.SHOP_STOCK(i) -= 1;
 }
 void sell_to_stock(Game& g, int i) {
     need(i, 1, 120);
-    if (g.SHOP_STOCK(i) < shop_stock::no_growth_from) g.SHOP_STOCK(i) += 1;
+    if (g.SHOP_STOCK(i) < field::shop_stock::no_growth_from) g.SHOP_STOCK(i) += 1;
 }
-bool stock_unlimited(double stock) { return stock >= shop_stock::unlimited_from; }
+bool stock_unlimited(double stock) { return stock >= field::shop_stock::unlimited_from; }
 
 int automap_level(double rule) {
     long long v = plat::round_away(rule);
@@ -227,8 +229,8 @@ int automap_level(double rule) {
 namespace {
 
 void default_columns(Game& g, int i) {
-    for (int c = 0; c < items::carry_mask; ++c) g.ITEMS(i, c) = 0;
-    g.ITEMS(i, items::kind) = i == 0 ? 5006 : 5008;
+    for (int c = 0; c < field::items::carry_mask; ++c) g.ITEMS(i, c) = 0;
+    g.ITEMS(i, field::items::kind) = i == 0 ? 5006 : 5008;
     g.ITEMS(i, 5) = 50;
     g.ITEMS(i, 6) = 5050;
     g.ITEMS(i, 13) = 100;
@@ -238,24 +240,24 @@ void default_columns(Game& g, int i) {
 
 void set_default_item_row(Game& g, int i) {
     default_columns(g, i);
-    float& v = g.ITEMS(i, items::carry_mask);
-    v = static_cast<float>(pk::with_low(v, 4, 0));
-    g.ITEM_NAMES(i, item_names::name).clear();
-    g.ITEM_NAMES(i, item_names::unidentified_name).clear();
+    float& v = g.ITEMS(i, field::items::carry_mask);
+    v = static_cast<float>(packing::with_low(v, 4, 0));
+    g.ITEM_NAMES(i, field::item_names::name).clear();
+    g.ITEM_NAMES(i, field::item_names::unidentified_name).clear();
     g.INITIAL_STOCK(i) = 0;
     g.SHOP_STOCK(i) = 0;
     if (i > 0) {
         set_item_nullified_spell(g, i, 0);
-        float& r = g.MONSTERS(i - 1, monsters::item_corrosion_resist);
-        r = static_cast<float>(pk::with_pair(r, 0, 0));
+        float& r = g.MONSTERS(i - 1, field::monsters::item_corrosion_resist);
+        r = static_cast<float>(packing::with_pair(r, 0, 0));
     }
 }
 
 void set_default_items(Game& g) {
-    for (int i = 0; i < items::rows; ++i) {
+    for (int i = 0; i < field::items::rows; ++i) {
         set_default_item_row(g, i);
-        g.ITEMS(i, items::carry_mask) = 0;
+        g.ITEMS(i, field::items::carry_mask) = 0;
     }
-    g.ITEM_NAMES(1, item_names::name) = plat::sj("Broken Item");
-    g.ITEM_NAMES(1, item_names::unidentified_name) = plat::sj("Broken Item");
+    g.ITEM_NAMES(1, field::item_names::name) = plat::sj("Broken Item");
+    g.ITEM_NAMES(1, field::item_names::unidentified_name) = plat::sj("Broken Item");
 }

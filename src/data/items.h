@@ -2,7 +2,74 @@
 // What the digit groups of an ITEMS row mean, the item groups kept in MONSTERS, the shop stock
 // rules and the automap rule. i is the item number 0-120 (a subscript). Readers that give a
 // table index return 0 (none) or -1 for a stored value outside that table, as noted.
-#include "data/fields.h"
+#include "data/packing.h"
+
+// Field and cell indexes by name. Where one stored value packs several settings, each setting's
+// name gives the same index and the accessors below read the digits; a name that covers a run of
+// fields gives the first field of the run.
+namespace field {
+
+namespace items {
+constexpr int kind = 0;
+constexpr int alignment = 0;
+constexpr int armour_class = 0;
+constexpr int cursed = 0;
+constexpr int class_flags = 1;  // 1-3, five classes each
+constexpr int damage_dice = 4;  // count and faces 4, constant 5
+constexpr int hp_per_step = 5;
+constexpr int ranged = 5;
+constexpr int ability_change = 6;  // amount 6, ability 7
+constexpr int attacks = 6;
+constexpr int critical_hit = 6;
+constexpr int resist_switches = 7;
+constexpr int difficulty = 8;
+constexpr int protect_flags = 8;  // also columns 4, 9, 10 and 14
+constexpr int use_spell = 11;
+constexpr int use_break_chance = 11;
+constexpr int miracle = 12;
+constexpr int power_break_chance = 12;
+constexpr int weight = 13;
+constexpr int broken_into = 13;
+constexpr int price = 14;  // low four digits of 14 and 15
+constexpr int sex = 16;
+constexpr int violation = 16;
+constexpr int race_mask = 16;
+constexpr int breath_chance = 17;  // 17-19
+constexpr int spell_nullify = 17;
+constexpr int critical_frequency = 17;  // 17 and 18
+constexpr int direct_nullify = 20;      // 20-22
+constexpr int breath_degree = 20;
+constexpr int gaze_mode = 20;  // and 25
+constexpr int critical_resist = 22;
+constexpr int spell_damage_chance = 23;  // fire 23, cold 24
+constexpr int spell_damage_degree = 23;
+constexpr int gaze_nullify = 25;
+constexpr int carry_mask = 26;
+constexpr int frequency = 26;         // high part: the monster row's appearance frequency
+constexpr int trap_chance_code = 26;  // high part of row 120
+constexpr int trap_chance_row = 120;
+constexpr int rows = 121;
+constexpr int fields = 27;
+constexpr int first_tail_field = 16;
+}  // namespace items
+
+namespace item_names {
+constexpr int name = 0;
+constexpr int unidentified_name = 1;
+}  // namespace item_names
+
+namespace initial_stock {
+constexpr int automap_rule = 0;
+constexpr int unlimited = 9999;
+}  // namespace initial_stock
+
+namespace shop_stock {
+constexpr int message_time = 0;
+constexpr int unlimited_from = 9000;  // such a stock is not lowered by a purchase
+constexpr int no_growth_from = 8000;  // nor raised by a sale from here
+}  // namespace shop_stock
+
+}  // namespace field
 
 struct Game;
 

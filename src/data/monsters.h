@@ -2,7 +2,73 @@
 // What the digit groups of a MONSTERS row mean, as shown values. m is the monster's row 0-119
 // (a subscript: outside it is error 9). Readers that give a table row return -1 for a stored
 // value outside that table.
-#include "data/fields.h"
+#include "data/packing.h"
+
+// Field and cell indexes by name. Where one stored value packs several settings, each setting's
+// name gives the same index and the accessors below read the digits; a name that covers a run of
+// fields gives the first field of the run.
+namespace field {
+
+namespace monsters {
+constexpr int experience = 0;
+constexpr int attack_dice = 1;  // attack k (1-6): faces 3k - 2, count 3k - 1, constant 3k
+constexpr int attack_count = 1;
+constexpr int type = 1;
+constexpr int level = 2;
+constexpr int armour_class = 3;
+constexpr int large = 3;
+constexpr int hp_dice = 4;  // constant 4, faces 5, count 6
+constexpr int gaze = 4;
+constexpr int poison_attack = 5;
+constexpr int group_dice = 7;  // faces 7, count 8, constant 9
+constexpr int holy_spell_level = 7;
+constexpr int petrify_attack = 7;
+constexpr int magic_spell_level = 8;
+constexpr int critical_attack = 8;
+constexpr int breath = 9;
+constexpr int fire_resistant = 9;
+constexpr int drain_level = 10;
+constexpr int paralysis_attack = 10;
+constexpr int cold_resistant = 10;
+constexpr int regeneration = 11;
+constexpr int sleep_resistant = 11;
+constexpr int agility_dice = 12;  // count and faces 12, constant 13
+constexpr int flees = 12;
+constexpr int calls_help = 13;
+constexpr int wandering_treasure_rank = 14;
+constexpr int not_negotiable = 14;
+constexpr int guard_treasure_rank = 15;
+constexpr int no_escape = 15;
+constexpr int spell_evasion = 16;
+constexpr int companion = 17;
+constexpr int companion_chance = 18;
+constexpr int unidentified_picture = 19;
+constexpr int picture = 19;
+constexpr int attack_pattern = 20;
+constexpr int intelligence = 20;
+constexpr int wake_up = 20;
+constexpr int blast_resistant = 20;
+constexpr int damage_reduction = 21;  // explosion 21, fire 22, cold 23
+constexpr int paralysis_resist = 21;
+constexpr int vulnerability = 22;  // to cold 22, to fire 23
+constexpr int petrify_resist = 22;
+constexpr int critical_resist = 23;
+constexpr int corrosion_rates = 24;
+constexpr int corrosion_mode = 24;
+constexpr int weapon_corrosion = 25;
+// Groups of item m + 1 kept in monster row m.
+constexpr int item_nullified_spell = 21;   // pair at 10^2
+constexpr int item_corrosion_resist = 25;  // pair at 10^0
+constexpr int rows = 120;
+constexpr int fields = 26;
+}  // namespace monsters
+
+namespace monster_names {
+constexpr int name = 0;
+constexpr int unidentified_name = 1;
+}  // namespace monster_names
+
+}  // namespace field
 
 struct Game;
 

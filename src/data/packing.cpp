@@ -5,7 +5,7 @@
 #include "platform/errors.h"
 #include "platform/numfmt.h"
 
-namespace pk {
+namespace packing {
 namespace {
 
 double pow10(int k) {
@@ -54,4 +54,4 @@ double with_bit(double v, int b, bool on) {
     return v;
 }
 
-}  // namespace pk
+}  // namespace packing

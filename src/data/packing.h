@@ -7,7 +7,7 @@
 // and gives a result with the sign of the dividend.
 #include <cstdint>
 
-namespace pk {
+namespace packing {
 
 // a MOD b. Error 11 when b rounds to 0.
 long long mod(double a, double b);
@@ -75,4 +75,12 @@ inline constexpr Fold rot9{5, 4, 9};
 // One digit for a scale 0-9: (s + 6) MOD 10 (stored 0 = 4).
 inline constexpr Fold rot10{4, 6, 9};
 
-}  // namespace pk
+}  // namespace packing
+
+// Three values of a dice roll: k plus c draws of INT(RND x f) + 1.
+struct Dice {
+    int faces = 0;
+    int count = 0;
+    int constant = 0;
+    bool operator==(const Dice&) const = default;
+};

@@ -15,13 +15,13 @@ void need(int i, int lo, int hi) {
 
 }  // namespace
 
-bool races_in_use(const Game& g) { return rule(g, rules::use_races) == 0; }
-bool alignments_in_use(const Game& g) { return rule(g, rules::use_alignments) == 1; }
-bool sexes_in_use(const Game& g) { return rule(g, rules::use_sexes) == 1; }
+bool races_in_use(const Game& g) { return rule(g, field::rules::use_races) == 0; }
+bool alignments_in_use(const Game& g) { return rule(g, field::rules::use_alignments) == 1; }
+bool sexes_in_use(const Game& g) { return rule(g, field::rules::use_sexes) == 1; }
 
 bool ability_in_use(const Game& g, int a) {
     need(a, 0, 7);
-    return rule(g, rules::ability_in_use + a) != 0;
+    return rule(g, field::rules::ability_in_use + a) != 0;
 }
 int usable_ability(const Game& g, int a) { return ability_in_use(g, a) ? a : a ^ 1; }
 
@@ -32,91 +32,91 @@ int ability_limit(double rule_value, int race_base) {
 
 int rule_temple_cost(const Game& g, int service) {
     need(service, 0, 4);
-    return at(pk::low(rule(g, rules::temple_service + service), 4));
+    return at(packing::low(rule(g, field::rules::temple_service + service), 4));
 }
 int rule_temple_rate(const Game& g, int service) {
     need(service, 0, 4);
-    int code = at(pk::high(rule(g, rules::temple_service + service)));
-    return service < 3 ? pk::complement(code) : rule_codes::raise_rate.decode(code);
+    int code = at(packing::high(rule(g, field::rules::temple_service + service)));
+    return service < 3 ? packing::complement(code) : rule_codes::raise_rate.decode(code);
 }
 
 namespace {
 
 // Entry and digit of sex s's adjustment of ability k.
-int sex_entry(int sex, int k) { return rules::sex_ability_mods + 2 * sex + k / 4; }
+int sex_entry(int sex, int k) { return field::rules::sex_ability_mods + 2 * sex + k / 4; }
 
 }  // namespace
 
 int rule_sex_ability_mod(const Game& g, int sex, int k) {
     need(k, 0, 7);
     if (sex != 0 && sex != 1) return 0;
-    return pk::digit(rule(g, sex_entry(sex, k)), k % 4) - 5;
+    return packing::digit(rule(g, sex_entry(sex, k)), k % 4) - 5;
 }
 void set_rule_sex_ability_mod(Game& g, int sex, int k, int mod) {
     need(k, 0, 7);
     need(sex, 0, 1);
     float& v = g.RULES(sex_entry(sex, k));
-    v = static_cast<float>(pk::with_digit(v, k % 4, mod + 5));
+    v = static_cast<float>(packing::with_digit(v, k % 4, mod + 5));
 }
 
-int rule_overweight_rule(const Game& g) { return pk::digit(rule(g, rules::overweight_rule), 0); }
+int rule_overweight_rule(const Game& g) { return packing::digit(rule(g, field::rules::overweight_rule), 0); }
 int rule_ambush_ratio(const Game& g) {
-    return rule_codes::ambush_ratio.decode(pk::digit(rule(g, rules::ambush_ratio), 1));
+    return rule_codes::ambush_ratio.decode(packing::digit(rule(g, field::rules::ambush_ratio), 1));
 }
-int rule_flee_rate(const Game& g) { return rule_codes::flee_rate.decode(at(pk::above(rule(g, rules::flee_rate), 2))); }
-int rule_negotiation_rate(const Game& g) { return at(pk::low(rule(g, rules::negotiation_rate), 3)); }
+int rule_flee_rate(const Game& g) { return rule_codes::flee_rate.decode(at(packing::above(rule(g, field::rules::flee_rate), 2))); }
+int rule_negotiation_rate(const Game& g) { return at(packing::low(rule(g, field::rules::negotiation_rate), 3)); }
 int rule_initiative_weight(const Game& g) {
-    int s = at(pk::above(rule(g, rules::initiative_weight), 3));
+    int s = at(packing::above(rule(g, field::rules::initiative_weight), 3));
     return s == rule_codes::initiative_random ? s : rule_codes::initiative_weight.decode(s);
 }
-int rule_short_range_groups(const Game& g) { return at(pk::low(rule(g, rules::short_range_groups), 1)); }
-int rule_back_row_thieves(const Game& g) { return pk::digit(rule(g, rules::back_row_thieves), 1); }
+int rule_short_range_groups(const Game& g) { return at(packing::low(rule(g, field::rules::short_range_groups), 1)); }
+int rule_back_row_thieves(const Game& g) { return packing::digit(rule(g, field::rules::back_row_thieves), 1); }
 int rule_trap_identify_difficulty(const Game& g) {
-    return rule_codes::trap_difficulty.decode(at(pk::above(rule(g, rules::trap_identify_difficulty), 2)));
+    return rule_codes::trap_difficulty.decode(at(packing::above(rule(g, field::rules::trap_identify_difficulty), 2)));
 }
 // Digit 0 alone is the ageing: the two digits stay independent.
-int rule_class_change_ageing(const Game& g) { return pk::digit(rule(g, rules::class_change_ageing), 0); }
-int rule_undead_dispel(const Game& g) { return pk::digit(rule(g, rules::undead_dispel), 1); }
+int rule_class_change_ageing(const Game& g) { return packing::digit(rule(g, field::rules::class_change_ageing), 0); }
+int rule_undead_dispel(const Game& g) { return packing::digit(rule(g, field::rules::undead_dispel), 1); }
 int rule_trap_disarm_difficulty(const Game& g) {
-    return rule_codes::trap_difficulty.decode(at(pk::above(rule(g, rules::trap_disarm_difficulty), 2)));
+    return rule_codes::trap_difficulty.decode(at(packing::above(rule(g, field::rules::trap_disarm_difficulty), 2)));
 }
-int rule_dispel_experience(const Game& g) { return pk::digit(rule(g, rules::dispel_experience), 0); }
+int rule_dispel_experience(const Game& g) { return packing::digit(rule(g, field::rules::dispel_experience), 0); }
 int rule_sleep_recovery(const Game& g) {
-    return rule_codes::sleep_recovery.decode(pk::digit(rule(g, rules::sleep_recovery), 1));
+    return rule_codes::sleep_recovery.decode(packing::digit(rule(g, field::rules::sleep_recovery), 1));
 }
 int rule_ambush_rate(const Game& g) {
-    return rule_codes::ambush_rate.decode(at(pk::above(rule(g, rules::ambush_rate), 2)));
+    return rule_codes::ambush_rate.decode(at(packing::above(rule(g, field::rules::ambush_rate), 2)));
 }
-int rule_breath_power(const Game& g) { return at(pk::low(rule(g, rules::breath_power), 3)); }
-int rule_identify_rule(const Game& g) { return at(pk::high(rule(g, rules::identify_rule))); }
-int rule_ability_gain(const Game& g) { return at(pk::low(rule(g, rules::ability_gain), 2)); }
+int rule_breath_power(const Game& g) { return at(packing::low(rule(g, field::rules::breath_power), 3)); }
+int rule_identify_rule(const Game& g) { return at(packing::high(rule(g, field::rules::identify_rule))); }
+int rule_ability_gain(const Game& g) { return at(packing::low(rule(g, field::rules::ability_gain), 2)); }
 int rule_attack_step(const Game& g) {
-    int v = at(pk::above(rule(g, rules::attack_step), 2));
+    int v = at(packing::above(rule(g, field::rules::attack_step), 2));
     return v == 0 ? 5 : v;
 }
-int rule_weight_limit(const Game& g) { return at(pk::low(rule(g, rules::weight_limit), 2)); }
+int rule_weight_limit(const Game& g) { return at(packing::low(rule(g, field::rules::weight_limit), 2)); }
 int rule_max_attacks(const Game& g) {
-    int v = at(pk::above(rule(g, rules::max_attacks), 2));
+    int v = at(packing::above(rule(g, field::rules::max_attacks), 2));
     return v == 0 ? 10 : v;
 }
-int rule_hp_gain_mode(const Game& g) { return pk::digit(rule(g, rules::hp_gain_mode), 0); }
-int rule_no_ages(const Game& g) { return pk::digit(rule(g, rules::no_ages), 1); }
-int rule_temple_revival_ageing(const Game& g) { return pk::digit(rule(g, rules::temple_revival_ageing), 2); }
-int rule_spell_revival_ageing(const Game& g) { return pk::digit(rule(g, rules::spell_revival_ageing), 3); }
-int rule_inn_time(const Game& g) { return at(pk::high(rule(g, rules::inn_time))); }
-int rule_pit_damage(const Game& g) { return at(pk::low(rule(g, rules::pit_damage), 3)); }
-int rule_fighter_thief_ac_step(const Game& g) { return pk::digit(rule(g, rules::fighter_thief_ac_step), 3); }
+int rule_hp_gain_mode(const Game& g) { return packing::digit(rule(g, field::rules::hp_gain_mode), 0); }
+int rule_no_ages(const Game& g) { return packing::digit(rule(g, field::rules::no_ages), 1); }
+int rule_temple_revival_ageing(const Game& g) { return packing::digit(rule(g, field::rules::temple_revival_ageing), 2); }
+int rule_spell_revival_ageing(const Game& g) { return packing::digit(rule(g, field::rules::spell_revival_ageing), 3); }
+int rule_inn_time(const Game& g) { return at(packing::high(rule(g, field::rules::inn_time))); }
+int rule_pit_damage(const Game& g) { return at(packing::low(rule(g, field::rules::pit_damage), 3)); }
+int rule_fighter_thief_ac_step(const Game& g) { return packing::digit(rule(g, field::rules::fighter_thief_ac_step), 3); }
 int rule_fighter_thief_critical(const Game& g) {
-    return rule_codes::fighter_thief_critical.decode(at(pk::high(rule(g, rules::fighter_thief_critical))));
+    return rule_codes::fighter_thief_critical.decode(at(packing::high(rule(g, field::rules::fighter_thief_critical))));
 }
-int rule_starting_gold_min(const Game& g) { return at(pk::above(rule(g, rules::starting_gold), 2)); }
-int rule_starting_gold_range(const Game& g) { return at(pk::low(rule(g, rules::starting_gold), 2)); }
+int rule_starting_gold_min(const Game& g) { return at(packing::above(rule(g, field::rules::starting_gold), 2)); }
+int rule_starting_gold_range(const Game& g) { return at(packing::low(rule(g, field::rules::starting_gold), 2)); }
 
 // ---- defaults ----
 
 void set_default_rules(Game& g) {
     // Entries 0 to 73 as a new hand-made scenario has them.
-    static constexpr float values[rules::count] = {
+    static constexpr float values[field::rules::count] = {
         0,    10, 1,     1,   1,   1,  1,  1,    1,    1,     //  0-9
         1,    1,  0,     20,  20,  0,  10, 30,   50,   100,   // 10-19
         0,    50, 100,   200, 300, 0,  0,  0,    15,   0,     // 20-29
@@ -126,14 +126,14 @@ void set_default_rules(Game& g) {
         0,    2,  12060, 1,   10,  10, 0,  50,   0,    507,   // 60-69
         1005, 0,  0,     10,                                  // 70-73
     };
-    for (int i = 0; i < rules::count; ++i) g.RULES(i) = values[i];
+    for (int i = 0; i < field::rules::count; ++i) g.RULES(i) = values[i];
 }
 
 void set_default_terms(Game& g) {
     static constexpr const char* words[] = {
         "", "居酒屋", "商店", "宿屋", "神殿", "宮殿", "武器", "鎧", "兜", "楯", "小手", "装身具", "持ち物", "靴",
     };
-    for (int i = terms::scenario_name; i <= terms::boots; ++i) g.TERMS(i) = plat::sj(words[i]);
+    for (int i = field::terms::scenario_name; i <= field::terms::boots; ++i) g.TERMS(i) = plat::sj(words[i]);
 }
 
 void set_startup_terms(Game& g) {
@@ -142,7 +142,7 @@ void set_startup_terms(Game& g) {
         "街",   "Ｄｕｎｇｅｏｎ", "迷宮", "盗賊技能", "クラス",   "ＨＰ",     "ＭＰ",
         "種族", "ブレス",         "宝箱", "能力値",   "解呪",     "祈祷",
     };
-    for (int i = terms::boots; i <= terms::prayer; ++i) g.TERMS(i) = plat::sj(words[i - terms::boots]);
+    for (int i = field::terms::boots; i <= field::terms::prayer; ++i) g.TERMS(i) = plat::sj(words[i - field::terms::boots]);
     static constexpr const char* abilities[] = {"体力", "健康", "知識", "信仰", "敏捷", "器用", "幸運", "魅力"};
     for (int k = 0; k < 8; ++k) g.ABILITY_NAMES(k) = plat::sj(abilities[k]);
 }

@@ -1,21 +1,139 @@
 #pragma once
 // What the packed and coded entries of RULES mean, and the words of TERMS and ABILITY_NAMES
 // that a new scenario and the program's start give.
-#include "data/fields.h"
 #include "data/packing.h"
+
+// Field and cell indexes by name. Where one stored value packs several settings, each setting's
+// name gives the same index and the accessors below read the digits; a name that covers a run of
+// fields gives the first field of the run.
+namespace field {
+
+namespace rules {
+constexpr int file_key = 0;
+constexpr int encounter_rate = 1;
+constexpr int use_races = 2;  // 0 = races are used
+constexpr int use_alignments = 3;
+constexpr int ability_in_use = 4;  // 4 + ability, 0-7
+constexpr int class_change_resets_abilities = 12;
+constexpr int ability_max = 13;
+constexpr int ability_max_2 = 14;
+constexpr int inn_price = 15;       // 15-19: lobby, large, two-person, private, special room
+constexpr int temple_service = 20;  // 20-24: poison, paralysis, stone, dead, soul
+constexpr int ambush_no_spells = 25;
+constexpr int ambush_no_breath = 26;
+constexpr int ambush_no_items = 27;
+constexpr int floor_count = 28;
+constexpr int spells_after_class_change = 29;
+constexpr int party_max = 30;
+constexpr int front_attackers = 31;
+constexpr int mixed_alignments = 32;
+constexpr int goal_item = 33;
+constexpr int use_sexes = 34;
+constexpr int thieves_steal = 35;
+constexpr int no_class_change = 36;
+constexpr int item_slots = 37;
+constexpr int ac_mode = 38;
+constexpr int spell_use_mode = 39;
+constexpr int weapon_range = 40;
+constexpr int inn_hp = 41;  // 41-43: two-person, private, special room
+constexpr int holy_max_level = 44;
+constexpr int magic_max_level = 45;
+constexpr int buy_back_rate = 46;
+constexpr int sex_ability_mods = 47;  // 47-50: male 0-3, male 4-7, female 0-3, female 4-7
+constexpr int identify_fee = 51;
+constexpr int uncurse_fee = 52;
+constexpr int unknown_monster_names = 53;
+constexpr int unknown_item_names = 54;
+constexpr int item_weight = 55;
+constexpr int overweight_rule = 56;
+constexpr int ambush_ratio = 56;
+constexpr int flee_rate = 56;
+constexpr int levelup_ability_mode = 57;
+constexpr int exp_growth_stop = 58;
+constexpr int negotiation_rate = 59;
+constexpr int initiative_weight = 59;
+constexpr int monster_graphics = 60;
+constexpr int short_range_groups = 61;
+constexpr int back_row_thieves = 61;
+constexpr int trap_identify_difficulty = 61;
+constexpr int starting_gold = 62;
+constexpr int class_change_ageing = 63;
+constexpr int undead_dispel = 63;
+constexpr int trap_disarm_difficulty = 63;
+constexpr int clear_experience = 64;
+constexpr int clear_gold = 65;
+constexpr int dispel_experience = 66;
+constexpr int sleep_recovery = 66;
+constexpr int ambush_rate = 66;
+constexpr int breath_power = 67;
+constexpr int identify_rule = 67;
+constexpr int class_change_experience = 68;
+constexpr int ability_gain = 69;
+constexpr int attack_step = 69;
+constexpr int weight_limit = 70;
+constexpr int max_attacks = 70;
+constexpr int hp_gain_mode = 71;
+constexpr int no_ages = 71;
+constexpr int temple_revival_ageing = 71;
+constexpr int spell_revival_ageing = 71;
+constexpr int inn_time = 71;
+constexpr int spell_schools = 72;
+constexpr int pit_damage = 73;
+constexpr int fighter_thief_ac_step = 73;
+constexpr int fighter_thief_critical = 73;
+constexpr int count = 74;
+}  // namespace rules
+
+namespace terms {
+constexpr int scenario_name = 0;
+constexpr int pub = 1;
+constexpr int shop = 2;
+constexpr int inn = 3;
+constexpr int temple = 4;
+constexpr int castle = 5;
+constexpr int weapon = 6;  // item kinds 0-7 are named by terms 6-13
+constexpr int armor = 7;
+constexpr int helm = 8;
+constexpr int shield = 9;
+constexpr int gauntlet = 10;
+constexpr int accessory = 11;
+constexpr int belongings = 12;
+constexpr int boots = 13;
+constexpr int guild = 14;
+constexpr int spell = 15;
+constexpr int holy_spell = 16;
+constexpr int magic_spell = 17;
+constexpr int party = 18;
+constexpr int monster = 19;
+constexpr int town = 20;
+constexpr int dungeon_title = 21;
+constexpr int dungeon = 22;
+constexpr int thief_skill = 23;
+constexpr int class_ = 24;  // TERMS.class
+constexpr int hp = 25;
+constexpr int mp = 26;
+constexpr int race = 27;
+constexpr int breath = 28;
+constexpr int chest = 29;
+constexpr int ability = 30;
+constexpr int dispel = 31;
+constexpr int prayer = 32;
+}  // namespace terms
+
+}  // namespace field
 
 struct Game;
 
 // Codes of the coded RULES entries (encode = what the editor stores, decode = what it means).
 namespace rule_codes {
-inline constexpr pk::Fold ambush_ratio{5, 5, 9};            // party's share of surprises 0-9
-inline constexpr pk::Fold flee_rate{95, 6, 100};            // 0-100 %
-inline constexpr pk::Fold initiative_weight{6, 10, 15};     // 0-15; a stored 16 means random
-inline constexpr pk::Fold trap_difficulty{50, 50, 99};      // 0-99
-inline constexpr pk::Fold sleep_recovery = pk::rot10;       // 0-9
-inline constexpr pk::Fold ambush_rate{10, 91, 100};         // 0-100 %
-inline constexpr pk::Fold fighter_thief_critical{2, 4, 5};  // 0-5
-inline constexpr pk::Fold raise_rate{75, 26, 100};          // temple services 3 and 4, 0-100 %
+inline constexpr packing::Fold ambush_ratio{5, 5, 9};            // party's share of surprises 0-9
+inline constexpr packing::Fold flee_rate{95, 6, 100};            // 0-100 %
+inline constexpr packing::Fold initiative_weight{6, 10, 15};     // 0-15; a stored 16 means random
+inline constexpr packing::Fold trap_difficulty{50, 50, 99};      // 0-99
+inline constexpr packing::Fold sleep_recovery = packing::rot10;       // 0-9
+inline constexpr packing::Fold ambush_rate{10, 91, 100};         // 0-100 %
+inline constexpr packing::Fold fighter_thief_critical{2, 4, 5};  // 0-5
+inline constexpr packing::Fold raise_rate{75, 26, 100};          // temple services 3 and 4, 0-100 %
 constexpr int initiative_random = 16;
 }  // namespace rule_codes
 

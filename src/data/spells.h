@@ -1,7 +1,27 @@
 #pragma once
 // What the digit groups of a SPELLS row mean. s is the spell number 0-80 (a subscript).
-#include "data/fields.h"
 #include "data/packing.h"
+
+// Field and cell indexes by name. Where one stored value packs several settings, each setting's
+// name gives the same index and the accessors below read the digits; a name that covers a run of
+// fields gives the first field of the run.
+namespace field {
+
+namespace spells {
+constexpr int in_use = 0;
+constexpr int learning_rate = 0;
+constexpr int memory = 0;
+constexpr int level = 1;
+constexpr int restriction = 1;
+constexpr int realm = 1;
+constexpr int mp = 1;
+constexpr int effect = 2;
+constexpr int parameters = 3;  // 3-5
+constexpr int rows = 81;
+constexpr int first_magic = 41;
+}  // namespace spells
+
+}  // namespace field
 
 struct Game;
 
@@ -19,7 +39,7 @@ enum class Caster { character, fixed_monster, ordinary_monster };
 bool caster_allowed(int restriction, Caster who);
 
 // Second-school type 13: protection p stored as p - 20 from 20 up, p + 80 below.
-inline constexpr pk::Fold spell_protection{20, 80, 100};
+inline constexpr packing::Fold spell_protection{20, 80, 100};
 
 // Load repair: spells 1-80 without a point cost get their level as the cost.
 void repair_spell_costs(Game& g);

@@ -8,7 +8,7 @@
 
 #include "platform/errors.h"
 
-namespace tbl {
+namespace table {
 
 inline void check(int i, int n, plat::Where w) {
     if (i < 0 || i >= n) plat::raise(9, w);
@@ -77,4 +77,4 @@ struct Table4 {
     bool operator==(const Table4&) const = default;
 };
 
-}  // namespace tbl
+}  // namespace table

@@ -1,10 +1,13 @@
 #include "data/tables.h"
 
 #include "data/game.h"
+#include "data/characters.h"
+#include "data/items.h"
+#include "data/monsters.h"
 
 void set_default_characters(Game& g) {
     g.ROSTER.fill(0);
-    for (int r = 0; r < roster::rows; ++r) g.ROSTER_NAMES(r).clear();
+    for (int r = 0; r < field::roster::rows; ++r) g.ROSTER_NAMES(r).clear();
     g.ROSTER_TOTALS.fill(0);
     g.PARTY.fill(0);
     g.VISITED.fill(0);
@@ -24,11 +27,11 @@ void set_default_scenario(Game& g) {
 }
 
 void reset_system_tail(Game& g) {
-    for (int i = 0; i < items::rows; ++i) {
-        for (int c = items::first_tail_field; c < items::fields; ++c) g.ITEMS(i, c) = 0;
+    for (int i = 0; i < field::items::rows; ++i) {
+        for (int c = field::items::first_tail_field; c < field::items::fields; ++c) g.ITEMS(i, c) = 0;
     }
-    for (int m = 0; m < monsters::rows; ++m) {
-        for (int c = monsters::attack_pattern; c < monsters::fields; ++c) g.MONSTERS(m, c) = 0;
+    for (int m = 0; m < field::monsters::rows; ++m) {
+        for (int c = field::monsters::attack_pattern; c < field::monsters::fields; ++c) g.MONSTERS(m, c) = 0;
     }
     set_startup_terms(g);
 }

@@ -2,7 +2,6 @@
 // The shared tables' meanings in one include, and the operations that set many tables at once.
 #include "data/characters.h"
 #include "data/classes.h"
-#include "data/fields.h"
 #include "data/floors.h"
 #include "data/items.h"
 #include "data/monsters.h"

@@ -1,7 +1,43 @@
 #pragma once
 // What the treasure ranks, chest traps and encounter tables mean. A rank is given by its row
 // r (rank r + 1), a floor by its row f (floor f + 1), a trap by its row t.
-#include "data/fields.h"
+#include "data/packing.h"
+
+// Field and cell indexes by name. Where one stored value packs several settings, each setting's
+// name gives the same index and the accessors below read the digits; a name that covers a run of
+// fields gives the first field of the run.
+namespace field {
+
+namespace treasure_ranks {
+constexpr int gold = 0;  // gold g (0-2): dice 2g, chance and constant 2g + 1
+constexpr int gold_multiplier = 6;
+constexpr int items = 7;  // chance and range 7, lowest item 8
+constexpr int descent_ageing = 8;
+constexpr int no_trap = 8;
+constexpr int trap_flags = 9;  // 9-11
+constexpr int rows = 30;
+constexpr int first_chest_row = 15;
+}  // namespace treasure_ranks
+
+namespace traps {
+constexpr int adopted = 0;
+constexpr int level = 1;
+constexpr int rows = 15;
+constexpr int none = 15;  // the chest's trap draw for "no trap"
+}  // namespace traps
+
+namespace encounters {
+constexpr int max_groups = 0;
+constexpr int pattern_mode = 0;
+constexpr int ranges = 1;  // kind k (1-3): first 2k - 1, last 2k
+}  // namespace encounters
+
+namespace floor_entry_rules {
+constexpr int no_teleport = 0;
+constexpr int alignments = 1;
+}  // namespace floor_entry_rules
+
+}  // namespace field
 
 struct Game;
 
@@ -25,7 +61,7 @@ void set_descent_ageing_days(Game& g, int days);
 
 bool trap_adopted(const Game& g, int t);
 int trap_level(const Game& g, int t);
-// The chest's trap for a rank of 16-30: 0-14, or traps::none. Gives up after 301 rejected draws.
+// The chest's trap for a rank of 16-30: 0-14, or field::traps::none. Gives up after 301 rejected draws.
 int draw_chest_trap(Game& g, int r);
 
 // One chest item of rank r: lowest + INT(RND x count), drawn again while its acquisition

@@ -1,23 +1,22 @@
 #include "data/vocabulary.h"
 
-#include "data/fields.h"
 #include "data/rules.h"
 #include "platform/sjis.h"
 
 using plat::sj;
 
 void BUILD_TERM_TEXTS(Game& g) {
-    const std::string& spell = g.TERMS(terms::spell);
-    const std::string& monster = g.TERMS(terms::monster);
-    const std::string& town = g.TERMS(terms::town);
-    const std::string& hp = g.TERMS(terms::hp);
+    const std::string& spell = g.TERMS(field::terms::spell);
+    const std::string& monster = g.TERMS(field::terms::monster);
+    const std::string& town = g.TERMS(field::terms::town);
+    const std::string& hp = g.TERMS(field::terms::hp);
     g.MIRACLE_TEXTS(1) = monster + sj("をすべて消滅させる");
     g.MIRACLE_TEXTS(4) = sj("全員の") + hp + sj("をもとに戻す");
     g.MIRACLE_TEXTS(5) = sj("全員の") + spell + sj("使用可能量を戻す");
     g.MIRACLE_TEXTS(6) = monster + sj("の") + spell + sj("を打ち消す");
     g.MIRACLE_TEXTS(9) = sj("全員を") + town + sj("に戻す");
     g.MIRACLE_TEXTS(10) = sj("一人の") + hp + sj("上限を上昇させる");
-    g.STATUS_NAMES(9) = g.TERMS(terms::dungeon) + sj("内");
+    g.STATUS_NAMES(9) = g.TERMS(field::terms::dungeon) + sj("内");
 }
 
 void FILL_DEFAULTS(Game& g) {

@@ -1,5 +1,4 @@
 // STAND-IN for the camp until the camp is built: its entries that lead into the game shell.
-#include "data/fields.h"
 #include "data/packing.h"
 #include "dungeon/dungeon.h"
 #include "platform/numfmt.h"
@@ -10,6 +9,8 @@
 #include "ui/ui.h"
 #include "platform/platform.h"
 #include "scenario/scenario.h"
+#include "data/characters.h"
+#include "data/rules.h"
 
 using plat::sj;
 
@@ -17,11 +18,11 @@ namespace {
 
 // The members stay where the party stands.
 void leave_members_here(Game& g) {
-    for (int i = 1; i <= plat::round_away(g.PARTY(party::size)); ++i) {
+    for (int i = 1; i <= plat::round_away(g.PARTY(field::party::size)); ++i) {
         const int r = static_cast<int>(plat::round_away(g.PARTY(i))) - 1;
-        g.ROSTER(r, roster::level) = static_cast<float>(g.CURRENT_FLOOR * 1000 + pk::mod(g.ROSTER(r, roster::level), 1000));
-        g.ROSTER(r, roster::left_position) =
-            static_cast<float>(pk::mod(g.PARTY(party::floor_facing), 100) * 10000 + g.PARTY(party::position));
+        g.ROSTER(r, field::roster::level) = static_cast<float>(g.CURRENT_FLOOR * 1000 + packing::mod(g.ROSTER(r, field::roster::level), 1000));
+        g.ROSTER(r, field::roster::left_position) =
+            static_cast<float>(packing::mod(g.PARTY(field::party::floor_facing), 100) * 10000 + g.PARTY(field::party::position));
     }
 }
 
@@ -31,10 +32,10 @@ void CAMP(Game& g) {
     for (;;) {
         g.scr.cls();
         start_place_music(g, "-CAMP.");
-        const bool shares = g.PARTY(party::size) > 1;
+        const bool shares = g.PARTY(field::party::size) > 1;
         write_at(g, 2, 30, 7, sj("キャンプ"));
         write_at(g, 5, 20, 6, sj("0 歩き出す"));
-        write_at(g, 7, 20, 6, sj("3 ") + g.TERMS(terms::party) + sj("を解散する (D)"));
+        write_at(g, 7, 20, 6, sj("3 ") + g.TERMS(field::terms::party) + sj("を解散する (D)"));
         write_at(g, 9, 20, 6, sj("6 現在の状態をＳＡＶＥしゲームを中断する (S)"));
         write_at(g, 11, 20, 6, sj("8 設定を変更する       (C)"));
         write_at(g, 13, 20, 6, sj("# ＳＡＶＥしないで終了する"));
@@ -65,8 +66,8 @@ void CAMP(Game& g) {
                 SAVE_CHARACTERS(g);
                 throw ContinueAt{Section::QUIT_PROGRAM};
             }
-            for (int i = 1; i <= plat::round_away(g.PARTY(party::size)); ++i)
-                g.ROSTER(static_cast<int>(plat::round_away(g.PARTY(i))) - 1, roster::ac_bonus) = 0;
+            for (int i = 1; i <= plat::round_away(g.PARTY(field::party::size)); ++i)
+                g.ROSTER(static_cast<int>(plat::round_away(g.PARTY(i))) - 1, field::roster::ac_bonus) = 0;
             g.MEMBER_STATE.fill(0);
             DISBAND_SAVE(g);
             throw ContinueAt{Section::TOWN_SCREEN};

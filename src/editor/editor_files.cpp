@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "data/character_file.h"
-#include "data/fields.h"
 #include "data/scramble.h"
 #include "data/system_file.h"
 #include "platform/sjis.h"
 #include "ui/choice.h"
 #include "platform/platform.h"
 #include "data/floor_file.h"
+#include "data/rules.h"
+#include "data/spells.h"
 
 using plat::sj;
 using scramble::bmod;
@@ -72,10 +73,10 @@ void check_floor_read(Game& g, const EditorFiles& ef, const FloorChecks& checks)
 // The repairs older scenarios need: an MP cost from the spell's level, the growth stop at 19.
 void repair_old_values(Game& g) {
     for (int s = 1; s <= 80; ++s) {
-        float& v = g.SPELLS(s, spells::mp);
+        float& v = g.SPELLS(s, field::spells::mp);
         if (v < 1000) v = static_cast<float>(bmod(v, 10) * 1000 + bmod(v, 1000));
     }
-    float& stop = g.RULES(rules::exp_growth_stop);
+    float& stop = g.RULES(field::rules::exp_growth_stop);
     if (stop > 19) stop = 19;
 }
 
@@ -99,7 +100,7 @@ bool decode_opened_scenario(Game& g, const CharacterChecks& stored) {
         print_at(g, 15, 35, sj("ＯＫ"));
     }
 
-    scramble::rebuild_level_factors(g, g.RULES(rules::file_key));
+    scramble::rebuild_level_factors(g, g.RULES(field::rules::file_key));
     const CharacterChecks decoded{stored.key, stored.identity - scramble::character_identity_offset(key),
                                   stored.progress - scramble::progress_offset(key)};
     if (verify_character_file(g, decoded) != CharacterCheck::Passed) EDITOR_DATA_ERROR(g);

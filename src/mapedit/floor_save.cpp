@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "editor/editor_files.h"
-#include "data/fields.h"
 #include "data/scramble.h"
 #include "mapedit/map_editor.h"
 #include "platform/sjis.h"
 #include "ui/choice.h"
 #include "platform/platform.h"
+#include "data/floors.h"
+#include "data/rules.h"
+#include "data/treasure.h"
 
 using plat::sj;
 
@@ -97,16 +99,16 @@ void show_restrictions(Game& g, int floor, bool alignments) {
         std::string value;
     };
     std::vector<Line> lines = {
-        {3, "この階ではすべての魔法が使えない", r(floor_rules::no_magic) == 1 ? "Ｙｅｓ" : "Ｎｏ  "},
+        {3, "この階ではすべての魔法が使えない", r(field::floor_rules::no_magic) == 1 ? "Ｙｅｓ" : "Ｎｏ  "},
         {5, "この階では位置確認の魔法が使えない",
-         r(floor_rules::location_magic) == 2   ? "Ｙｅｓ    "
-         : r(floor_rules::location_magic) == 1 ? "座標のみ可"
+         r(field::floor_rules::location_magic) == 2   ? "Ｙｅｓ    "
+         : r(field::floor_rules::location_magic) == 1 ? "座標のみ可"
                                                : "Ｎｏ      "},
-        {7, "この階にはテレポートの魔法では来られない", r(floor_rules::no_teleport) == 1 ? "Ｙｅｓ" : "Ｎｏ  "},
+        {7, "この階にはテレポートの魔法では来られない", r(field::floor_rules::no_teleport) == 1 ? "Ｙｅｓ" : "Ｎｏ  "},
     };
     if (alignments) {
         // A damaged value shows as no restriction.
-        const float a = r(floor_rules::alignments);
+        const float a = r(field::floor_rules::alignments);
         const int k = a >= 0 && a <= 6 && a == static_cast<float>(static_cast<int>(a)) ? static_cast<int>(a) : 0;
         lines.push_back({9, "この階には特定の性格の者しか来られない", kAlignmentValues[k]});
     }
@@ -179,8 +181,8 @@ void toggle_restriction(Game& g, int which) {
 
 void save_floor(Game& g, EditorFiles& ef, int floor) {
     if (floor >= 1 && floor <= 15) {
-        g.FLOOR_ENTRY_RULES(floor - 1, floor_entry_rules::no_teleport) = g.FLOOR_RULES(floor_rules::no_teleport);
-        g.FLOOR_ENTRY_RULES(floor - 1, floor_entry_rules::alignments) = g.FLOOR_RULES(floor_rules::alignments);
+        g.FLOOR_ENTRY_RULES(floor - 1, field::floor_entry_rules::no_teleport) = g.FLOOR_RULES(field::floor_rules::no_teleport);
+        g.FLOOR_ENTRY_RULES(floor - 1, field::floor_entry_rules::alignments) = g.FLOOR_RULES(field::floor_rules::alignments);
     }
     g.EDIT_WORK.edit_arg = static_cast<float>(floor);
     g.WORK.play_ready = 0;
@@ -201,24 +203,24 @@ void SAVE_FLOOR_CHECKED(Game& g, EditorFiles& ef) {
         DRAW_FULL_MAP(g);
         throw EditorContinueAt{EditorSection::CLEAR_TEXT_PANEL};
     }
-    const bool alignments = g.RULES(rules::use_alignments) != 0;
-    if (!alignments) g.FLOOR_RULES(floor_rules::alignments) = 0;
+    const bool alignments = g.RULES(field::rules::use_alignments) != 0;
+    if (!alignments) g.FLOOR_RULES(field::floor_rules::alignments) = 0;
     for (;;) {
         show_restrictions(g, floor, alignments);
         switch (restriction_choice(g, alignments)) {
             case 3:
-                toggle_restriction(g, floor_rules::no_magic);
+                toggle_restriction(g, field::floor_rules::no_magic);
                 break;
             case 5:
-                toggle_restriction(g, floor_rules::no_teleport);
+                toggle_restriction(g, field::floor_rules::no_teleport);
                 break;
             case 4:
-                set_restriction(g, floor_rules::location_magic,
+                set_restriction(g, field::floor_rules::location_magic,
                                 ask_restriction(g, "制限はどれにしますか ?",
                                                 {"0   制限なし", "1   座標のみで地図は不可", "2   すべて不可"}));
                 break;
             case 6:
-                set_restriction(g, floor_rules::alignments,
+                set_restriction(g, field::floor_rules::alignments,
                                 ask_restriction(g, "侵入可能な性格は ?",
                                                 {"0   制限なし", "1   善のみ", "2   中立のみ", "3   悪のみ",
                                                  "4   善と中立のみ", "5   悪と中立のみ", "6   善と悪のみ"}));

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "data/characters.h"
-#include "data/fields.h"
 #include "data/items.h"
 #include "data/packing.h"
 #include "data/rules.h"
@@ -28,19 +27,19 @@ std::string cut(const std::string& name, std::size_t bytes) {
     return name.substr(0, end);
 }
 
-bool weights_on(const Game& g) { return pk::digit(g.RULES(rules::item_weight), 0) == 1; }
+bool weights_on(const Game& g) { return packing::digit(g.RULES(field::rules::item_weight), 0) == 1; }
 
 }  // namespace
 
 void IHYJ(Game& g) {
     const int r = static_cast<int>(plat::round_away(g.WORK.current_char));
-    const int n = static_cast<int>(plat::round_away(g.RULES(rules::item_slots)));
+    const int n = static_cast<int>(plat::round_away(g.RULES(field::rules::item_slots)));
     blanks(g, 7, 0, 80);
     blanks(g, 8, 0, 80);
     const int offset = n == 10 ? 0 : 6;
     const int width = n == 10 ? 16 : 18;
     const int per_row = static_cast<int>(plat::round_away(n / 2.0));
-    const bool names_known = g.RULES(rules::unknown_item_names) == 1;
+    const bool names_known = g.RULES(field::rules::unknown_item_names) == 1;
     const bool weighed = weights_on(g);
 
     g.scr.color(6);
@@ -72,7 +71,7 @@ void ITBR(Game& g) {
     const int s = static_cast<int>(plat::round_away(g.WORK.spell_code));
     float& slot = roster_slot(g, r, s);
     const int broken = item_broken_into(g, slot_item(slot));
-    const bool known = slot >= 10000 || g.RULES(rules::unknown_item_names) == 1;
+    const bool known = slot >= 10000 || g.RULES(field::rules::unknown_item_names) == 1;
     // The broken item comes back unequipped, even from a curse.
     slot = static_cast<float>(make_slot(known ? 1 : 0, 0, broken));
 }

@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "data/fields.h"
 #include "party/party.h"
 #include "party/party_detail.h"
 #include "platform/errors.h"
 #include "platform/numfmt.h"
+#include "data/characters.h"
 
 using namespace party_detail;
 
@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kGoldCeiling = 1000000000;
 
-std::int32_t& purse(Game& g, int s) { return g.ROSTER_TOTALS(member_row(g, s), roster_totals::gold); }
+std::int32_t& purse(Game& g, int s) { return g.ROSTER_TOTALS(member_row(g, s), field::roster_totals::gold); }
 
 // INT(a / n) for a whole a and n above 0.
 std::int64_t floor_div(std::int64_t a, std::int64_t n) { return a >= 0 ? a / n : -((-a + n - 1) / n); }
@@ -48,5 +48,5 @@ void GTAK(Game& g) {
     const int r = static_cast<int>(plat::round_away(g.WORK.current_char));
     // Only damaged negative purses add up to a total that no purse can hold.
     if (total < std::numeric_limits<std::int32_t>::min()) plat::raise(plat::kErrOverflow);
-    g.ROSTER_TOTALS(r, roster_totals::gold) = static_cast<std::int32_t>(total);
+    g.ROSTER_TOTALS(r, field::roster_totals::gold) = static_cast<std::int32_t>(total);
 }

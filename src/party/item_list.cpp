@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "data/characters.h"
-#include "data/fields.h"
 #include "data/items.h"
 #include "data/packing.h"
 #include "data/rules.h"
@@ -30,13 +29,13 @@ long long service_factor(const Game& g, int r, int mode) {
     double f = 0;
     switch (mode) {
         case 0:
-            f = plat::int_floor((100 + adjust) * g.RULES(rules::buy_back_rate) / 100);
+            f = plat::int_floor((100 + adjust) * g.RULES(field::rules::buy_back_rate) / 100);
             break;
         case 1:
-            f = plat::int_floor((100 - adjust) * g.RULES(rules::identify_fee) / 100);
+            f = plat::int_floor((100 - adjust) * g.RULES(field::rules::identify_fee) / 100);
             break;
         case 2:
-            f = plat::int_floor((100 - adjust) * g.RULES(rules::uncurse_fee) / 100);
+            f = plat::int_floor((100 - adjust) * g.RULES(field::rules::uncurse_fee) / 100);
             break;
         default:
             break;
@@ -74,8 +73,8 @@ void HYOJI2(Game& g) {
     g.scr.fill_box(216, 67, 374, 419, 0);
     g.scr.color(6);
 
-    const bool names_known = g.RULES(rules::unknown_item_names) == 1;
-    const long long slots = plat::round_away(g.RULES(rules::item_slots));
+    const bool names_known = g.RULES(field::rules::unknown_item_names) == 1;
+    const long long slots = plat::round_away(g.RULES(field::rules::item_slots));
     int n = 0;
     for (int s = 0; s < slots; ++s) {
         const double v = roster_slot(g, c, s + 1);

@@ -4,24 +4,26 @@
 #include <limits>
 
 #include "data/classes.h"
-#include "data/fields.h"
 #include "data/packing.h"
 #include "party/party.h"
 #include "platform/numfmt.h"
+#include "data/battle_state.h"
+#include "data/characters.h"
+#include "data/rules.h"
 
 void LVCALC(Game& g) {
     const int r = static_cast<int>(plat::round_away(g.WORK.current_char));
-    const double level_field = g.ROSTER(r, roster::level);
-    const int next = static_cast<int>(pk::low(level_field, 3)) + 1;
-    const int k = static_cast<int>(pk::low(g.ROSTER(r, roster::profile), 2));
+    const double level_field = g.ROSTER(r, field::roster::level);
+    const int next = static_cast<int>(packing::low(level_field, 3)) + 1;
+    const int k = static_cast<int>(packing::low(g.ROSTER(r, field::roster::profile), 2));
     // A damaged stop far outside 4-19 is held where no level count around it can overflow.
     const int stop =
-        static_cast<int>(std::clamp(plat::round_away(g.RULES(rules::exp_growth_stop)), -1000LL, 1000LL));
+        static_cast<int>(std::clamp(plat::round_away(g.RULES(field::rules::exp_growth_stop)), -1000LL, 1000LL));
     // Worked out in doubles: a level set by hand far beyond play can pass the 32-bit range, and
     // such an answer is held at the largest the table takes, which no experience ever reaches.
-    const double need = experience_for_level(g.CLASSES(k, classes::exp_base), g.LEVEL_FACTORS(k), stop, next);
+    const double need = experience_for_level(g.CLASSES(k, field::classes::exp_base), g.LEVEL_FACTORS(k), stop, next);
     constexpr double kMost = std::numeric_limits<std::int32_t>::max();
     constexpr double kLeast = std::numeric_limits<std::int32_t>::min();
     const double held = !(need < kMost) ? kMost : need < kLeast ? kLeast : need;
-    g.EXP_RESULTS(exp_results::next_level) = static_cast<std::int32_t>(held);
+    g.EXP_RESULTS(field::exp_results::next_level) = static_cast<std::int32_t>(held);
 }

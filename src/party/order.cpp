@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "data/fields.h"
+#include "data/battle_state.h"
 #include "party/party.h"
 #include "party/party_detail.h"
 #include "platform/numfmt.h"
 #include "platform/sjis.h"
 #include "platform/platform.h"
+#include "data/characters.h"
 
 using namespace party_detail;
-namespace ms = member_state;
 
 namespace {
 
@@ -26,24 +26,24 @@ long long slot_code(const Game& g, int s) { return condition_code(g, member_row(
 void remove_lost(Game& g) {
     for (int s = 1; s <= party_size(g);) {
         const int r = member_row(g, s);
-        if (condition_code(g, r) < condition::lost) {
+        if (condition_code(g, r) < field::condition::lost) {
             ++s;
             continue;
         }
-        g.ROSTER(r, roster::level) = 0;
-        g.ROSTER(r, roster::left_position) = 0;
-        g.ROSTER(r, roster::hp) = 0;
+        g.ROSTER(r, field::roster::level) = 0;
+        g.ROSTER(r, field::roster::left_position) = 0;
+        g.ROSTER(r, field::roster::hp) = 0;
         const int size = party_size(g);
         for (int t = s; t < size; ++t) swap_slots(g, t, t + 1);
-        for (int f = 0; f < ms::fields; ++f) g.MEMBER_STATE(size - 1, f) = 0;
+        for (int f = 0; f < field::member_state::fields; ++f) g.MEMBER_STATE(size - 1, f) = 0;
         for (int k = 0; k < size; ++k) {
             if (plat::round_away(g.MARCHING_ORDER(k)) != r + 1) continue;
             for (int m = k; m < size - 1; ++m) g.MARCHING_ORDER(m) = g.MARCHING_ORDER(m + 1);
             g.MARCHING_ORDER(size - 1) = 0;
             break;
         }
-        g.PARTY(party::members - 1 + size) = 0;
-        g.PARTY(party::size) = static_cast<float>(size - 1);
+        g.PARTY(field::party::members - 1 + size) = 0;
+        g.PARTY(field::party::size) = static_cast<float>(size - 1);
     }
 }
 
@@ -63,10 +63,10 @@ void settle(Game& g, Behind behind) {
 
 // The condition word of the clean-up's rows: the first that applies.
 const std::string* condition_word(const Game& g, long long code) {
-    if (code == condition::lost) return &g.STATUS_NAMES(8);
-    if (code == condition::soul) return &g.STATUS_NAMES(7);
-    if (code == condition::dead) return &g.STATUS_NAMES(6);
-    if (code >= condition::stoned) return &g.STATUS_NAMES(5);
+    if (code == field::condition::lost) return &g.STATUS_NAMES(8);
+    if (code == field::condition::soul) return &g.STATUS_NAMES(7);
+    if (code == field::condition::dead) return &g.STATUS_NAMES(6);
+    if (code >= field::condition::stoned) return &g.STATUS_NAMES(5);
     if (paralysed(code)) return &g.STATUS_NAMES(3);
     if (asleep(code)) return &g.STATUS_NAMES(2);
     return nullptr;
@@ -84,14 +84,14 @@ void redraw_rows(Game& g) {
         blanks(g, row, 9, 70);
         g.scr.fill_box(65, top, 85, bottom, 0);
 
-        const double hp = g.ROSTER(r, roster::hp);
-        const double max_hp = g.ROSTER(r, roster::max_hp);
-        if (g.ROSTER(r, roster::status) > 19000) {
+        const double hp = g.ROSTER(r, field::roster::hp);
+        const double max_hp = g.ROSTER(r, field::roster::max_hp);
+        if (g.ROSTER(r, field::roster::status) > 19000) {
             g.scr.draw_text(67, top, plat::sj("×"), 3);
-        } else if (hp == max_hp && code == condition::normal) {
+        } else if (hp == max_hp && code == field::condition::normal) {
             g.scr.fill_box(65, top, 85, bottom, 11);
         } else {
-            const int colour = code == condition::normal ? 13 : code == 1000 + condition::normal ? 7 : 5;
+            const int colour = code == field::condition::normal ? 13 : code == 1000 + field::condition::normal ? 7 : 5;
             // A maximum of 0 only comes with broken data: the bar stays empty. Damaged hit points
             // are held to a reach the canvas clips anyway.
             double width = max_hp > 0 ? plat::int_floor(20 * hp / max_hp) : 0;
@@ -104,7 +104,7 @@ void redraw_rows(Game& g) {
 }
 
 bool marching_in_place(const Game& g, int s) {
-    return plat::round_away(g.PARTY(party::members - 1 + s)) == plat::round_away(g.MARCHING_ORDER(s - 1));
+    return plat::round_away(g.PARTY(field::party::members - 1 + s)) == plat::round_away(g.MARCHING_ORDER(s - 1));
 }
 
 // Marching slots among the first `n` whose member is no longer in the party.
@@ -113,7 +113,7 @@ int unfillable_slots(const Game& g, int n) {
     for (int k = 0; k < n; ++k) {
         const long long want = plat::round_away(g.MARCHING_ORDER(k));
         bool present = false;
-        for (int s = 1; s <= n && !present; ++s) present = plat::round_away(g.PARTY(party::members - 1 + s)) == want;
+        for (int s = 1; s <= n && !present; ++s) present = plat::round_away(g.PARTY(field::party::members - 1 + s)) == want;
         if (!present) ++holes;
     }
     return holes;
@@ -128,7 +128,7 @@ void place_directly(Game& g, int n) {
         const long long want = plat::round_away(g.MARCHING_ORDER(k));
         for (int s = 1; s <= n; ++s) {
             if (taken[static_cast<std::size_t>(s)]) continue;
-            if (plat::round_away(g.PARTY(party::members - 1 + s)) != want) continue;
+            if (plat::round_away(g.PARTY(field::party::members - 1 + s)) != want) continue;
             taken[static_cast<std::size_t>(s)] = true;
             order.push_back(s);
             break;
@@ -138,16 +138,16 @@ void place_directly(Game& g, int n) {
         if (!taken[static_cast<std::size_t>(s)]) order.push_back(s);
 
     std::vector<float> members;
-    std::vector<std::array<float, ms::fields>> rows;
+    std::vector<std::array<float, field::member_state::fields>> rows;
     for (int s : order) {
-        members.push_back(g.PARTY(party::members - 1 + s));
-        std::array<float, ms::fields>& row = rows.emplace_back();
-        for (int f = 0; f < ms::fields; ++f) row[static_cast<std::size_t>(f)] = g.MEMBER_STATE(s - 1, f);
+        members.push_back(g.PARTY(field::party::members - 1 + s));
+        std::array<float, field::member_state::fields>& row = rows.emplace_back();
+        for (int f = 0; f < field::member_state::fields; ++f) row[static_cast<std::size_t>(f)] = g.MEMBER_STATE(s - 1, f);
     }
     for (int t = 0; t < n; ++t) {
         const auto at = static_cast<std::size_t>(t);
-        g.PARTY(party::members + t) = members[at];
-        for (int f = 0; f < ms::fields; ++f) g.MEMBER_STATE(t, f) = rows[at][static_cast<std::size_t>(f)];
+        g.PARTY(field::party::members + t) = members[at];
+        for (int f = 0; f < field::member_state::fields; ++f) g.MEMBER_STATE(t, f) = rows[at][static_cast<std::size_t>(f)];
     }
 }
 

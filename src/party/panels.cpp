@@ -2,13 +2,13 @@
 #include <algorithm>
 
 #include "data/characters.h"
-#include "data/fields.h"
 #include "data/packing.h"
 #include "party/party.h"
 #include "party/party_detail.h"
 #include "platform/numfmt.h"
 #include "platform/sjis.h"
 #include "platform/platform.h"
+#include "data/rules.h"
 
 using namespace party_detail;
 
@@ -18,13 +18,13 @@ namespace {
 // poison mark in column 68.
 void panel_condition(Game& g, int row, long long code) {
     switch (code) {
-        case condition::lost:
+        case field::condition::lost:
             print_at(g, row, 69, g.STATUS_NAMES(8));
             return;
-        case condition::soul:
+        case field::condition::soul:
             print_at(g, row, 69, g.STATUS_NAMES(7));
             return;
-        case condition::dead:
+        case field::condition::dead:
             print_at(g, row, 69, g.STATUS_NAMES(6));
             return;
         default:
@@ -36,13 +36,13 @@ void panel_condition(Game& g, int row, long long code) {
         print_at(g, row, col, g.STATUS_NAMES(4));
         col = 73;
     }
-    if (code >= condition::stoned) {
+    if (code >= field::condition::stoned) {
         print_at(g, row, col, g.STATUS_NAMES(5));
         return;
     }
     if (paralysed(code))
         print_at(g, row, col, g.STATUS_NAMES(3));
-    else if (code == condition::normal)
+    else if (code == field::condition::normal)
         print_at(g, row, col, g.STATUS_NAMES(1));
     print_at(g, row, 68, poison ? "-" : " ");
 }
@@ -53,7 +53,7 @@ void HYOJI(Game& g) {
     CCHEC3(g);
     g.scr.color(6);
     const int base = static_cast<int>(plat::round_away(g.WORK.panel_row));
-    const bool in_town = g.PARTY(party::floor_facing) < 100;
+    const bool in_town = g.PARTY(field::party::floor_facing) < 100;
     const int n = party_size(g);
     for (int s = 1; s <= n; ++s) {
         const int r = member_row(g, s);
@@ -75,15 +75,15 @@ void HYOJI1(Game& g) {
         print_at(g, row, 54, hp_mark(g, s, r));
         blanks(g, row, 55, 4);
         g.scr.locate(row, 55);
-        g.scr.print_using("####", {static_cast<double>(g.ROSTER(r, roster::hp))});
+        g.scr.print_using("####", {static_cast<double>(g.ROSTER(r, field::roster::hp))});
         const long long code = condition_code(g, r);
-        if (code < condition::dead) continue;
+        if (code < field::condition::dead) continue;
         blanks(g, row, 69, 8);
-        if (code == condition::lost)
+        if (code == field::condition::lost)
             print_at(g, row, 69, g.STATUS_NAMES(8));
-        else if (code == condition::soul)
+        else if (code == field::condition::soul)
             print_at(g, row, 69, g.STATUS_NAMES(7));
-        else if (code == condition::dead)
+        else if (code == field::condition::dead)
             print_at(g, row, 69, g.STATUS_NAMES(6));
     }
 }
@@ -128,7 +128,7 @@ void HYOJI7(Game& g) {
     g.scr.color(6);
     g.scr.cls();
     CCHEC3(g);
-    const bool point_mode = g.RULES(rules::spell_use_mode) == 2;
+    const bool point_mode = g.RULES(field::rules::spell_use_mode) == 2;
     const int n = party_size(g);
     for (int i = 1; i <= n; ++i) {
         const int r = member_row(g, i);
@@ -140,20 +140,20 @@ void HYOJI7(Game& g) {
         frame(g, 12, 54 * i - 54, 638, 54 * i - 20);
         member_line(g, a, i, r, kWideColumns);
         g.scr.locate(a, 56);
-        g.scr.print_using("##########", {static_cast<double>(g.ROSTER_TOTALS(r, roster_totals::experience))});
+        g.scr.print_using("##########", {static_cast<double>(g.ROSTER_TOTALS(r, field::roster_totals::experience))});
         g.scr.locate(a, 69);
-        g.scr.print_using("##########", {static_cast<double>(g.ROSTER_TOTALS(r, roster_totals::gold))});
+        g.scr.print_using("##########", {static_cast<double>(g.ROSTER_TOTALS(r, field::roster_totals::gold))});
 
         // Used abilities side by side; switched-off ones leave no hole.
         int used = 0;
         for (int k = 0; k < 8; ++k) {
-            if (g.RULES(rules::ability_in_use + k) != 1) continue;
+            if (g.RULES(field::rules::ability_in_use + k) != 1) continue;
             g.scr.locate(b, 13 + 3 * used++);
             g.scr.print_using("##", {static_cast<double>(ability(g, r, k))});
         }
 
-        const double holy = g.ROSTER_TOTALS(r, roster_totals::holy_now);
-        const double magic = g.ROSTER_TOTALS(r, roster_totals::magic_now);
+        const double holy = g.ROSTER_TOTALS(r, field::roster_totals::holy_now);
+        const double magic = g.ROSTER_TOTALS(r, field::roster_totals::magic_now);
         if (point_mode) {
             g.scr.locate(b, 46);
             g.scr.print_using("#####", {holy});
@@ -162,15 +162,15 @@ void HYOJI7(Game& g) {
             continue;
         }
         // Spell levels run to the ninth; a damaged rule must not run the row on without end.
-        const long long holy_levels = std::min(plat::round_away(g.RULES(rules::holy_max_level)), 9LL);
+        const long long holy_levels = std::min(plat::round_away(g.RULES(field::rules::holy_max_level)), 9LL);
         for (int l = 1; l <= holy_levels; ++l) {
             g.scr.locate(b, 38 + 2 * l);
-            g.scr.print_using("#", {static_cast<double>(pk::digit(holy, l - 1))});
+            g.scr.print_using("#", {static_cast<double>(packing::digit(holy, l - 1))});
         }
-        const long long magic_levels = std::min(plat::round_away(g.RULES(rules::magic_max_level)), 9LL);
+        const long long magic_levels = std::min(plat::round_away(g.RULES(field::rules::magic_max_level)), 9LL);
         for (int l = 1; l <= magic_levels; ++l) {
             g.scr.locate(b, 59 + 2 * l);
-            g.scr.print_using("#", {static_cast<double>(pk::digit(magic, l - 1))});
+            g.scr.print_using("#", {static_cast<double>(packing::digit(magic, l - 1))});
         }
     }
 }

@@ -3,7 +3,6 @@
 // agreed cells: WORK.current_char, WORK.panel_row, WORK.list_mode, WORK.spell_code,
 // WORK.list_result, WORK.sex_adjust, EXP_RESULTS(0) and MEMBER_STATE.
 #include "data/game.h"
-#include "party/member_state.h"
 
 // ---- panels and lists ----
 // The party panel, one line per member from row WORK.panel_row + 1; recomputes MEMBER_STATE first.

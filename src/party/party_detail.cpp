@@ -5,27 +5,27 @@
 #include <string>
 #include <utility>
 
-#include "data/fields.h"
 #include "data/packing.h"
-#include "party/member_state.h"
 #include "platform/numfmt.h"
 #include "platform/platform.h"
+#include "data/battle_state.h"
+#include "data/rules.h"
 
 namespace party_detail {
 
-int party_size(const Game& g) { return static_cast<int>(plat::round_away(g.PARTY(party::size))); }
+int party_size(const Game& g) { return static_cast<int>(plat::round_away(g.PARTY(field::party::size))); }
 
 // A damaged slot value far outside the roster stays outside it (error 9 when used).
 int member_row(const Game& g, int s) {
-    return static_cast<int>(std::clamp(plat::round_away(g.PARTY(party::members - 1 + s)) - 1, -1LL, 1000LL));
+    return static_cast<int>(std::clamp(plat::round_away(g.PARTY(field::party::members - 1 + s)) - 1, -1LL, 1000LL));
 }
 
-long long condition_code(const Game& g, int r) { return plat::round_away(g.ROSTER(r, roster::status)); }
+long long condition_code(const Game& g, int r) { return plat::round_away(g.ROSTER(r, field::roster::status)); }
 
-bool poisoned(long long code) { return pk::digit(static_cast<double>(code), condition::poisoned_digit) == 1; }
-bool paralysed(long long code) { return pk::digit(static_cast<double>(code), condition::paralysed_digit) == 1; }
-bool asleep(long long code) { return pk::digit(static_cast<double>(code), condition::asleep_digit) == 1; }
-bool able(long long code) { return code == condition::normal || code == 1000 + condition::normal; }
+bool poisoned(long long code) { return packing::digit(static_cast<double>(code), field::condition::poisoned_digit) == 1; }
+bool paralysed(long long code) { return packing::digit(static_cast<double>(code), field::condition::paralysed_digit) == 1; }
+bool asleep(long long code) { return packing::digit(static_cast<double>(code), field::condition::asleep_digit) == 1; }
+bool able(long long code) { return code == field::condition::normal || code == 1000 + field::condition::normal; }
 
 void print_at(Game& g, int row, int col, std::string_view sjis) {
     g.scr.locate(row, col);
@@ -43,7 +43,7 @@ void frame(Game& g, int x1, int y1, int x2, int y2) {
 }
 
 const char* hp_mark(const Game& g, int s, int r) {
-    const float change = g.MEMBER_STATE(s - 1, member_state::hp_per_step);
+    const float change = g.MEMBER_STATE(s - 1, field::member_state::hp_per_step);
     if (change < 0 || poisoned(condition_code(g, r))) return "-";
     if (change > 0) return "+";
     return " ";
@@ -51,28 +51,28 @@ const char* hp_mark(const Game& g, int s, int r) {
 
 void print_hp(Game& g, int r) {
     static const std::string slash = " /";
-    g.scr.print_using("####@", {static_cast<double>(g.ROSTER(r, roster::hp)), slash});
+    g.scr.print_using("####@", {static_cast<double>(g.ROSTER(r, field::roster::hp)), slash});
 }
 
 void member_line(Game& g, int row, int s, int r, const LineColumns& c) {
     // Stored codes that name no alignment or class show nothing.
     print_at(g, row, c.name, g.ROSTER_NAMES(r));
-    if (g.RULES(rules::use_alignments) == 1) print_at(g, row, c.alignment, g.ALIGNMENT_NAMES(roster_alignment(g, r)));
+    if (g.RULES(field::rules::use_alignments) == 1) print_at(g, row, c.alignment, g.ALIGNMENT_NAMES(roster_alignment(g, r)));
     const int cls = roster_class(g, r);
     print_at(g, row, c.cls, cls < 0 ? std::string() : g.CLASS_NAMES(cls));
     g.scr.locate(row, c.ac);
-    g.scr.print_number(static_cast<double>(g.MEMBER_STATE(s - 1, member_state::ac)) -
-                       static_cast<double>(g.ROSTER(r, roster::ac_bonus)));
+    g.scr.print_number(static_cast<double>(g.MEMBER_STATE(s - 1, field::member_state::ac)) -
+                       static_cast<double>(g.ROSTER(r, field::roster::ac_bonus)));
     print_at(g, row, c.mark, hp_mark(g, s, r));
     g.scr.locate(row, c.hp);
     print_hp(g, r);
     g.scr.locate(row, c.max_hp);
-    g.scr.print_number(g.ROSTER(r, roster::max_hp));
+    g.scr.print_number(g.ROSTER(r, field::roster::max_hp));
 }
 
 void swap_slots(Game& g, int a, int b) {
-    std::swap(g.PARTY(party::members - 1 + a), g.PARTY(party::members - 1 + b));
-    for (int f = 0; f < member_state::fields; ++f) std::swap(g.MEMBER_STATE(a - 1, f), g.MEMBER_STATE(b - 1, f));
+    std::swap(g.PARTY(field::party::members - 1 + a), g.PARTY(field::party::members - 1 + b));
+    for (int f = 0; f < field::member_state::fields; ++f) std::swap(g.MEMBER_STATE(a - 1, f), g.MEMBER_STATE(b - 1, f));
 }
 
 }  // namespace party_detail

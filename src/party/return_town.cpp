@@ -1,42 +1,44 @@
 // The party's return to town.
-#include "data/fields.h"
 #include "data/packing.h"
 #include "party/party.h"
 #include "party/party_detail.h"
+#include "data/battle_state.h"
+#include "data/characters.h"
+#include "data/rules.h"
 
 using namespace party_detail;
 
 void KIKAN(Game& g) {
-    for (int c = party::floor_facing; c <= party::invisible_timer; ++c) g.PARTY(c) = 0;
+    for (int c = field::party::floor_facing; c <= field::party::invisible_timer; ++c) g.PARTY(c) = 0;
 
     const int n = party_size(g);
-    const bool free_poison_cure = g.RULES(rules::temple_service) == 0;
-    const bool free_paralysis_cure = g.RULES(rules::temple_service + 1) == 0;
+    const bool free_poison_cure = g.RULES(field::rules::temple_service) == 0;
+    const bool free_paralysis_cure = g.RULES(field::rules::temple_service + 1) == 0;
     for (int s = 1; s <= n; ++s) {
         const int r = member_row(g, s);
-        g.ROSTER(r, roster::level) = static_cast<float>(pk::low(g.ROSTER(r, roster::level), 3));
-        g.ROSTER(r, roster::left_position) = 0;
-        g.ROSTER(r, roster::ac_bonus) = 0;
-        float& status = g.ROSTER(r, roster::status);
+        g.ROSTER(r, field::roster::level) = static_cast<float>(packing::low(g.ROSTER(r, field::roster::level), 3));
+        g.ROSTER(r, field::roster::left_position) = 0;
+        g.ROSTER(r, field::roster::ac_bonus) = 0;
+        float& status = g.ROSTER(r, field::roster::status);
         if (condition_code(g, r) > 2000) continue;
         // Where the temple cures for nothing, the way home cures too.
-        if (free_poison_cure) status = static_cast<float>(pk::low(status, 3));
-        if (free_paralysis_cure) status = static_cast<float>(1000.0 * static_cast<double>(pk::above(status, 3)) + 1);
+        if (free_poison_cure) status = static_cast<float>(packing::low(status, 3));
+        if (free_paralysis_cure) status = static_cast<float>(1000.0 * static_cast<double>(packing::above(status, 3)) + 1);
     }
 
     // Everyone not in normal condition stays behind; the rest keep their order, each with its
     // MEMBER_STATE row.
     int size = n;
     for (int s = 1; s <= size;) {
-        if (condition_code(g, member_row(g, s)) == condition::normal) {
+        if (condition_code(g, member_row(g, s)) == field::condition::normal) {
             ++s;
             continue;
         }
         for (int t = s; t < size; ++t) swap_slots(g, t, t + 1);
-        g.PARTY(party::members - 1 + size) = 0;
-        for (int f = 0; f < member_state::fields; ++f) g.MEMBER_STATE(size - 1, f) = 0;
+        g.PARTY(field::party::members - 1 + size) = 0;
+        for (int f = 0; f < field::member_state::fields; ++f) g.MEMBER_STATE(size - 1, f) = 0;
         --size;
     }
-    g.PARTY(party::size) = static_cast<float>(size);
+    g.PARTY(field::party::size) = static_cast<float>(size);
     g.WORK.map_mode = 0;
 }

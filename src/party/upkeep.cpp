@@ -1,14 +1,14 @@
 // Per-step hit-point upkeep: the items' change and poison.
+#include "data/battle_state.h"
 #include "data/characters.h"
-#include "data/fields.h"
 #include "data/items.h"
 #include "party/party.h"
 #include "party/party_detail.h"
 #include "platform/numfmt.h"
 #include "platform/platform.h"
+#include "data/rules.h"
 
 using namespace party_detail;
-namespace ms = member_state;
 
 namespace {
 
@@ -25,7 +25,7 @@ struct ItemChange {
 // works by being carried. Empty slots point to item row 0.
 ItemChange item_change(const Game& g, int r) {
     ItemChange c;
-    const long long slots = plat::round_away(g.RULES(rules::item_slots));
+    const long long slots = plat::round_away(g.RULES(field::rules::item_slots));
     for (int j = 1; j <= slots; ++j) {
         const double code = roster_slot(g, r, j);
         const int i = slot_item(code);
@@ -42,7 +42,7 @@ ItemChange item_change(const Game& g, int r) {
 void CCHEC5(Game& g) {
     const int n = party_size(g);
     for (int s = 1; s <= n; ++s)
-        g.MEMBER_STATE(s - 1, ms::hp_per_step) = static_cast<float>(item_change(g, member_row(g, s)).net());
+        g.MEMBER_STATE(s - 1, field::member_state::hp_per_step) = static_cast<float>(item_change(g, member_row(g, s)).net());
 }
 
 void CCHEC(Game& g) {
@@ -53,12 +53,12 @@ void CCHEC(Game& g) {
     for (int s = 1; s <= n; ++s) {
         const int r = member_row(g, s);
         const int row = 15 + s;
-        float& change_cell = g.MEMBER_STATE(s - 1, ms::hp_per_step);
-        float& hp_cell = g.ROSTER(r, roster::hp);
-        const double max_hp = g.ROSTER(r, roster::max_hp);
+        float& change_cell = g.MEMBER_STATE(s - 1, field::member_state::hp_per_step);
+        float& hp_cell = g.ROSTER(r, field::roster::hp);
+        const double max_hp = g.ROSTER(r, field::roster::max_hp);
         change_cell = 0;
 
-        if (g.ROSTER(r, roster::status) > 18000) {
+        if (g.ROSTER(r, field::roster::status) > 18000) {
             hp_cell = 0;
         } else {
             const ItemChange items = item_change(g, r);
@@ -86,7 +86,7 @@ void CCHEC(Game& g) {
             if (hp > max_hp) hp = max_hp;
             if (hp < 1) {
                 hp = 0;
-                g.ROSTER(r, roster::status) = condition::dead;
+                g.ROSTER(r, field::roster::status) = field::condition::dead;
                 died = true;
             }
             hp_cell = static_cast<float>(hp);

@@ -1,11 +1,11 @@
 #include <string>
 
-#include "data/fields.h"
 #include "data/floor_file.h"
 #include "scenario/scenario.h"
 #include "data/scramble.h"
 #include "platform/sjis.h"
 #include "platform/platform.h"
+#include "data/characters.h"
 
 using plat::sj;
 
@@ -56,8 +56,8 @@ void button(Game& g, int x1, int x2, int label_x, const char* label) {
     button(g, 308, 376, 326, "ＮＯ");
     if (ask_save(g)) {
         // The party is saved where it stood before the move.
-        g.PARTY(party::floor_facing) = g.PARTY(party::last_floor_facing);
-        g.PARTY(party::position) = g.PARTY(party::last_position);
+        g.PARTY(field::party::floor_facing) = g.PARTY(field::party::last_floor_facing);
+        g.PARTY(field::party::position) = g.PARTY(field::party::last_position);
         CHWRT(g);
     }
     throw plat::ProgramEnd{0};
@@ -67,7 +67,7 @@ void button(Game& g, int x1, int x2, int label_x, const char* label) {
 
 void FLREAD(Game& g) {
     Work& w = g.WORK;
-    const double floor = scramble::bint(g.PARTY(party::floor_facing) / 100.0);
+    const double floor = scramble::bint(g.PARTY(field::party::floor_facing) / 100.0);
     if (!(floor >= 1 && floor <= 15)) plat::raise(9);
     const int f = static_cast<int>(floor) - 1;
     // A floor whose file was missing is never decoded, not even when the party enters the dungeon.
@@ -86,7 +86,7 @@ void FLREAD(Game& g) {
         g.scr.print(sj("別の階へ移動しています"));
     }
     decode_stored_floor(g, f);
-    if (scramble::bmod(g.PARTY(party::identify), 1000) < 3) g.PARTY(party::identify) = 0;
+    if (scramble::bmod(g.PARTY(field::party::identify), 1000) < 3) g.PARTY(field::party::identify) = 0;
     g.scr.locate(row, 29);
     g.scr.print(std::string(24, ' '));
     if (w.map_mode < 3) w.map_mode = 0;

@@ -7,7 +7,6 @@
 
 #include "data/character_file.h"
 #include "data/characters.h"
-#include "data/fields.h"
 #include "data/floor_file.h"
 #include "data/scramble.h"
 #include "data/system_file.h"
@@ -150,7 +149,7 @@ Section PREPARE_PLAY(Game& g) {
 
     g.WORK.play_ready = 1;
     if (g.WORK.test_play == 1) g.WORK.test_play = 2;
-    if (g.WORK.test_play > 1 && bint(g.PARTY(party::floor_facing) / 100.0) > 0) return Section::DUNGEON_ENTRY;
+    if (g.WORK.test_play > 1 && bint(g.PARTY(field::party::floor_facing) / 100.0) > 0) return Section::DUNGEON_ENTRY;
     if (g.LOAD_MARK >= 98) WAT(g);
     return Section::TOWN_SCREEN;
 }

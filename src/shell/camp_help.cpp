@@ -1,7 +1,6 @@
 #include "data/characters.h"
 #include <cmath>
 
-#include "data/fields.h"
 #include "platform/numfmt.h"
 #include "platform/sjis.h"
 #include "ui/choice.h"
@@ -68,12 +67,12 @@ void MOVE_HELP(Game& g) {
 
 void SHARE_GOLD(Game& g) {
     constexpr double kCeiling = 999999999;
-    const int n = static_cast<int>(plat::round_away(g.PARTY(party::size)));
+    const int n = static_cast<int>(plat::round_away(g.PARTY(field::party::size)));
     if (n < 1) return;
     // A member entry that names no roster row holds no purse: nothing is shared.
     for (int m = 1; m <= n; ++m)
         if (m > 8 || party_member(g, m) < 0) return;
-    auto purse = [&g](int m) -> std::int32_t& { return g.ROSTER_TOTALS(party_member(g, m), roster_totals::gold); };
+    auto purse = [&g](int m) -> std::int32_t& { return g.ROSTER_TOTALS(party_member(g, m), field::roster_totals::gold); };
     double total = 0;
     for (int m = 1; m <= n; ++m) total += purse(m);
     if (total > n * kCeiling) return;

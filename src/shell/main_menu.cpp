@@ -1,4 +1,3 @@
-#include "data/fields.h"
 #include "platform/numfmt.h"
 #include "platform/sjis.h"
 #include "ui/choice.h"

@@ -1,4 +1,3 @@
-#include "data/fields.h"
 #include "data/packing.h"
 #include "scenario/scenario.h"
 #include "platform/numfmt.h"
@@ -6,6 +5,7 @@
 #include "shell/shell.h"
 #include "ui/ui.h"
 #include "platform/platform.h"
+#include "data/characters.h"
 
 using plat::sj;
 
@@ -24,17 +24,17 @@ Section lose_party(Game& g, int loss_code) {
     g.scr.color(4);
     wait_key_or_click(g, 14, 30, "Click Left Button", "   Hit Any Key   ");
 
-    const long long n = plat::round_away(g.PARTY(party::size));
+    const long long n = plat::round_away(g.PARTY(field::party::size));
     for (int i = 1; i <= n; ++i) {
-        const int r = static_cast<int>(plat::round_away(g.PARTY(party::members + i - 1))) - 1;
-        float& status = g.ROSTER(r, roster::status);
-        if (status < condition::dead || loss_code == condition::lost) status = static_cast<float>(loss_code);
-        g.ROSTER(r, roster::level) =
-            static_cast<float>(g.CURRENT_FLOOR * 1000 + pk::mod(g.ROSTER(r, roster::level), 1000));
-        g.ROSTER(r, roster::left_position) =
-            static_cast<float>(pk::mod(g.PARTY(party::floor_facing), 100) * 10000 + g.PARTY(party::position));
+        const int r = static_cast<int>(plat::round_away(g.PARTY(field::party::members + i - 1))) - 1;
+        float& status = g.ROSTER(r, field::roster::status);
+        if (status < field::condition::dead || loss_code == field::condition::lost) status = static_cast<float>(loss_code);
+        g.ROSTER(r, field::roster::level) =
+            static_cast<float>(g.CURRENT_FLOOR * 1000 + packing::mod(g.ROSTER(r, field::roster::level), 1000));
+        g.ROSTER(r, field::roster::left_position) =
+            static_cast<float>(packing::mod(g.PARTY(field::party::floor_facing), 100) * 10000 + g.PARTY(field::party::position));
     }
-    for (int i = 0; i <= party::light_timed; ++i) g.PARTY(i) = 0;
+    for (int i = 0; i <= field::party::light_timed; ++i) g.PARTY(i) = 0;
     g.MEMBER_STATE.fill(0);
     // A test play plays from memory: nothing of it reaches the disk.
     if (g.WORK.test_play == 0) CHWRT(g);
@@ -55,10 +55,10 @@ void head(Game& g, int row, int col, const char* message) {
 
 Section PARTY_WIPED(Game& g) {
     head(g, 11, 29, "全員倒れてしまった !");
-    return lose_party(g, condition::dead);
+    return lose_party(g, field::condition::dead);
 }
 
 Section IN_ROCK(Game& g) {
     head(g, 11, 31, "岩の中にいる !!");
-    return lose_party(g, condition::lost);
+    return lose_party(g, field::condition::lost);
 }

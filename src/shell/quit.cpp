@@ -1,6 +1,5 @@
 #include <string>
 
-#include "data/fields.h"
 #include "platform/numfmt.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"

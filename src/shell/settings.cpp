@@ -1,11 +1,11 @@
 #include "shell/settings.h"
 
-#include "data/fields.h"
 #include "platform/sjis.h"
 #include "ui/choice.h"
 #include "shell/shell.h"
 #include "ui/ui.h"
 #include "platform/platform.h"
+#include "data/rules.h"
 
 using plat::sj;
 
@@ -15,12 +15,12 @@ bool inside(const Choice& c, int x1, int y1, int x2, int y2) {
     return c.x >= x1 && c.x <= x2 && c.y >= y1 && c.y <= y2;
 }
 
-bool pictures_offered(const Game& g) { return g.RULES(rules::monster_graphics) == 1; }
+bool pictures_offered(const Game& g) { return g.RULES(field::rules::monster_graphics) == 1; }
 
 std::string mode_label(const Game& g) {
     if (g.WORK.display_mode == 0) return sj("重ね合わせ");
-    if (g.WORK.display_mode == 1) return g.TERMS(terms::party) + sj("優先");
-    return g.TERMS(terms::dungeon) + sj("優先");
+    if (g.WORK.display_mode == 1) return g.TERMS(field::terms::party) + sj("優先");
+    return g.TERMS(field::terms::dungeon) + sj("優先");
 }
 
 void display_mode_dialog(Game& g) {
@@ -30,8 +30,8 @@ void display_mode_dialog(Game& g) {
     button(g, 196, 385, 492, 407);
     button(g, 196, 409, 492, 431);
     g.scr.draw_text(184, 363, sj("1   重ね合わせ表示"), 13);
-    g.scr.draw_text(184, 387, sj("2   ") + g.TERMS(terms::party) + sj("の状態を優先して表示"), 13);
-    g.scr.draw_text(184, 411, sj("3   ") + g.TERMS(terms::dungeon) + sj("のグラフィックを優先して表示"), 13);
+    g.scr.draw_text(184, 387, sj("2   ") + g.TERMS(field::terms::party) + sj("の状態を優先して表示"), 13);
+    g.scr.draw_text(184, 411, sj("3   ") + g.TERMS(field::terms::dungeon) + sj("のグラフィックを優先して表示"), 13);
     for (;;) {
         const Choice c = wait_choice(g);
         if (c.click) {
@@ -49,7 +49,7 @@ void display_mode_dialog(Game& g) {
 }
 
 void monster_picture_dialog(Game& g) {
-    write_at(g, 20, 19, 7, sj("何番目までの") + g.TERMS(terms::monster) + sj("のグラフィックを表示しますか ?"));
+    write_at(g, 20, 19, 7, sj("何番目までの") + g.TERMS(field::terms::monster) + sj("のグラフィックを表示しますか ?"));
     write_at(g, 21, 29, 6, sj("( 現在は"));
     if (g.WORK.monster_pictures > 0) {
         g.scr.print_number(g.WORK.monster_pictures);
@@ -99,7 +99,7 @@ SettingsStep settings_menu_screen(Game& g) {
     button(g, 30, 355, 89, 418);
     write_at(g, 20, 14, 6, sj("1  メッセージ表示時間            2  画面表示モード"));
     write_at(g, 22, 14, 6, sj("3  ＢＧＭサウンド"));
-    if (pictures) write_at(g, 22, 47, 6, sj("4  ") + g.TERMS(terms::monster) + sj("グラフィック表示"));
+    if (pictures) write_at(g, 22, 47, 6, sj("4  ") + g.TERMS(field::terms::monster) + sj("グラフィック表示"));
     write_at(g, 21, 2, 6, sj("0  戻る"));
 
     int entry = -1;

@@ -1,6 +1,5 @@
 // STAND-IN for the town until the town facilities are built: the heading, the town music and the
 // few entries that lead out of the town (settings through the pub, the dungeon, saving, quitting).
-#include "data/fields.h"
 #include "scenario/scenario.h"
 #include "platform/sjis.h"
 #include "ui/choice.h"
@@ -8,6 +7,7 @@
 #include "ui/ui.h"
 #include "town/town.h"
 #include "platform/platform.h"
+#include "data/rules.h"
 
 using plat::sj;
 
@@ -18,11 +18,11 @@ Section TOWN_SCREEN(Game& g) {
 }
 
 Section TOWN_MENU(Game& g) {
-    const std::string& name = g.TERMS(terms::scenario_name);
+    const std::string& name = g.TERMS(field::terms::scenario_name);
     write_at(g, 0, 38 - static_cast<int>(name.size()) / 2, 5, name);
     write_at(g, 2, 31, 7, sj("どこへ行きますか ?"));
-    write_at(g, 6, 20, 6, sj("1   ") + g.TERMS(terms::pub) + sj("で設定を変更する"));
-    write_at(g, 8, 20, 6, sj("5   ") + g.TERMS(terms::dungeon) + sj("へ"));
+    write_at(g, 6, 20, 6, sj("1   ") + g.TERMS(field::terms::pub) + sj("で設定を変更する"));
+    write_at(g, 8, 20, 6, sj("5   ") + g.TERMS(field::terms::dungeon) + sj("へ"));
     write_at(g, 10, 20, 6, sj("9   ＳＡＶＥしてプログラムを終了する"));
     write_at(g, 12, 20, 6, sj("#   ＳＡＶＥしないで終了する"));
     if (g.WORK.test_play > 0) write_at(g, 14, 20, 6, sj("B  シナリオ編集に戻る"));

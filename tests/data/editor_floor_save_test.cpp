@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "editor/editor_files.h"
-#include "data/fields.h"
 #include "data/fixture.h"
 #include "data/floor_file.h"
 #include "data/system_file.h"
@@ -18,6 +17,7 @@
 #include "support/harness.h"
 #include "platform/platform.h"
 #include "mapedit/map_editor.h"
+#include "data/rules.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ struct Editing {
         name_click_routine(r.g);
         auto w = std::make_unique<Game>(r.p);
         fixture::fill_scenario(*w);
-        w->RULES(rules::use_alignments) = alignments ? 1.0f : 0.0f;
+        w->RULES(field::rules::use_alignments) = alignments ? 1.0f : 0.0f;
         fixture::write_scenario(*w, 2);
         r.g.FILE_STEMS(1) = "1";
         EXPECT_EQ(EDITOR_OPEN_SCENARIO(r.g, ef), EditorSection::EDITOR_TOP_MENU);

@@ -9,6 +9,12 @@
 #include "platform/headless.h"
 #include "platform/sjis.h"
 #include "support/harness.h"
+#include "data/characters.h"
+#include "data/classes.h"
+#include "data/items.h"
+#include "data/monsters.h"
+#include "data/rules.h"
+#include "data/treasure.h"
 
 namespace {
 
@@ -23,10 +29,10 @@ TEST_F(Scenario, NewScenarioRules) {
     EXPECT_FALSE(races_in_use(g));
     EXPECT_TRUE(alignments_in_use(g));
     EXPECT_FALSE(sexes_in_use(g));
-    EXPECT_EQ(g.RULES(rules::no_class_change), 0);
-    EXPECT_EQ(g.RULES(rules::spell_use_mode), 1);
-    EXPECT_EQ(g.RULES(rules::unknown_monster_names), 0);
-    EXPECT_EQ(g.RULES(rules::unknown_item_names), 0);
+    EXPECT_EQ(g.RULES(field::rules::no_class_change), 0);
+    EXPECT_EQ(g.RULES(field::rules::spell_use_mode), 1);
+    EXPECT_EQ(g.RULES(field::rules::unknown_monster_names), 0);
+    EXPECT_EQ(g.RULES(field::rules::unknown_item_names), 0);
     for (int a = 0; a < 8; ++a) EXPECT_TRUE(ability_in_use(g, a));
     EXPECT_EQ(rule_overweight_rule(g), 1);
     EXPECT_EQ(rule_ambush_ratio(g), 5);
@@ -47,9 +53,9 @@ TEST_F(Scenario, NewScenarioRules) {
     for (int sex = 0; sex < 2; ++sex) {
         for (int k = 0; k < 8; ++k) EXPECT_EQ(rule_sex_ability_mod(g, sex, k), 0);
     }
-    EXPECT_EQ(g.TERMS(terms::scenario_name), "");
-    EXPECT_EQ(g.TERMS(terms::pub), plat::sj("居酒屋"));
-    EXPECT_EQ(g.TERMS(terms::boots), plat::sj("靴"));
+    EXPECT_EQ(g.TERMS(field::terms::scenario_name), "");
+    EXPECT_EQ(g.TERMS(field::terms::pub), plat::sj("居酒屋"));
+    EXPECT_EQ(g.TERMS(field::terms::boots), plat::sj("靴"));
 }
 
 TEST_F(Scenario, StoredZeroMeansTheUsefulDefault) {
@@ -68,7 +74,7 @@ TEST_F(Scenario, StoredZeroMeansTheUsefulDefault) {
 
     // Every code survives the round trip over its range; a stored 16 is a random order.
     struct Range {
-        pk::Fold code;
+        packing::Fold code;
         int lo, hi;
     };
     for (const Range& r : {Range{rule_codes::ambush_ratio, 0, 9}, Range{rule_codes::flee_rate, 0, 100},
@@ -91,7 +97,7 @@ TEST_F(Scenario, RuleDigitsAndLimits) {
 
     EXPECT_EQ(ability_limit(57, 12), 19);
     EXPECT_EQ(ability_limit(20, 12), 20);
-    g.RULES(rules::ability_in_use + 3) = 0;
+    g.RULES(field::rules::ability_in_use + 3) = 0;
     EXPECT_EQ(usable_ability(g, 3), 2);
     EXPECT_EQ(usable_ability(g, 2), 2);
 
@@ -140,22 +146,22 @@ TEST_F(Scenario, ExperienceGrowsGeometricallyThenLinearly) {
 }
 
 TEST_F(Scenario, ClassesAndRaces) {
-    EXPECT_EQ(g.CLASSES(0, classes::flags), 10001);
-    EXPECT_EQ(g.CLASSES(3, classes::flags), 11);
-    EXPECT_EQ(g.CLASSES(14, classes::flags), 11110);
+    EXPECT_EQ(g.CLASSES(0, field::classes::flags), 10001);
+    EXPECT_EQ(g.CLASSES(3, field::classes::flags), 11);
+    EXPECT_EQ(g.CLASSES(14, field::classes::flags), 11110);
     EXPECT_TRUE(class_in_use(g, 3));
     EXPECT_FALSE(class_in_use(g, 4));
     EXPECT_TRUE(class_has(g, 10, Skill::combat));
     EXPECT_FALSE(class_has(g, 10, Skill::thief));
-    EXPECT_EQ(g.CLASSES(1, classes::holy_start), 1);
-    EXPECT_EQ(g.CLASSES(1, classes::magic_start), 0);
-    EXPECT_EQ(g.CLASSES(9, classes::magic_step), 1);
+    EXPECT_EQ(g.CLASSES(1, field::classes::holy_start), 1);
+    EXPECT_EQ(g.CLASSES(1, field::classes::magic_start), 0);
+    EXPECT_EQ(g.CLASSES(9, field::classes::magic_step), 1);
 
-    g.CLASSES(5, classes::hp_code) = 0;
+    g.CLASSES(5, field::classes::hp_code) = 0;
     HpCode hp = class_hp_code(g, 5);
     EXPECT_EQ(hp.first_die + hp.base + hp.level_die, 0);
 
-    g.CLASSES(2, classes::evil_barred) = 201;  // evil barred, male only
+    g.CLASSES(2, field::classes::evil_barred) = 201;  // evil barred, male only
     EXPECT_TRUE(class_bars_alignment(g, 2, 3));
     EXPECT_FALSE(class_bars_alignment(g, 2, 1));
     EXPECT_FALSE(class_bars_alignment(g, 2, 4));
@@ -306,14 +312,14 @@ TEST_F(Scenario, ItemGroups) {
     EXPECT_FALSE(item_effect_active(g, i, make_slot(1, 0, i), 0));
     EXPECT_TRUE(item_effect_active(g, i, make_slot(1, 1, i), 0));
 
-    g.ITEMS(items::trap_chance_row, 26) = 60000;
+    g.ITEMS(field::items::trap_chance_row, 26) = 60000;
     EXPECT_EQ(trap_trigger_chance(trap_chance_code(g)), 32);
     EXPECT_EQ(trap_trigger_chance(0), 0);
 }
 
 TEST_F(Scenario, EquipmentRules) {
     const int i = 20, r = 0;
-    g.ROSTER(r, roster::profile) = 10302;  // female, race 0, evil, class 2
+    g.ROSTER(r, field::roster::profile) = 10302;  // female, race 0, evil, class 2
     EXPECT_EQ(item_equip_rule(g, i, r), EquipRule::may_equip);
     g.ITEMS(i, 1) = 100;  // class 2 barred
     EXPECT_EQ(item_equip_rule(g, i, r), EquipRule::cannot_equip);
@@ -322,7 +328,7 @@ TEST_F(Scenario, EquipmentRules) {
     EXPECT_EQ(item_equip_rule(g, i, r), EquipRule::curses);
     g.ITEMS(i, 16) = 10;  // alignment violation bars it
     EXPECT_EQ(item_equip_rule(g, i, r), EquipRule::cannot_equip);
-    g.RULES(rules::use_alignments) = 0;
+    g.RULES(field::rules::use_alignments) = 0;
     EXPECT_EQ(item_equip_rule(g, i, r), EquipRule::may_equip);
     g.ITEMS(i, 0) = 15006;  // a cursed possession: not equipment
     EXPECT_EQ(item_equip_rule(g, i, r), EquipRule::may_equip);
@@ -335,9 +341,9 @@ TEST_F(Scenario, ShopStock) {
     set_item_price(g, i, 100);
     g.SHOP_STOCK(i) = 5;
     EXPECT_TRUE(shop_offers(g, i));
-    g.RULES(rules::goal_item) = i;
+    g.RULES(field::rules::goal_item) = i;
     EXPECT_FALSE(shop_offers(g, i));
-    g.RULES(rules::goal_item) = 120;
+    g.RULES(field::rules::goal_item) = 120;
     set_item_price(g, i, 0);
     EXPECT_FALSE(shop_offers(g, i));
 
@@ -436,20 +442,20 @@ TEST_F(Scenario, TreasureRanks) {
     for (const Case& c : std::vector<Case>{{0, 7300}, {1, 7400}, {2, 0}, {7300, 7298}}) {
         set_descent_ageing_days(g, c.days);
         int s = 0;
-        for (int k = 3; k >= 0; --k) s = s * 10 + pk::digit(g.TREASURE_RANKS(k, 8), 1);
+        for (int k = 3; k >= 0; --k) s = s * 10 + packing::digit(g.TREASURE_RANKS(k, 8), 1);
         EXPECT_EQ(s, c.s) << c.days;
         EXPECT_EQ(descent_ageing_days(g), c.days);
-        EXPECT_EQ(pk::low(g.TREASURE_RANKS(0, 8), 1), 1);  // the no-trap digit stays
+        EXPECT_EQ(packing::low(g.TREASURE_RANKS(0, 8), 1), 1);  // the no-trap digit stays
     }
 }
 
 TEST_F(Scenario, ChestDraws) {
     p.randomize(7);
     const int r = 16;
-    EXPECT_EQ(draw_chest_trap(g, r), traps::none);  // only "no trap" is allowed
+    EXPECT_EQ(draw_chest_trap(g, r), field::traps::none);  // only "no trap" is allowed
     g.TREASURE_RANKS(r, 8) = 200;                   // no-trap digit 0, and no trap in use
-    EXPECT_EQ(draw_chest_trap(g, r), traps::none);
-    g.TRAPS(6, traps::adopted) = 1;
+    EXPECT_EQ(draw_chest_trap(g, r), field::traps::none);
+    g.TRAPS(6, field::traps::adopted) = 1;
     set_rank_allows_trap(g, r, 6, true);
     EXPECT_EQ(draw_chest_trap(g, r), 6);
 
@@ -509,16 +515,16 @@ TEST_F(Scenario, RangeDrawIsBounded) {
 TEST_F(Scenario, HugeStoredValuesReadAsNoneAndDrawsStayBounded) {
     p.randomize(5);
     // Stored values as large as a single-precision cell takes, read through every kind of reader.
-    g.MONSTERS(0, monsters::experience) = 1e30f;
-    g.MONSTERS(0, monsters::companion) = 1e30f;
-    g.MONSTERS(0, monsters::type) = -1e30f;
+    g.MONSTERS(0, field::monsters::experience) = 1e30f;
+    g.MONSTERS(0, field::monsters::companion) = 1e30f;
+    g.MONSTERS(0, field::monsters::type) = -1e30f;
     (void)monster_experience(g, 0);
     EXPECT_EQ(monster_type(g, 0), -1);
     EXPECT_EQ(monster_companion(g, 0), -1);
-    g.ROSTER(0, roster::age) = 1e30f;
-    (void)age_years(g.ROSTER(0, roster::age));
-    g.CLASSES(0, classes::exp_base) = 1e30f;
-    g.RULES(rules::exp_growth_stop) = 3e9f;
+    g.ROSTER(0, field::roster::age) = 1e30f;
+    (void)age_years(g.ROSTER(0, field::roster::age));
+    g.CLASSES(0, field::classes::exp_base) = 1e30f;
+    g.RULES(field::rules::exp_growth_stop) = 3e9f;
     EXPECT_GT(class_experience_for_level(g, 0, 30), 0);
     EXPECT_GE(price_from_params({cell_param(1e30), 0, 0}), 0);
 
@@ -540,8 +546,8 @@ TEST_F(Scenario, SystemTailReset) {
     g.ITEMS(120, 26) = 60000;
     g.MONSTERS(7, 19) = 789;
     g.MONSTERS(7, 25) = 321;
-    g.TERMS(terms::pub) = "pub";
-    g.TERMS(terms::hp) = "HP";
+    g.TERMS(field::terms::pub) = "pub";
+    g.TERMS(field::terms::hp) = "HP";
     g.ABILITY_NAMES(0) = "STR";
     reset_system_tail(g);
     EXPECT_EQ(g.ITEMS(3, 15), 123);
@@ -549,10 +555,10 @@ TEST_F(Scenario, SystemTailReset) {
     EXPECT_EQ(g.ITEMS(120, 26), 0);
     EXPECT_EQ(g.MONSTERS(7, 19), 789);
     EXPECT_EQ(g.MONSTERS(7, 25), 0);
-    EXPECT_EQ(g.TERMS(terms::pub), "pub");
-    EXPECT_EQ(g.TERMS(terms::hp), plat::sj("ＨＰ"));
-    EXPECT_EQ(g.TERMS(terms::boots), plat::sj("靴"));
-    EXPECT_EQ(g.TERMS(terms::prayer), plat::sj("祈祷"));
+    EXPECT_EQ(g.TERMS(field::terms::pub), "pub");
+    EXPECT_EQ(g.TERMS(field::terms::hp), plat::sj("ＨＰ"));
+    EXPECT_EQ(g.TERMS(field::terms::boots), plat::sj("靴"));
+    EXPECT_EQ(g.TERMS(field::terms::prayer), plat::sj("祈祷"));
     EXPECT_EQ(g.ABILITY_NAMES(0), plat::sj("体力"));
     EXPECT_EQ(g.ABILITY_NAMES(7), plat::sj("魅力"));
 }

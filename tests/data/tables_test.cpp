@@ -6,6 +6,8 @@
 #include "data/game.h"
 #include "platform/headless.h"
 #include "support/harness.h"
+#include "data/characters.h"
+#include "data/floors.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ int error_of(F f) {
 }
 
 TEST_F(Tables, ProfileFieldsKeepEachOther) {
-    g.ROSTER(0, roster::profile) = 13207;  // female, race 3, neutral, class 7
+    g.ROSTER(0, field::roster::profile) = 13207;  // female, race 3, neutral, class 7
     EXPECT_EQ(roster_sex(g, 0), 1);
     EXPECT_EQ(roster_race(g, 0), 3);
     EXPECT_EQ(roster_alignment(g, 0), 2);
@@ -34,30 +36,30 @@ TEST_F(Tables, ProfileFieldsKeepEachOther) {
     set_roster_class(g, 0, 14);
     set_roster_alignment(g, 0, 3);
     set_roster_race(g, 0, 0);
-    EXPECT_EQ(g.ROSTER(0, roster::profile), 10314);
+    EXPECT_EQ(g.ROSTER(0, field::roster::profile), 10314);
 
     // Stored values outside the tables are kept but never used as an index.
-    g.ROSTER(1, roster::profile) = 9999;
+    g.ROSTER(1, field::roster::profile) = 9999;
     EXPECT_EQ(roster_race(g, 1), -1);
     EXPECT_EQ(roster_alignment(g, 1), 0);
     EXPECT_EQ(roster_class(g, 1), -1);
-    EXPECT_EQ(g.ROSTER(1, roster::profile), 9999);
+    EXPECT_EQ(g.ROSTER(1, field::roster::profile), 9999);
 }
 
 TEST_F(Tables, LevelAndLeftPlace) {
-    g.ROSTER(2, roster::level) = 3012;
+    g.ROSTER(2, field::roster::level) = 3012;
     EXPECT_EQ(roster_level(g, 2), 12);
     EXPECT_EQ(roster_left_floor(g, 2), 3);
     set_roster_level(g, 2, 13);
-    EXPECT_EQ(g.ROSTER(2, roster::level), 3013);
+    EXPECT_EQ(g.ROSTER(2, field::roster::level), 3013);
     set_roster_left_floor(g, 2, 0);
-    EXPECT_EQ(g.ROSTER(2, roster::level), 13);
+    EXPECT_EQ(g.ROSTER(2, field::roster::level), 13);
 
-    g.ROSTER(2, roster::left_position) = 21907;
+    g.ROSTER(2, field::roster::left_position) = 21907;
     EXPECT_EQ(roster_left_facing(g, 2), 2);
     EXPECT_EQ(roster_left_x(g, 2), 19);
     EXPECT_EQ(roster_left_y(g, 2), 7);
-    g.ROSTER(2, roster::left_position) = 52599;
+    g.ROSTER(2, field::roster::left_position) = 52599;
     EXPECT_EQ(roster_left_facing(g, 2), -1);
     EXPECT_EQ(roster_left_x(g, 2), -1);
     EXPECT_EQ(roster_left_y(g, 2), -1);
@@ -69,47 +71,47 @@ TEST_F(Tables, LevelAndLeftPlace) {
 }
 
 TEST_F(Tables, SchoolsKeepTheCheckDigits) {
-    g.ROSTER(0, roster::schools) = 417;
+    g.ROSTER(0, field::roster::schools) = 417;
     set_roster_realms(g, 0, 2, 3);  // holy digit 1, magic digit 2
-    EXPECT_EQ(g.ROSTER(0, roster::schools), 21417);
+    EXPECT_EQ(g.ROSTER(0, field::roster::schools), 21417);
     EXPECT_EQ(roster_holy_realm(g, 0), 2);
     EXPECT_EQ(roster_magic_realm(g, 0), 3);
     set_roster_realms(g, 0, 0, 0);  // common spells only in both schools: digit 3 = 3 + 4
-    EXPECT_EQ(g.ROSTER(0, roster::schools), 7417);
+    EXPECT_EQ(g.ROSTER(0, field::roster::schools), 7417);
     EXPECT_EQ(roster_holy_realm(g, 0), 0);
     EXPECT_EQ(roster_magic_realm(g, 0), 0);
     set_roster_check_digits(g, 0, 5);
-    EXPECT_EQ(g.ROSTER(0, roster::schools), 7005);
+    EXPECT_EQ(g.ROSTER(0, field::roster::schools), 7005);
     EXPECT_EQ(roster_check_digits(g, 0), 5);
 }
 
 TEST_F(Tables, AbilitiesShareFieldsWithTheMusicSettingAndTheFloorFlag) {
     set_ability(g, 18, 6, 12);
     set_ability(g, 18, 7, 45);
-    float& field = g.ROSTER(18, roster::settings_field);
-    field = static_cast<float>(pk::with_digit(field, 4, 1));  // music off, packed for the file
+    float& field = g.ROSTER(18, field::roster::settings_field);
+    field = static_cast<float>(packing::with_digit(field, 4, 1));  // music off, packed for the file
     EXPECT_EQ(field, 11245);
     EXPECT_EQ(ability(g, 18, 6), 12);
     EXPECT_EQ(ability(g, 18, 7), 45);
-    EXPECT_EQ(pk::digit(field, 4), 1);
+    EXPECT_EQ(packing::digit(field, 4), 1);
 
     set_floor_done(g, 3, 1);
     set_ability(g, 2, 0, 17);
     set_ability(g, 2, 1, 9);
-    EXPECT_EQ(g.ROSTER(2, roster::abilities), 11709);
+    EXPECT_EQ(g.ROSTER(2, field::roster::abilities), 11709);
     EXPECT_EQ(floor_done(g, 3), 1);
 }
 
 TEST_F(Tables, DeletingOrSwappingCharactersLeavesTheFloorFlagsInPlace) {
     for (int r = 0; r < 6; ++r) {
-        g.ROSTER(r, roster::status) = 1;
+        g.ROSTER(r, field::roster::status) = 1;
         set_ability(g, r, 0, 10 + r);
         g.ROSTER_NAMES(r) = "C" + std::to_string(r);
-        g.ROSTER_TOTALS(r, roster_totals::gold) = 100 * r;
+        g.ROSTER_TOTALS(r, field::roster_totals::gold) = 100 * r;
     }
     set_floor_done(g, 3, 1);  // row 2
     set_floor_done(g, 5, 1);  // row 4
-    g.ROSTER(19, roster::status) = 1;
+    g.ROSTER(19, field::roster::status) = 1;
 
     remove_roster_row(g, 3);
     EXPECT_EQ(floor_done(g, 3), 1);
@@ -117,10 +119,10 @@ TEST_F(Tables, DeletingOrSwappingCharactersLeavesTheFloorFlagsInPlace) {
     EXPECT_EQ(floor_done(g, 5), 1);
     EXPECT_EQ(ability(g, 3, 0), 14);  // the former row-4 character
     EXPECT_EQ(g.ROSTER_NAMES(3), "C4");
-    EXPECT_EQ(g.ROSTER_TOTALS(3, roster_totals::gold), 400);
+    EXPECT_EQ(g.ROSTER_TOTALS(3, field::roster_totals::gold), 400);
     EXPECT_EQ(ability(g, 4, 0), 15);
-    EXPECT_EQ(g.ROSTER(19, roster::status), 0);
-    EXPECT_EQ(g.ROSTER(18, roster::status), 1);
+    EXPECT_EQ(g.ROSTER(19, field::roster::status), 0);
+    EXPECT_EQ(g.ROSTER(18, field::roster::status), 1);
 
     swap_roster_rows(g, 2, 3);
     EXPECT_EQ(ability(g, 2, 0), 14);
@@ -161,16 +163,16 @@ TEST_F(Tables, CallerIndexesOutOfRangeAreError9) {
 }
 
 TEST_F(Tables, PartyCells) {
-    set_party_floor_facing(g, 3, compass::east);
+    set_party_floor_facing(g, 3, field::compass::east);
     set_party_position(g, 19, 7);
-    EXPECT_EQ(g.PARTY(party::floor_facing), 301);
-    EXPECT_EQ(g.PARTY(party::position), 1907);
+    EXPECT_EQ(g.PARTY(field::party::floor_facing), 301);
+    EXPECT_EQ(g.PARTY(field::party::position), 1907);
     EXPECT_EQ(party_floor(g), 3);
     EXPECT_EQ(party_facing(g), 1);
     EXPECT_EQ(party_x(g), 19);
     EXPECT_EQ(party_y(g), 7);
-    g.PARTY(party::floor_facing) = 2505;
-    g.PARTY(party::position) = 2520;
+    g.PARTY(field::party::floor_facing) = 2505;
+    g.PARTY(field::party::position) = 2520;
     EXPECT_EQ(party_floor(g), -1);
     EXPECT_EQ(party_facing(g), -1);
     EXPECT_EQ(party_x(g), -1);
@@ -204,14 +206,14 @@ TEST_F(Tables, VisitedMarksOneDigitPerFloor) {
 }
 
 TEST(Floors, WrapAtEveryBorder) {
-    EXPECT_EQ(neighbour(19, 7, compass::east), (CellPos{0, 7}));
-    EXPECT_EQ(neighbour(0, 7, compass::west), (CellPos{19, 7}));
-    EXPECT_EQ(neighbour(3, 0, compass::south), (CellPos{3, 19}));
-    EXPECT_EQ(neighbour(3, 19, compass::north), (CellPos{3, 0}));
+    EXPECT_EQ(neighbour(19, 7, field::compass::east), (CellPos{0, 7}));
+    EXPECT_EQ(neighbour(0, 7, field::compass::west), (CellPos{19, 7}));
+    EXPECT_EQ(neighbour(3, 0, field::compass::south), (CellPos{3, 19}));
+    EXPECT_EQ(neighbour(3, 19, field::compass::north), (CellPos{3, 0}));
     // The wall between x = 19 and x = 0 is the west edge of x = 0.
-    EXPECT_EQ(crossed_edge(19, 7, compass::east), (EdgeRef{0, 7, planes::west_edge}));
-    EXPECT_EQ(crossed_edge(3, 19, compass::north), (EdgeRef{3, 0, planes::south_edge}));
-    EXPECT_EQ(crossed_edge(3, 4, compass::south), (EdgeRef{3, 4, planes::south_edge}));
+    EXPECT_EQ(crossed_edge(19, 7, field::compass::east), (EdgeRef{0, 7, field::planes::west_edge}));
+    EXPECT_EQ(crossed_edge(3, 19, field::compass::north), (EdgeRef{3, 0, field::planes::south_edge}));
+    EXPECT_EQ(crossed_edge(3, 4, field::compass::south), (EdgeRef{3, 4, field::planes::south_edge}));
 }
 
 TEST(Floors, EdgeCodesByCrossingDirection) {
@@ -238,30 +240,30 @@ TEST(Floors, EdgeCodesByCrossingDirection) {
         {-1, wall, wall, wall, wall},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(edge_way(c.code, compass::north), c.north) << c.code;
-        EXPECT_EQ(edge_way(c.code, compass::east), c.east) << c.code;
-        EXPECT_EQ(edge_way(c.code, compass::south), c.south) << c.code;
-        EXPECT_EQ(edge_way(c.code, compass::west), c.west) << c.code;
+        EXPECT_EQ(edge_way(c.code, field::compass::north), c.north) << c.code;
+        EXPECT_EQ(edge_way(c.code, field::compass::east), c.east) << c.code;
+        EXPECT_EQ(edge_way(c.code, field::compass::south), c.south) << c.code;
+        EXPECT_EQ(edge_way(c.code, field::compass::west), c.west) << c.code;
     }
     // A one-way door eastward on the west edge of (5, 5): a door from (4, 5), a wall from (5, 5).
-    EXPECT_EQ(crossed_edge(4, 5, compass::east), (EdgeRef{5, 5, planes::west_edge}));
-    EXPECT_EQ(crossed_edge(5, 5, compass::west), (EdgeRef{5, 5, planes::west_edge}));
+    EXPECT_EQ(crossed_edge(4, 5, field::compass::east), (EdgeRef{5, 5, field::planes::west_edge}));
+    EXPECT_EQ(crossed_edge(5, 5, field::compass::west), (EdgeRef{5, 5, field::planes::west_edge}));
 }
 
 TEST(Floors, FacingConditions) {
     for (int f = 0; f < 4; ++f) EXPECT_TRUE(facing_allowed(0, f));
-    EXPECT_TRUE(facing_allowed(7, compass::south));
-    EXPECT_TRUE(facing_allowed(7, compass::west));
-    EXPECT_FALSE(facing_allowed(7, compass::north));
-    EXPECT_TRUE(facing_allowed(13, compass::north));
-    EXPECT_FALSE(facing_allowed(13, compass::east));
-    EXPECT_FALSE(facing_allowed(15, compass::north));
+    EXPECT_TRUE(facing_allowed(7, field::compass::south));
+    EXPECT_TRUE(facing_allowed(7, field::compass::west));
+    EXPECT_FALSE(facing_allowed(7, field::compass::north));
+    EXPECT_TRUE(facing_allowed(13, field::compass::north));
+    EXPECT_FALSE(facing_allowed(13, field::compass::east));
+    EXPECT_FALSE(facing_allowed(15, field::compass::north));
 }
 
 TEST_F(Tables, CellParametersAndCodes) {
     // A question cell: text 2, answer 4, right answer (7, 12), wrong answer (3, 0).
     const int west = 3, south = 1, room = 1;
-    g.FLOOR_MAP(6, 6, 0) = static_cast<float>(with_param(features::question, question_param(2, 7)));
+    g.FLOOR_MAP(6, 6, 0) = static_cast<float>(with_param(field::features::question, question_param(2, 7)));
     g.FLOOR_MAP(6, 6, 1) = static_cast<float>(with_param(west, question_param(4, 12)));
     g.FLOOR_MAP(6, 6, 2) = static_cast<float>(with_param(south, 3));
     g.FLOOR_MAP(6, 6, 3) = static_cast<float>(with_param(room, 0));
@@ -288,7 +290,7 @@ TEST_F(Tables, CellParametersAndCodes) {
     g.FLOOR_MAP(2, 2, 2) = 4402;
     g.FLOOR_MAP(2, 2, 3) = 9901;
     EXPECT_EQ(cell_monster(cell_param(g.FLOOR_MAP(2, 2, 0))), 45);
-    place_simple_feature(g, 2, 2, features::plain);
+    place_simple_feature(g, 2, 2, field::features::plain);
     EXPECT_EQ(g.FLOOR_MAP(2, 2, 0), 0);
     EXPECT_EQ(g.FLOOR_MAP(2, 2, 1), 1);
     EXPECT_EQ(g.FLOOR_MAP(2, 2, 2), 2);

@@ -1,21 +1,23 @@
 #include "party_fixture.h"
+#include "data/characters.h"
+#include "data/rules.h"
 
 namespace {
 
 TEST_F(PartyTest, SeiReadsTheAdjustmentsOfTheCharactersSex) {
-    g.RULES(rules::sex_ability_mods) = 6473;
-    g.RULES(rules::sex_ability_mods + 1) = 5555;
-    g.RULES(rules::sex_ability_mods + 2) = 2858;
-    g.RULES(rules::sex_ability_mods + 3) = 8255;
+    g.RULES(field::rules::sex_ability_mods) = 6473;
+    g.RULES(field::rules::sex_ability_mods + 1) = 5555;
+    g.RULES(field::rules::sex_ability_mods + 2) = 2858;
+    g.RULES(field::rules::sex_ability_mods + 3) = 8255;
     g.WORK.current_char = 6;
 
-    g.ROSTER(6, roster::profile) = 1203;  // male
+    g.ROSTER(6, field::roster::profile) = 1203;  // male
     SEI(g);
     const float male[8] = {-2, 2, -1, 1, 0, 0, 0, 0};
     for (int k = 0; k < 8; ++k) EXPECT_EQ(g.WORK(2 + k), male[k]) << k;
 
-    g.ROSTER(6, roster::profile) = 11203;  // female
-    g.RULES(rules::ability_in_use + 2) = 0;
+    g.ROSTER(6, field::roster::profile) = 11203;  // female
+    g.RULES(field::rules::ability_in_use + 2) = 0;
     g.WORK(4) = 77;
     SEI(g);
     const float female[8] = {3, 0, 77, -3, 0, 0, -3, 3};
@@ -37,7 +39,7 @@ TEST_F(PartyTest, NchecGivesASwitchedOffAbilityItsPartnersValue) {
         t.g.WORK.current_char = 3;
         t.g.ROSTER(3, c.field) = c.before;
         for (int k : c.off)
-            if (k >= 0) t.g.RULES(rules::ability_in_use + k) = 0;
+            if (k >= 0) t.g.RULES(field::rules::ability_in_use + k) = 0;
         NCHEC(t.g);
         EXPECT_EQ(t.g.ROSTER(3, c.field), c.after) << c.before;
     }

@@ -2,11 +2,15 @@
 #include <utility>
 #include <vector>
 
+#include "data/battle_state.h"
 #include "party_fixture.h"
+#include "data/characters.h"
+#include "data/classes.h"
+#include "data/items.h"
+#include "data/rules.h"
 
 namespace {
 
-namespace ms = member_state;
 
 constexpr int kRow = 2;
 
@@ -19,7 +23,7 @@ struct Cchec3Test : PartyTest {
         set(0, 10);
         set(1, 11);
         set(4, 12);
-        g.MEMBER_STATE(0, ms::ability_boosts) = 1;
+        g.MEMBER_STATE(0, field::member_state::ability_boosts) = 1;
         make_item(40, {.kind = 0, .ac = -1, .change = 3, .changed = 0});
         make_item(41, {.kind = 1, .ac = -5, .weight = 20});
         make_item(42, {.kind = 6, .ac = -2, .weight = 3, .change = 5, .changed = 1});
@@ -28,12 +32,12 @@ struct Cchec3Test : PartyTest {
         make_item(45, {.kind = 0, .change = -3, .changed = 0});
     }
     void set(int k, int v) {
-        float& f = g.ROSTER(kRow, roster::abilities + k / 2);
+        float& f = g.ROSTER(kRow, field::roster::abilities + k / 2);
         f = static_cast<float>(k % 2 == 0 ? (static_cast<int>(f) % 100) + 100 * v
                                           : (static_cast<int>(f) / 100) * 100 + v);
     }
     void wear(const std::vector<std::pair<int, int>>& slots) {
-        for (int s = 1; s <= 10; ++s) g.ROSTER(kRow, roster::items - 1 + s) = 0;
+        for (int s = 1; s <= 10; ++s) g.ROSTER(kRow, field::roster::items - 1 + s) = 0;
         int s = 1;
         for (auto [item, equip] : slots) give(kRow, s++, item, equip, item == 40 && equip == 1 ? 0 : 1);
     }
@@ -58,30 +62,30 @@ TEST_F(Cchec3Test, BuildsArmourClassPlacesAndAbilitiesFromTheEquipment) {
     for (const auto& c : cases) {
         wear(c.slots);
         CCHEC3(g);
-        EXPECT_EQ(field(ms::ac), c.ac) << c.what;
+        EXPECT_EQ(field(field::member_state::ac), c.ac) << c.what;
         for (int p = 0; p < 6; ++p)
-            EXPECT_EQ(field(ms::equipment + p), c.places[static_cast<std::size_t>(p)]) << c.what;
-        EXPECT_EQ(field(ms::extra_equipment), c.places[6]) << c.what;
-        EXPECT_EQ(field(ms::abilities + 0), c.strength) << c.what;
-        EXPECT_EQ(field(ms::abilities + 1), c.health) << c.what;
-        EXPECT_EQ(field(ms::abilities + 4), c.agility) << c.what;
+            EXPECT_EQ(field(field::member_state::equipment + p), c.places[static_cast<std::size_t>(p)]) << c.what;
+        EXPECT_EQ(field(field::member_state::extra_equipment), c.places[6]) << c.what;
+        EXPECT_EQ(field(field::member_state::abilities + 0), c.strength) << c.what;
+        EXPECT_EQ(field(field::member_state::abilities + 1), c.health) << c.what;
+        EXPECT_EQ(field(field::member_state::abilities + 4), c.agility) << c.what;
     }
 }
 
 TEST_F(Cchec3Test, ResetsBattleEffectsAndKeepsWhatMustSurvive) {
-    for (int f = 0; f < ms::fields; ++f) {
+    for (int f = 0; f < field::member_state::fields; ++f) {
         g.MEMBER_STATE(0, f) = 5;
         g.MEMBER_STATE(2, f) = 7;  // no member in slot 3
     }
     wear({});
     CCHEC3(g);
-    for (int f : {ms::regeneration, ms::spell_protection, ms::spells_sealed, ms::damage_bonus, ms::hit_bonus})
+    for (int f : {field::member_state::regeneration, field::member_state::spell_protection, field::member_state::spells_sealed, field::member_state::damage_bonus, field::member_state::hit_bonus})
         EXPECT_EQ(field(f), 0) << f;
     for (int f :
-         {ms::command, ms::target, ms::spell, ms::drained_levels, ms::ability_boosts + 7, ms::hp_per_step, ms::cover})
+         {field::member_state::command, field::member_state::target, field::member_state::spell, field::member_state::drained_levels, field::member_state::ability_boosts + 7, field::member_state::hp_per_step, field::member_state::cover})
         EXPECT_EQ(field(f), 5) << f;
-    EXPECT_EQ(field(ms::abilities + 0), 15);  // stored 10 plus the boost of 5
-    EXPECT_EQ(g.MEMBER_STATE(2, ms::ac), 7);
+    EXPECT_EQ(field(field::member_state::abilities + 0), 15);  // stored 10 plus the boost of 5
+    EXPECT_EQ(g.MEMBER_STATE(2, field::member_state::ac), 7);
     // The same tables give the same rows.
     const auto first = g.MEMBER_STATE;
     CCHEC3(g);
@@ -89,12 +93,12 @@ TEST_F(Cchec3Test, ResetsBattleEffectsAndKeepsWhatMustSurvive) {
 }
 
 TEST_F(Cchec3Test, ASwitchedOffAbilityShowsItsPartnerButKeepsItsOwnChanges) {
-    g.RULES(rules::ability_in_use + 1) = 0;
+    g.RULES(field::rules::ability_in_use + 1) = 0;
     wear({{42, 1}, {40, 1}});
     make_item(40, {.kind = 0, .change = 3, .changed = 1});
-    g.MEMBER_STATE(0, ms::ability_boosts + 1) = 2;
+    g.MEMBER_STATE(0, field::member_state::ability_boosts + 1) = 2;
     CCHEC3(g);
-    EXPECT_EQ(field(ms::abilities + 1), 10 + 3 + 2);
+    EXPECT_EQ(field(field::member_state::abilities + 1), 10 + 3 + 2);
 }
 
 TEST_F(Cchec3Test, OverweightCostsAgility) {
@@ -115,23 +119,23 @@ TEST_F(Cchec3Test, OverweightCostsAgility) {
         {2, 1, 0, 0, 12, 0, 12},
     };
     for (const auto& c : cases) {
-        g.RULES(rules::overweight_rule) = c.rule;
-        g.RULES(rules::item_weight) = c.weights;
-        g.RULES(rules::weight_limit) = 1005;
+        g.RULES(field::rules::overweight_rule) = c.rule;
+        g.RULES(field::rules::item_weight) = c.weights;
+        g.RULES(field::rules::weight_limit) = 1005;
         set(0, static_cast<int>(c.strength));
         set(4, static_cast<int>(c.agility));
-        g.ITEMS(50, items::weight) = 100 + c.weight;
-        g.MEMBER_STATE(0, ms::ability_boosts + 4) = c.boost;
+        g.ITEMS(50, field::items::weight) = 100 + c.weight;
+        g.MEMBER_STATE(0, field::member_state::ability_boosts + 4) = c.boost;
         wear({{50, 1}});
         CCHEC3(g);
-        EXPECT_EQ(field(ms::abilities + 4), c.after)
+        EXPECT_EQ(field(field::member_state::abilities + 4), c.after)
             << c.rule << " " << c.weights << " " << c.strength << " " << c.weight;
     }
 }
 
 TEST_F(Cchec3Test, CombatThievesWithoutEquipmentGetTheirOwnArmourClass) {
-    g.CLASSES(3, classes::flags) = 10011;
-    g.ROSTER(kRow, roster::profile) = 103;
+    g.CLASSES(3, field::classes::flags) = 10011;
+    g.ROSTER(kRow, field::roster::profile) = 103;
     const struct {
         float rule73, level;
         std::vector<std::pair<int, int>> slots;
@@ -142,24 +146,24 @@ TEST_F(Cchec3Test, CombatThievesWithoutEquipmentGetTheirOwnArmourClass) {
         {103010, 9, {}, 5},  // only the ten-thousands digit is the critical code
     };
     for (const auto& c : cases) {
-        g.RULES(rules::pit_damage) = c.rule73;
-        g.ROSTER(kRow, roster::level) = c.level;
+        g.RULES(field::rules::pit_damage) = c.rule73;
+        g.ROSTER(kRow, field::roster::level) = c.level;
         wear(c.slots);
         CCHEC3(g);
-        EXPECT_EQ(field(ms::ac), c.ac) << c.rule73 << " level " << c.level;
+        EXPECT_EQ(field(field::member_state::ac), c.ac) << c.rule73 << " level " << c.level;
     }
     // A thief without the combat skill keeps the ordinary armour class.
-    g.CLASSES(3, classes::flags) = 11;
-    g.RULES(rules::pit_damage) = 3010;
+    g.CLASSES(3, field::classes::flags) = 11;
+    g.RULES(field::rules::pit_damage) = 3010;
     wear({});
     CCHEC3(g);
-    EXPECT_EQ(field(ms::ac), 10);
+    EXPECT_EQ(field(field::member_state::ac), 10);
 }
 
 TEST_F(PartyTest, Cchec3WithAnEmptyPartyChangesNothing) {
-    g.MEMBER_STATE(0, ms::ac) = 3;
+    g.MEMBER_STATE(0, field::member_state::ac) = 3;
     CCHEC3(g);
-    EXPECT_EQ(g.MEMBER_STATE(0, ms::ac), 3);
+    EXPECT_EQ(g.MEMBER_STATE(0, field::member_state::ac), 3);
 }
 
 }  // namespace

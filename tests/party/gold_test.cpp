@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "party_fixture.h"
+#include "data/characters.h"
 
 namespace {
 
@@ -11,13 +12,13 @@ struct Purses : PartyGame {
         for (std::size_t i = 0; i < gold.size(); ++i) {
             const int r = 10 + static_cast<int>(i);
             join(r, "仲間");
-            g.ROSTER_TOTALS(r, roster_totals::gold) = gold[i];
+            g.ROSTER_TOTALS(r, field::roster_totals::gold) = gold[i];
         }
     }
     std::vector<std::int32_t> gold() const {
         std::vector<std::int32_t> out;
-        for (int s = 1; s <= static_cast<int>(g.PARTY(party::size)); ++s)
-            out.push_back(g.ROSTER_TOTALS(row_of_slot(s), roster_totals::gold));
+        for (int s = 1; s <= static_cast<int>(g.PARTY(field::party::size)); ++s)
+            out.push_back(g.ROSTER_TOTALS(row_of_slot(s), field::roster_totals::gold));
         return out;
     }
 };

@@ -1,5 +1,7 @@
 #include "party_fixture.h"
 #include "platform/platform.h"
+#include "data/characters.h"
+#include "data/rules.h"
 
 namespace {
 
@@ -17,10 +19,10 @@ struct ItemsTest : PartyTest {
 };
 
 TEST_F(ItemsTest, IhyjListsNamesMarksAndTheEquippedWeight) {
-    g.RULES(rules::item_slots) = 8;
-    g.RULES(rules::item_weight) = 1;
-    g.RULES(rules::weight_limit) = 1005;           // 5 per point of strength
-    g.ROSTER(kRow, roster::abilities) = 1200 + 9;  // strength 12
+    g.RULES(field::rules::item_slots) = 8;
+    g.RULES(field::rules::item_weight) = 1;
+    g.RULES(field::rules::weight_limit) = 1005;           // 5 per point of strength
+    g.ROSTER(kRow, field::roster::abilities) = 1200 + 9;  // strength 12
     give(kRow, 1, 25, 0);                          // carried: no weight
     give(kRow, 2, 26, 2);                          // equipped under a curse: weighs
     give(kRow, 3, 27, 1, 0);                       // equipped, not identified
@@ -31,13 +33,13 @@ TEST_F(ItemsTest, IhyjListsNamesMarksAndTheEquippedWeight) {
     EXPECT_EQ(at(6, 17), "装備アイテム重量   30     装備可能重量    60");
 
     // Every item always known by its true name: no "?".
-    g.RULES(rules::unknown_item_names) = 1;
+    g.RULES(field::rules::unknown_item_names) = 1;
     IHYJ(g);
     EXPECT_EQ(at(7, 43), "薬草");
 }
 
 TEST_F(ItemsTest, IhyjWithTenSlotsCutsNamesWithoutSplittingACharacter) {
-    g.RULES(rules::item_slots) = 10;
+    g.RULES(field::rules::item_slots) = 10;
     make_item(30, {.name = "ABCDEFGHIJKLMNOP"});
     make_item(31, {.name = "Aあいうえおかきく"});
     give(kRow, 1, 30);
@@ -60,19 +62,19 @@ TEST_F(ItemsTest, ItbrTurnsTheItemIntoItsBrokenFormUnequipped) {
         {11025, 0, 10001}, {12025, 0, 10001}, {1025, 0, 1}, {1025, 1, 10001}, {25, 0, 1}, {11030, 0, 10030},
     };
     for (const auto& c : cases) {
-        g.RULES(rules::unknown_item_names) = c.names_known;
-        g.ROSTER(kRow, roster::items + 2) = c.code;  // slot 3
-        g.ROSTER(kRow, roster::items + 3) = 11026;
+        g.RULES(field::rules::unknown_item_names) = c.names_known;
+        g.ROSTER(kRow, field::roster::items + 2) = c.code;  // slot 3
+        g.ROSTER(kRow, field::roster::items + 3) = 11026;
         g.WORK.spell_code = 3;
         ITBR(g);
-        EXPECT_EQ(g.ROSTER(kRow, roster::items + 2), c.after) << c.code;
-        EXPECT_EQ(g.ROSTER(kRow, roster::items + 3), 11026);
+        EXPECT_EQ(g.ROSTER(kRow, field::roster::items + 2), c.after) << c.code;
+        EXPECT_EQ(g.ROSTER(kRow, field::roster::items + 3), 11026);
     }
 }
 
 TEST_F(ItemsTest, Hyoji2ListsNumbersNamesAndBoxes) {
-    g.RULES(rules::item_slots) = 10;
-    g.RULES(rules::ability_in_use + 7) = 0;  // charm not in use: the shop pays 40 %
+    g.RULES(field::rules::item_slots) = 10;
+    g.RULES(field::rules::ability_in_use + 7) = 0;  // charm not in use: the shop pays 40 %
     g.WORK.list_mode = 0;
     HYOJI2(g);
     EXPECT_EQ(g.WORK.list_result, 0);
@@ -101,7 +103,7 @@ TEST_F(ItemsTest, Hyoji2ListsNumbersNamesAndBoxes) {
 
 // Which lines the three services box.
 TEST_F(ItemsTest, Hyoji2BoxesTheLinesEachServiceTakes) {
-    g.RULES(rules::item_slots) = 6;
+    g.RULES(field::rules::item_slots) = 6;
     give(kRow, 1, 25, 0, 1);  // carried, identified
     give(kRow, 2, 25, 2, 1);  // cursed, identified
     give(kRow, 3, 25, 2, 0);  // cursed, not identified
@@ -119,7 +121,7 @@ TEST_F(ItemsTest, Hyoji2BoxesTheLinesEachServiceTakes) {
     for (const auto& c : cases) {
         g.scr.cls();
         g.WORK.list_mode = c.mode;
-        g.RULES(rules::unknown_item_names) = c.names_known;
+        g.RULES(field::rules::unknown_item_names) = c.names_known;
         HYOJI2(g);
         for (int s = 0; s < 5; ++s) EXPECT_EQ(boxed(s), c.boxed[s]) << "mode " << c.mode << " slot " << s;
     }
@@ -128,8 +130,8 @@ TEST_F(ItemsTest, Hyoji2BoxesTheLinesEachServiceTakes) {
 }
 
 TEST_F(ItemsTest, Hyoji2PricesByServiceAndCharm) {
-    g.RULES(rules::item_slots) = 6;
-    g.RULES(rules::identify_fee) = 20;
+    g.RULES(field::rules::item_slots) = 6;
+    g.RULES(field::rules::identify_fee) = 20;
     give(kRow, 1, 25);
     const struct {
         float mode;
@@ -146,9 +148,9 @@ TEST_F(ItemsTest, Hyoji2PricesByServiceAndCharm) {
     };
     for (const auto& c : cases) {
         g.WORK.list_mode = c.mode;
-        g.RULES(rules::buy_back_rate) = c.sell_percent;
-        g.RULES(rules::ability_in_use + 7) = c.charm_used;
-        g.ROSTER(kRow, roster::abilities + 3) = static_cast<float>(c.charm);
+        g.RULES(field::rules::buy_back_rate) = c.sell_percent;
+        g.RULES(field::rules::ability_in_use + 7) = c.charm_used;
+        g.ROSTER(kRow, field::roster::abilities + 3) = static_cast<float>(c.charm);
         set_item_price(g, 25, c.price);
         HYOJI2(g);
         EXPECT_EQ(service_price(g, kRow, static_cast<int>(c.mode), 25), c.listed);

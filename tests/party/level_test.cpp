@@ -2,6 +2,10 @@
 #include <limits>
 
 #include "party_fixture.h"
+#include "data/battle_state.h"
+#include "data/characters.h"
+#include "data/classes.h"
+#include "data/rules.h"
 
 namespace {
 
@@ -29,39 +33,39 @@ constexpr LevelCase kCases[] = {
 TEST(Lvcalc, AnswersTheExperienceForTheNextLevel) {
     for (const LevelCase& c : kCases) {
         PartyGame t;
-        t.g.CLASSES(3, classes::exp_base) = c.base;
+        t.g.CLASSES(3, field::classes::exp_base) = c.base;
         t.g.LEVEL_FACTORS(3) = c.factor;
-        t.g.RULES(rules::exp_growth_stop) = static_cast<float>(c.stop);
-        t.g.ROSTER(7, roster::profile) = 10203;  // female, alignment 2, class 3
-        t.g.ROSTER(7, roster::level) = c.level;
+        t.g.RULES(field::rules::exp_growth_stop) = static_cast<float>(c.stop);
+        t.g.ROSTER(7, field::roster::profile) = 10203;  // female, alignment 2, class 3
+        t.g.ROSTER(7, field::roster::level) = c.level;
         t.g.WORK.current_char = 7;
-        const float before = t.g.ROSTER(7, roster::level);
+        const float before = t.g.ROSTER(7, field::roster::level);
         LVCALC(t.g);
-        EXPECT_EQ(t.g.EXP_RESULTS(exp_results::next_level), c.need)
+        EXPECT_EQ(t.g.EXP_RESULTS(field::exp_results::next_level), c.need)
             << "base " << c.base << " factor " << c.factor << " stop " << c.stop << " level " << c.level;
-        EXPECT_EQ(t.g.ROSTER(7, roster::level), before);
+        EXPECT_EQ(t.g.ROSTER(7, field::roster::level), before);
     }
 }
 
 TEST(Lvcalc, ALevelBeyondPlayIsHeldAtTheLargestAnswer) {
     PartyGame t;
-    t.g.CLASSES(0, classes::exp_base) = 1000;
+    t.g.CLASSES(0, field::classes::exp_base) = 1000;
     t.g.LEVEL_FACTORS(0) = 2;
-    t.g.RULES(rules::exp_growth_stop) = 15;
+    t.g.RULES(field::rules::exp_growth_stop) = 15;
     t.g.WORK.current_char = 0;
     // 16,384,000 + 246 steps of 8,192,000, just inside the 32-bit range; 15 levels more are not.
-    t.g.ROSTER(0, roster::level) = 261;
+    t.g.ROSTER(0, field::roster::level) = 261;
     LVCALC(t.g);
-    EXPECT_EQ(t.g.EXP_RESULTS(exp_results::next_level), 2031616000);
-    t.g.ROSTER(0, roster::level) = 276;
+    EXPECT_EQ(t.g.EXP_RESULTS(field::exp_results::next_level), 2031616000);
+    t.g.ROSTER(0, field::roster::level) = 276;
     LVCALC(t.g);
-    EXPECT_EQ(t.g.EXP_RESULTS(exp_results::next_level), std::numeric_limits<std::int32_t>::max());
-    t.g.CLASSES(0, classes::exp_base) = 5000;
+    EXPECT_EQ(t.g.EXP_RESULTS(field::exp_results::next_level), std::numeric_limits<std::int32_t>::max());
+    t.g.CLASSES(0, field::classes::exp_base) = 5000;
     t.g.LEVEL_FACTORS(0) = 3;
-    t.g.RULES(rules::exp_growth_stop) = 19;
-    t.g.ROSTER(0, roster::level) = 999;
+    t.g.RULES(field::rules::exp_growth_stop) = 19;
+    t.g.ROSTER(0, field::roster::level) = 999;
     LVCALC(t.g);
-    EXPECT_EQ(t.g.EXP_RESULTS(exp_results::next_level), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(t.g.EXP_RESULTS(field::exp_results::next_level), std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "data/battle_state.h"
 #include "party_fixture.h"
 #include "platform/platform.h"
+#include "data/characters.h"
+#include "data/rules.h"
 
 namespace {
 
-namespace ms = member_state;
 
 struct OrderTest : PartyTest {
     // Party slot s holds roster row rows[s - 1]; each member's MEMBER_STATE row is tagged with
@@ -15,14 +17,14 @@ struct OrderTest : PartyTest {
     void form(const std::vector<int>& rows, const std::vector<float>& status) {
         g.PARTY.fill(0);
         g.MEMBER_STATE.fill(0);
-        g.PARTY(party::floor_facing) = 100;
+        g.PARTY(field::party::floor_facing) = 100;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const int r = rows[i];
-            g.PARTY(party::members + static_cast<int>(i)) = static_cast<float>(r + 1);
-            g.ROSTER(r, roster::status) = status[static_cast<std::size_t>(r)];
-            for (int f = 0; f < ms::fields; ++f) g.MEMBER_STATE(static_cast<int>(i), f) = static_cast<float>(100 + r);
+            g.PARTY(field::party::members + static_cast<int>(i)) = static_cast<float>(r + 1);
+            g.ROSTER(r, field::roster::status) = status[static_cast<std::size_t>(r)];
+            for (int f = 0; f < field::member_state::fields; ++f) g.MEMBER_STATE(static_cast<int>(i), f) = static_cast<float>(100 + r);
         }
-        g.PARTY(party::size) = static_cast<float>(rows.size());
+        g.PARTY(field::party::size) = static_cast<float>(rows.size());
     }
     void march(const std::vector<int>& rows) {
         g.MARCHING_ORDER.fill(0);
@@ -31,17 +33,17 @@ struct OrderTest : PartyTest {
     }
     std::vector<int> members() const {
         std::vector<int> out;
-        for (int s = 1; s <= static_cast<int>(g.PARTY(party::size)); ++s) out.push_back(row_of_slot(s));
+        for (int s = 1; s <= static_cast<int>(g.PARTY(field::party::size)); ++s) out.push_back(row_of_slot(s));
         return out;
     }
     // Every member's MEMBER_STATE row went with it; the rows and slots past the party are empty.
     void expect_rows_follow() const {
-        const int n = static_cast<int>(g.PARTY(party::size));
+        const int n = static_cast<int>(g.PARTY(field::party::size));
         for (int s = 1; s <= 8; ++s) {
             const float want = s <= n ? static_cast<float>(100 + row_of_slot(s)) : 0;
-            for (int f = 0; f < ms::fields; ++f) ASSERT_EQ(g.MEMBER_STATE(s - 1, f), want) << "slot " << s;
+            for (int f = 0; f < field::member_state::fields; ++f) ASSERT_EQ(g.MEMBER_STATE(s - 1, f), want) << "slot " << s;
             if (s > n) {
-                ASSERT_EQ(g.PARTY(party::members - 1 + s), 0) << "slot " << s;
+                ASSERT_EQ(g.PARTY(field::party::members - 1 + s), 0) << "slot " << s;
             }
         }
     }
@@ -59,8 +61,8 @@ TEST_F(OrderTest, Cchec2SortsEveryOrderOfConditions) {
     do {
         form(order, status);
         march(order);
-        g.ROSTER(6, roster::level) = 3007;
-        g.ROSTER(6, roster::hp) = 5;
+        g.ROSTER(6, field::roster::level) = 3007;
+        g.ROSTER(6, field::roster::hp) = 5;
         CCHEC2(g);
         std::vector<int> want;
         for (int k = 0; k < 3; ++k)
@@ -73,20 +75,20 @@ TEST_F(OrderTest, Cchec2SortsEveryOrderOfConditions) {
             if (r != 6) marching.push_back(r + 1);
         marching.push_back(0);
         for (int k = 0; k < 7; ++k) ASSERT_EQ(g.MARCHING_ORDER(k), marching[static_cast<std::size_t>(k)]);
-        ASSERT_EQ(g.ROSTER(6, roster::level), 0);
-        ASSERT_EQ(g.ROSTER(6, roster::hp), 0);
+        ASSERT_EQ(g.ROSTER(6, field::roster::level), 0);
+        ASSERT_EQ(g.ROSTER(6, field::roster::hp), 0);
     } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST_F(OrderTest, Cchec2WithOnlyALostMemberEmptiesTheParty) {
     join(4, "Ａ", 30000);
-    g.ROSTER(4, roster::left_position) = 10203;
+    g.ROSTER(4, field::roster::left_position) = 10203;
     g.MARCHING_ORDER(0) = 5;
     CCHEC2(g);
-    EXPECT_EQ(g.PARTY(party::size), 0);
-    EXPECT_EQ(g.PARTY(party::members), 0);
+    EXPECT_EQ(g.PARTY(field::party::size), 0);
+    EXPECT_EQ(g.PARTY(field::party::members), 0);
     EXPECT_EQ(g.MARCHING_ORDER(0), 0);
-    EXPECT_EQ(g.ROSTER(4, roster::left_position), 0);
+    EXPECT_EQ(g.ROSTER(4, field::roster::left_position), 0);
     for (int r = 0; r < 24; ++r) EXPECT_EQ(row(r), "") << r;
 }
 
@@ -100,7 +102,7 @@ TEST_F(OrderTest, Cchec2LeavesMarchingOrderAloneWhenTheLostMemberIsNotInIt) {
 }
 
 TEST_F(OrderTest, Cchec2RedrawsRowsWithBarsAndConditions) {
-    g.RULES(rules::use_alignments) = 0;
+    g.RULES(field::rules::use_alignments) = 0;
     join(0, "ふつう", 1, 20, 20);
     join(1, "どく", 1001, 20, 20);
     join(2, "けが", 1, 5, 20);
@@ -108,8 +110,8 @@ TEST_F(OrderTest, Cchec2RedrawsRowsWithBarsAndConditions) {
     join(4, "いし", 10001, 20, 20);
     join(5, "ねむり", 11, 20, 20);
     join(6, "しぼう", 20000, 0, 20);
-    g.MEMBER_STATE(3, ms::ac) = 4;
-    g.ROSTER(3, roster::ac_bonus) = 6;
+    g.MEMBER_STATE(3, field::member_state::ac) = 4;
+    g.ROSTER(3, field::roster::ac_bonus) = 6;
     g.WORK.display_mode = 5;
     CCHEC2(g);
     EXPECT_EQ(g.WORK.display_mode, 2);

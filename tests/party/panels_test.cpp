@@ -1,11 +1,13 @@
 #include <string>
 
+#include "data/battle_state.h"
 #include "party_fixture.h"
 #include "platform/platform.h"
+#include "data/characters.h"
+#include "data/rules.h"
 
 namespace {
 
-namespace ms = member_state;
 
 struct PanelTest : PartyTest {
     PanelTest() { g.WORK.panel_row = 15; }
@@ -24,20 +26,20 @@ struct PanelTest : PartyTest {
 
 TEST_F(PanelTest, HyojiDrawsTheMemberLine) {
     join(3, "アルフレッド", 1, 5, 30);
-    g.ROSTER(3, roster::ac_bonus) = 4;
+    g.ROSTER(3, field::roster::ac_bonus) = 4;
     make_item(40, {.kind = 1, .ac = -8});
     give(3, 1, 40, 1);
-    g.ROSTER(3, roster::profile) = 301;  // evil, class 1
+    g.ROSTER(3, field::roster::profile) = 301;  // evil, class 1
     g.scr.locate(16, 79);
     g.scr.print("X");
     HYOJI(g);
     EXPECT_EQ(row(16), "             アルフレッド      Ｅ  魔術師        -2       5 / 30     正常      X");
-    EXPECT_EQ(g.MEMBER_STATE(0, ms::ac), 2);  // recomputed first
+    EXPECT_EQ(g.MEMBER_STATE(0, field::member_state::ac), 2);  // recomputed first
     EXPECT_EQ(at(16, 49, 51), "-2");
     EXPECT_EQ(at(16, 55, 64), "   5 / 30");
     EXPECT_EQ(g.scr.color(), 6);
 
-    g.RULES(rules::use_alignments) = 0;
+    g.RULES(field::rules::use_alignments) = 0;
     HYOJI(g);
     EXPECT_EQ(at(16, 31, 32), "");
 }
@@ -58,7 +60,7 @@ TEST_F(PanelTest, HyojiShowsConditionsInTheDungeonOnly) {
         t.join(0, "Ａ", c.code);
         HYOJI(t.g);
         EXPECT_EQ(t.at(16, 68), c.shown) << c.code;
-        t.g.PARTY(party::floor_facing) = 3;  // in town
+        t.g.PARTY(field::party::floor_facing) = 3;  // in town
         HYOJI(t.g);
         EXPECT_EQ(t.at(16, 65), "") << c.code;
     }
@@ -71,9 +73,9 @@ TEST_F(PanelTest, HyojiMarksTheHitPointChange) {
     } cases[] = {{1, 0, ""}, {1, 2, "+"}, {1, -1, "-"}, {1001, 3, "-"}};
     for (const auto& c : cases) {
         g.PARTY.fill(0);
-        g.PARTY(party::floor_facing) = 100;
+        g.PARTY(field::party::floor_facing) = 100;
         join(0, "Ａ", c.code);
-        g.MEMBER_STATE(0, ms::hp_per_step) = c.change;
+        g.MEMBER_STATE(0, field::member_state::hp_per_step) = c.change;
         HYOJI(g);
         EXPECT_EQ(at(16, 54, 54), c.mark) << c.code << " " << c.change;
     }
@@ -99,7 +101,7 @@ TEST_F(PanelTest, HyojiDrawsBelowThePanelRowAndNothingElse) {
     }
     // An empty party draws nothing.
     g.scr.cls();
-    g.PARTY(party::size) = 0;
+    g.PARTY(field::party::size) = 0;
     HYOJI(g);
     for (int r = 0; r < 24; ++r) EXPECT_EQ(row(r), "");
 }
@@ -108,10 +110,10 @@ TEST_F(PanelTest, Hyoji1RewritesMarksHitPointsAndTheFallen) {
     join(0, "Ａ", 1, 12, 20);
     join(1, "Ｂ", 1, 7, 20);
     HYOJI(g);
-    g.ROSTER(0, roster::hp) = 9;
-    g.MEMBER_STATE(0, ms::hp_per_step) = -1;
-    g.ROSTER(1, roster::status) = 25000;
-    g.ROSTER(1, roster::max_hp) = 99;  // not rewritten
+    g.ROSTER(0, field::roster::hp) = 9;
+    g.MEMBER_STATE(0, field::member_state::hp_per_step) = -1;
+    g.ROSTER(1, field::roster::status) = 25000;
+    g.ROSTER(1, field::roster::max_hp) = 99;  // not rewritten
     g.WORK.display_mode = 2;
     HYOJI1(g);
     EXPECT_EQ(at(16, 54, 64), "   12 / 20");
@@ -137,10 +139,10 @@ TEST_F(PanelTest, Hyoji4BoxesMembersInTwoColumns) {
 }
 
 TEST_F(PanelTest, Hyoji5DrawsTheFramedTownPanel) {
-    g.RULES(rules::use_alignments) = 0;
+    g.RULES(field::rules::use_alignments) = 0;
     join(5, "アルフレッド", 1001, 8, 12);
-    g.MEMBER_STATE(0, ms::hp_per_step) = 2;
-    g.MEMBER_STATE(0, ms::ac) = -40;  // recomputed
+    g.MEMBER_STATE(0, field::member_state::hp_per_step) = 2;
+    g.MEMBER_STATE(0, field::member_state::ac) = -40;  // recomputed
     HYOJI5(g);
     EXPECT_EQ(row(8), "         1   アルフレッド          戦士           10  -   8 / 12");
     EXPECT_TRUE(framed(86, 139, 218, 166));
@@ -170,20 +172,20 @@ TEST_F(PanelTest, Hyoji7DrawsTheWideTable) {
     g.scr.print("gone");
     for (int r = 0; r < 8; ++r) join(r, "仲間", 1, 30, 40);
     join(8, "アルフレッド", 1001, 3, 40);
-    g.PARTY(party::size) = 8;
-    g.PARTY(party::members + 7) = 9;
-    g.ROSTER_TOTALS(8, roster_totals::experience) = 123456;
-    g.ROSTER_TOTALS(8, roster_totals::gold) = 1000000000;
-    g.ROSTER_TOTALS(8, roster_totals::holy_now) = 123;
-    g.ROSTER_TOTALS(8, roster_totals::magic_now) = 9;
-    g.RULES(rules::holy_max_level) = 3;
-    g.RULES(rules::magic_max_level) = 1;
-    g.RULES(rules::ability_in_use + 2) = 0;
-    g.RULES(rules::ability_in_use + 5) = 0;
-    g.ROSTER(8, roster::abilities) = 1011;
-    g.ROSTER(8, roster::abilities + 1) = 1213;
-    g.ROSTER(8, roster::abilities + 2) = 1415;
-    g.ROSTER(8, roster::abilities + 3) = 1617;
+    g.PARTY(field::party::size) = 8;
+    g.PARTY(field::party::members + 7) = 9;
+    g.ROSTER_TOTALS(8, field::roster_totals::experience) = 123456;
+    g.ROSTER_TOTALS(8, field::roster_totals::gold) = 1000000000;
+    g.ROSTER_TOTALS(8, field::roster_totals::holy_now) = 123;
+    g.ROSTER_TOTALS(8, field::roster_totals::magic_now) = 9;
+    g.RULES(field::rules::holy_max_level) = 3;
+    g.RULES(field::rules::magic_max_level) = 1;
+    g.RULES(field::rules::ability_in_use + 2) = 0;
+    g.RULES(field::rules::ability_in_use + 5) = 0;
+    g.ROSTER(8, field::roster::abilities) = 1011;
+    g.ROSTER(8, field::roster::abilities + 1) = 1213;
+    g.ROSTER(8, field::roster::abilities + 2) = 1415;
+    g.ROSTER(8, field::roster::abilities + 3) = 1617;
     HYOJI7(g);
     EXPECT_EQ(row(23), "");
     EXPECT_EQ(row(21), "8 アルフレッド   Ｇ  戦士            10   -   3 / 40        123456   1000000000");
@@ -191,9 +193,9 @@ TEST_F(PanelTest, Hyoji7DrawsTheWideTable) {
     EXPECT_TRUE(framed(12, 378, 638, 412));
     EXPECT_EQ(at(0, 0, 5), "1 仲間");
 
-    g.RULES(rules::spell_use_mode) = 2;
-    g.ROSTER_TOTALS(8, roster_totals::holy_now) = 250;
-    g.ROSTER_TOTALS(8, roster_totals::magic_now) = 12345;
+    g.RULES(field::rules::spell_use_mode) = 2;
+    g.ROSTER_TOTALS(8, field::roster_totals::holy_now) = 250;
+    g.ROSTER_TOTALS(8, field::roster_totals::magic_now) = 12345;
     HYOJI7(g);
     EXPECT_EQ(at(22, 46), "  250          12345");
 }

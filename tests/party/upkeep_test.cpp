@@ -1,9 +1,10 @@
+#include "data/battle_state.h"
 #include "party_fixture.h"
 #include "platform/platform.h"
+#include "data/characters.h"
 
 namespace {
 
-namespace ms = member_state;
 
 struct UpkeepTest : PartyTest {
     UpkeepTest() {
@@ -15,11 +16,11 @@ struct UpkeepTest : PartyTest {
     }
     // Health and luck (stored abilities 1 and 6) of roster row r.
     void resist(int r, int health, int luck) {
-        g.ROSTER(r, roster::abilities) = static_cast<float>(health);
-        g.ROSTER(r, roster::abilities + 3) = static_cast<float>(luck * 100);
+        g.ROSTER(r, field::roster::abilities) = static_cast<float>(health);
+        g.ROSTER(r, field::roster::abilities + 3) = static_cast<float>(luck * 100);
     }
-    float hp(int r) const { return g.ROSTER(r, roster::hp); }
-    float change(int s) const { return g.MEMBER_STATE(s - 1, ms::hp_per_step); }
+    float hp(int r) const { return g.ROSTER(r, field::roster::hp); }
+    float change(int s) const { return g.MEMBER_STATE(s - 1, field::member_state::hp_per_step); }
 };
 
 TEST_F(UpkeepTest, Cchec5CountsEquippedItemsBelongingsAndItemsThatWorkWhenCarried) {
@@ -31,7 +32,7 @@ TEST_F(UpkeepTest, Cchec5CountsEquippedItemsBelongingsAndItemsThatWorkWhenCarrie
     };
     join(3, "Ａ", 20000);  // conditions do not matter here
     for (const auto& c : cases) {
-        g.ROSTER(3, roster::items) = 0;
+        g.ROSTER(3, field::roster::items) = 0;
         give(3, 1, c.item, c.equip);
         CCHEC5(g);
         EXPECT_EQ(change(1), c.change) << c.item << " " << c.equip;
@@ -56,10 +57,10 @@ TEST_F(UpkeepTest, PoisonDamageAndTheResistanceRoll) {
     for (const auto& c : cases) {
         PartyGame t;
         t.join(4, "Ａ", 1001, c.max_hp, c.max_hp);
-        t.g.ROSTER(4, roster::abilities) = static_cast<float>(c.health);
-        t.g.ROSTER(4, roster::abilities + 3) = static_cast<float>(c.luck * 100);
+        t.g.ROSTER(4, field::roster::abilities) = static_cast<float>(c.health);
+        t.g.ROSTER(4, field::roster::abilities + 3) = static_cast<float>(c.luck * 100);
         CCHEC(t.g);
-        EXPECT_EQ(t.g.ROSTER(4, roster::hp), c.after) << c.max_hp << " " << c.health;
+        EXPECT_EQ(t.g.ROSTER(4, field::roster::hp), c.after) << c.max_hp << " " << c.health;
         EXPECT_EQ(t.at(16, 54, 64), c.shown);
     }
 }
@@ -73,8 +74,8 @@ TEST_F(UpkeepTest, RegenerationSavesFromPoisonAndStopsAtTheMaximum) {
     EXPECT_EQ(hp(4), 4);
     EXPECT_EQ(change(1), 3);
     EXPECT_EQ(at(16, 54, 64), "+   4 / 100");
-    g.ROSTER(4, roster::status) = 1;
-    g.ROSTER(4, roster::hp) = 99;
+    g.ROSTER(4, field::roster::status) = 1;
+    g.ROSTER(4, field::roster::hp) = 99;
     CCHEC(g);
     EXPECT_EQ(hp(4), 100);
 }
@@ -96,10 +97,10 @@ TEST_F(UpkeepTest, ADrainPausesOnlyWhileSomeItemRegenerates) {
     t.make_item(64, {.kind = 5, .hp = -2});
     t.give(5, 1, 64, 1);
     CCHEC(t.g);
-    EXPECT_EQ(t.g.ROSTER(5, roster::hp), 1);
+    EXPECT_EQ(t.g.ROSTER(5, field::roster::hp), 1);
     CCHEC(t.g);
-    EXPECT_EQ(t.g.ROSTER(5, roster::hp), 0);
-    EXPECT_EQ(t.g.ROSTER(5, roster::status), 20000);
+    EXPECT_EQ(t.g.ROSTER(5, field::roster::hp), 0);
+    EXPECT_EQ(t.g.ROSTER(5, field::roster::status), 20000);
     // The clean-up ran: the dead member went behind the living one and its row was redrawn.
     EXPECT_EQ(t.row_of_slot(1), 6);
     EXPECT_EQ(t.row_of_slot(2), 5);
@@ -111,8 +112,8 @@ TEST_F(UpkeepTest, PoisonKillsAndTheCleanUpRunsAfterEveryone) {
     join(2, "Ｂ", 1, 50, 50);
     join(3, "Ｃ", 1011, 4, 60);
     CCHEC(g);
-    EXPECT_EQ(g.ROSTER(1, roster::status), 20000);
-    EXPECT_EQ(g.ROSTER(3, roster::status), 20000);
+    EXPECT_EQ(g.ROSTER(1, field::roster::status), 20000);
+    EXPECT_EQ(g.ROSTER(3, field::roster::status), 20000);
     EXPECT_EQ(hp(1), 0);
     EXPECT_EQ(hp(3), 0);
     EXPECT_EQ(row_of_slot(1), 2);
@@ -127,7 +128,7 @@ TEST_F(UpkeepTest, TheFallenLoseTheirHitPointsWithoutARoll) {
     join(1, "Ａ", 25000, 7, 20);
     join(2, "Ｂ", 1, 5, 20);
     give(1, 1, 61);
-    g.MEMBER_STATE(0, ms::hp_per_step) = 4;
+    g.MEMBER_STATE(0, field::member_state::hp_per_step) = 4;
     CCHEC(g);
     EXPECT_EQ(hp(1), 0);
     EXPECT_EQ(change(1), 0);
@@ -151,7 +152,7 @@ TEST_F(UpkeepTest, NothingIsDrawnWithPicturesFirstOrOnTheTestPlayMap) {
         t.g.WORK.test_play = test_play;
         t.join(4, "Ａ", 1001, 100, 100);
         CCHEC(t.g);
-        EXPECT_EQ(t.g.ROSTER(4, roster::hp), 90);
+        EXPECT_EQ(t.g.ROSTER(4, field::roster::hp), 90);
         EXPECT_EQ(t.row(16), "");
     }
 }

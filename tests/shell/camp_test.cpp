@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "data/fields.h"
 #include "data/fixture.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
@@ -9,6 +8,7 @@
 #include "platform/platform.h"
 #include "data/vocabulary.h"
 #include "scenario/scenario.h"
+#include "data/characters.h"
 
 namespace {
 
@@ -33,30 +33,30 @@ TEST(ShareGold, SharesEvenlyWithTheRemainderLast) {
     for (const Case& c : cases) {
         ShellGame t;
         const int n = static_cast<int>(c.purses.size());
-        t.g.PARTY(party::size) = static_cast<float>(n);
+        t.g.PARTY(field::party::size) = static_cast<float>(n);
         for (int m = 1; m <= n; ++m) {
             t.g.PARTY(m) = static_cast<float>(m);
-            t.g.ROSTER_TOTALS(m - 1, roster_totals::gold) = c.purses[static_cast<size_t>(m - 1)];
+            t.g.ROSTER_TOTALS(m - 1, field::roster_totals::gold) = c.purses[static_cast<size_t>(m - 1)];
         }
         SHARE_GOLD(t.g);
         std::vector<std::int32_t> got;
-        for (int m = 0; m < n; ++m) got.push_back(t.g.ROSTER_TOTALS(m, roster_totals::gold));
+        for (int m = 0; m < n; ++m) got.push_back(t.g.ROSTER_TOTALS(m, field::roster_totals::gold));
         EXPECT_EQ(got, c.after) << c.purses[0] << " " << c.purses[1];
     }
 }
 
 TEST_F(ShellTest, ShareGoldFollowsTheMarchingOrder) {
-    g.PARTY(party::size) = 3;
+    g.PARTY(field::party::size) = 3;
     g.PARTY(1) = 3;
     g.PARTY(2) = 1;
     g.PARTY(3) = 2;
-    g.ROSTER_TOTALS(0, roster_totals::gold) = 10;
-    g.ROSTER_TOTALS(4, roster_totals::gold) = 50;  // not in the party
+    g.ROSTER_TOTALS(0, field::roster_totals::gold) = 10;
+    g.ROSTER_TOTALS(4, field::roster_totals::gold) = 50;  // not in the party
     SHARE_GOLD(g);
-    EXPECT_EQ(g.ROSTER_TOTALS(2, roster_totals::gold), 3);
-    EXPECT_EQ(g.ROSTER_TOTALS(0, roster_totals::gold), 3);
-    EXPECT_EQ(g.ROSTER_TOTALS(1, roster_totals::gold), 4);
-    EXPECT_EQ(g.ROSTER_TOTALS(4, roster_totals::gold), 50);
+    EXPECT_EQ(g.ROSTER_TOTALS(2, field::roster_totals::gold), 3);
+    EXPECT_EQ(g.ROSTER_TOTALS(0, field::roster_totals::gold), 3);
+    EXPECT_EQ(g.ROSTER_TOTALS(1, field::roster_totals::gold), 4);
+    EXPECT_EQ(g.ROSTER_TOTALS(4, field::roster_totals::gold), 50);
 }
 
 // Whether drawing colour c shows anywhere in the rectangle.
@@ -114,20 +114,20 @@ struct SaveTest : ShellTest {
         fixture::write_scenario(writer, 1);
         saved_before = dir.read("1-C.DAT");
         fixture::fill_scenario(g);
-        g.PARTY(party::size) = 3;
+        g.PARTY(field::party::size) = 3;
         for (int m = 1; m <= 3; ++m) g.PARTY(m) = static_cast<float>(m);
-        g.PARTY(party::floor_facing) = 203;
-        g.PARTY(party::levitate) = 2;
-        g.PARTY(party::levitate_timer) = 7;
-        g.PARTY(party::invisible_timer) = 3;
+        g.PARTY(field::party::floor_facing) = 203;
+        g.PARTY(field::party::levitate) = 2;
+        g.PARTY(field::party::levitate_timer) = 7;
+        g.PARTY(field::party::invisible_timer) = 3;
     }
 };
 
 TEST_F(SaveTest, DisbandEmptiesTheRecordOfTheParty) {
     DISBAND_SAVE(g);
     for (int i = 0; i <= 18; ++i) EXPECT_EQ(g.PARTY(i), 0) << i;
-    EXPECT_EQ(g.PARTY(party::levitate_timer), 7);
-    EXPECT_EQ(g.PARTY(party::invisible_timer), 3);
+    EXPECT_EQ(g.PARTY(field::party::levitate_timer), 7);
+    EXPECT_EQ(g.PARTY(field::party::invisible_timer), 3);
     EXPECT_NE(dir.read("1-C.DAT"), saved_before);
 }
 
@@ -141,9 +141,9 @@ TEST_F(SaveTest, SavingKeepsThePartyAndTheSettingsLeaveMemoryAlone) {
     w.bgm_kind = 2;
     const float off_field = g.ROSTER(18, 13), kind_field = g.ROSTER(19, 13);
     SAVE_CHARACTERS(g);
-    EXPECT_EQ(g.PARTY(party::size), 3);
-    EXPECT_EQ(g.PARTY(party::floor_facing), 203);
-    EXPECT_EQ(g.PARTY(party::levitate), 0);
+    EXPECT_EQ(g.PARTY(field::party::size), 3);
+    EXPECT_EQ(g.PARTY(field::party::floor_facing), 203);
+    EXPECT_EQ(g.PARTY(field::party::levitate), 0);
     EXPECT_EQ(g.ROSTER(18, 13), off_field);
     EXPECT_EQ(g.ROSTER(19, 13), kind_field);
     EXPECT_EQ(g.SHOP_STOCK(0), 4900);
@@ -157,15 +157,15 @@ namespace {
 TEST(Camp, ItsEntriesLeadIntoTheShellAndBack) {
     harness::Run r(S().click(241, 380).click(242, 364).click(458, 395).key("x").key("8").key("0").key("0").key("x"));
     FILL_DEFAULTS(r.g);
-    r.g.PARTY(party::size) = 2;
+    r.g.PARTY(field::party::size) = 2;
     r.g.PARTY(1) = 1;
     r.g.PARTY(2) = 2;
-    r.g.ROSTER_TOTALS(0, roster_totals::gold) = 10;
-    r.g.ROSTER_TOTALS(1, roster_totals::gold) = 1;
+    r.g.ROSTER_TOTALS(0, field::roster_totals::gold) = 10;
+    r.g.ROSTER_TOTALS(1, field::roster_totals::gold) = 1;
     r.run(Section::DUNGEON_ENTRY);
     EXPECT_TRUE(r.p.script_done());
-    EXPECT_EQ(r.g.ROSTER_TOTALS(0, roster_totals::gold), 5);
-    EXPECT_EQ(r.g.ROSTER_TOTALS(1, roster_totals::gold), 6);
+    EXPECT_EQ(r.g.ROSTER_TOTALS(0, field::roster_totals::gold), 5);
+    EXPECT_EQ(r.g.ROSTER_TOTALS(1, field::roster_totals::gold), 6);
     EXPECT_EQ(r.g.section_trail,
               (std::vector<Section>{Section::DUNGEON_ENTRY, Section::TOWN_SCREEN, Section::TOWN_MENU}));
 }

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "data/fields.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
 #include "ui/ui.h"
 #include "shell_fixture.h"
 #include "support/harness.h"
+#include "data/characters.h"
 
 namespace {
 
@@ -169,7 +169,7 @@ TEST(EnterEditor, ExitCodesAndTheTestPlayMark) {
         harness::Run r(plat::Script().key(c.key).close());
         r.g.WORK.test_play = c.test_play;
         r.g.WORK.play_ready = c.play_ready;
-        r.g.PARTY(party::floor_facing) = c.floor_facing;
+        r.g.PARTY(field::party::floor_facing) = c.floor_facing;
         r.g.FILE_STEMS(1) = "7";
         r.g.FILE_STEMS(2) = "C:\\X\\5";
         r.run(Section::ENTER_EDITOR);

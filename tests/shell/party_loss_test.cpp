@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "data/fields.h"
 #include "data/fixture.h"
 #include "shell/shell.h"
 #include "ui/ui.h"
@@ -8,6 +7,7 @@
 #include "platform/platform.h"
 #include "program/program.h"
 #include "data/vocabulary.h"
+#include "data/characters.h"
 
 namespace {
 
@@ -28,17 +28,17 @@ struct LossRun {
         FILL_DEFAULTS(g);
         fixture::fill_scenario(g);
         const float status[6] = {1, 1001, 10001, 20000, 25000, 30000};
-        g.PARTY(party::size) = 6;
+        g.PARTY(field::party::size) = 6;
         for (int m = 1; m <= 6; ++m) {
             g.PARTY(m) = static_cast<float>(7 - m);  // rows 5, 4, ..., 0 in marching order
-            g.ROSTER(6 - m, roster::status) = status[m - 1];
+            g.ROSTER(6 - m, field::roster::status) = status[m - 1];
         }
-        g.ROSTER(5, roster::level) = 7;
-        g.ROSTER(4, roster::level) = 2005;
-        g.PARTY(party::floor_facing) = 301;
-        g.PARTY(party::position) = 412;
-        g.PARTY(party::levitate_timer) = 7;
-        g.PARTY(party::invisible_timer) = 9;
+        g.ROSTER(5, field::roster::level) = 7;
+        g.ROSTER(4, field::roster::level) = 2005;
+        g.PARTY(field::party::floor_facing) = 301;
+        g.PARTY(field::party::position) = 412;
+        g.PARTY(field::party::levitate_timer) = 7;
+        g.PARTY(field::party::invisible_timer) = 9;
         g.MEMBER_STATE(2, 5) = 4;
         g.CURRENT_FLOOR = 3;
     }
@@ -64,15 +64,15 @@ TEST(PartyLoss, AWipeMarksTheLivingDeadWhereTheyStoodAndSaves) {
     const float want[6] = {20000, 20000, 20000, 20000, 25000, 30000};
     for (int m = 1; m <= 6; ++m) {
         const int row = 6 - m;
-        EXPECT_EQ(g.ROSTER(row, roster::status), want[m - 1]) << row;
-        EXPECT_EQ(g.ROSTER(row, roster::left_position), 10412) << row;
-        EXPECT_EQ(static_cast<int>(g.ROSTER(row, roster::level)) / 1000, 3) << row;
+        EXPECT_EQ(g.ROSTER(row, field::roster::status), want[m - 1]) << row;
+        EXPECT_EQ(g.ROSTER(row, field::roster::left_position), 10412) << row;
+        EXPECT_EQ(static_cast<int>(g.ROSTER(row, field::roster::level)) / 1000, 3) << row;
     }
-    EXPECT_EQ(g.ROSTER(5, roster::level), 3007);
-    EXPECT_EQ(g.ROSTER(4, roster::level), 3005);
+    EXPECT_EQ(g.ROSTER(5, field::roster::level), 3007);
+    EXPECT_EQ(g.ROSTER(4, field::roster::level), 3005);
     for (int i = 0; i <= 18; ++i) EXPECT_EQ(g.PARTY(i), 0) << i;
-    EXPECT_EQ(g.PARTY(party::levitate_timer), 7);
-    EXPECT_EQ(g.PARTY(party::invisible_timer), 9);
+    EXPECT_EQ(g.PARTY(field::party::levitate_timer), 7);
+    EXPECT_EQ(g.PARTY(field::party::invisible_timer), 9);
     EXPECT_EQ(g.MEMBER_STATE(2, 5), 0);
     // The place's music was stopped first; the town menu starts none.
     EXPECT_EQ(l.r.media_log(), std::vector<std::string>{"CLOSE MIDI1"});
@@ -80,19 +80,19 @@ TEST(PartyLoss, AWipeMarksTheLivingDeadWhereTheyStoodAndSaves) {
     Reloaded back(l.r);
     ASSERT_NE(std::find(back.g.section_trail.begin(), back.g.section_trail.end(), Section::PREPARE_PLAY),
               back.g.section_trail.end());
-    EXPECT_EQ(back.g.ROSTER(5, roster::level), 3007);
-    EXPECT_EQ(back.g.ROSTER(4, roster::level), 3005);
-    EXPECT_EQ(back.g.ROSTER(3, roster::status), 20000);
-    EXPECT_EQ(back.g.ROSTER(0, roster::status), 30000);
-    EXPECT_EQ(back.g.ROSTER(0, roster::left_position), 10412);
-    EXPECT_EQ(back.g.PARTY(party::size), 0);
+    EXPECT_EQ(back.g.ROSTER(5, field::roster::level), 3007);
+    EXPECT_EQ(back.g.ROSTER(4, field::roster::level), 3005);
+    EXPECT_EQ(back.g.ROSTER(3, field::roster::status), 20000);
+    EXPECT_EQ(back.g.ROSTER(0, field::roster::status), 30000);
+    EXPECT_EQ(back.g.ROSTER(0, field::roster::left_position), 10412);
+    EXPECT_EQ(back.g.PARTY(field::party::size), 0);
 }
 
 TEST(PartyLoss, RockLosesEveryone) {
     LossRun l(plat::Script().idle(20).click(5, 5));
     l.r.run(Section::IN_ROCK);
-    for (int row = 0; row < 6; ++row) EXPECT_EQ(l.r.g.ROSTER(row, roster::status), 30000) << row;
-    EXPECT_EQ(l.r.g.ROSTER(5, roster::level), 3007);
+    for (int row = 0; row < 6; ++row) EXPECT_EQ(l.r.g.ROSTER(row, field::roster::status), 30000) << row;
+    EXPECT_EQ(l.r.g.ROSTER(5, field::roster::level), 3007);
     EXPECT_NE(l.r.file("1-C.DAT"), l.saved_before);
     EXPECT_EQ(l.r.g.section_trail.back(), Section::TOWN_MENU);
 }
@@ -102,7 +102,7 @@ TEST(PartyLoss, ATestPlayWritesNothing) {
         LossRun l(plat::Script().idle(20).key("x"));
         l.r.g.WORK.test_play = 3;
         l.r.run(s);
-        EXPECT_EQ(l.r.g.ROSTER(5, roster::level), 3007);
+        EXPECT_EQ(l.r.g.ROSTER(5, field::roster::level), 3007);
         EXPECT_EQ(l.r.g.section_trail.back(), Section::TOWN_MENU);
         EXPECT_EQ(l.r.file("1-C.DAT"), l.saved_before);
     }
@@ -138,10 +138,10 @@ TEST(PartyLoss, WaitingMessagesAreConfirmedTwice) {
 
 TEST(PartyLoss, AnEmptyPartyStillSavesAndGoesToTown) {
     LossRun l(plat::Script().idle(20).key("x"));
-    l.r.g.PARTY(party::size) = 0;
+    l.r.g.PARTY(field::party::size) = 0;
     l.r.run(Section::PARTY_WIPED);
-    EXPECT_EQ(l.r.g.ROSTER(5, roster::level), 7);
-    EXPECT_EQ(l.r.g.ROSTER(5, roster::status), 1);
+    EXPECT_EQ(l.r.g.ROSTER(5, field::roster::level), 7);
+    EXPECT_EQ(l.r.g.ROSTER(5, field::roster::status), 1);
     EXPECT_NE(l.r.file("1-C.DAT"), l.saved_before);
 }
 

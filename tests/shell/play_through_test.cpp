@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "data/fields.h"
 #include "data/fixture.h"
 #include "shell/shell.h"
 #include "ui/ui.h"
 #include "support/harness.h"
 #include "platform/platform.h"
 #include "program/program.h"
+#include "data/characters.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ struct ScenarioRun {
     explicit ScenarioRun(S s, float level = 4) : r(std::move(s)) {
         Game writer(r.p);
         fixture::fill_scenario(writer);
-        writer.ROSTER(0, roster::level) = level;
+        writer.ROSTER(0, field::roster::level) = level;
         fixture::write_scenario(writer, 2);
     }
 };
@@ -81,13 +81,13 @@ TEST(PlayThrough, SettingsChangedInTownSurviveTheSaveAndTheNextLoad) {
     EXPECT_EQ(back.ROSTER(18, 13), s.r.g.ROSTER(18, 13));
     EXPECT_EQ(back.ROSTER(19, 13), s.r.g.ROSTER(19, 13));
     EXPECT_LT(back.ROSTER(18, 13), 10000);
-    EXPECT_EQ(back.PARTY(party::levitate), 0);
+    EXPECT_EQ(back.PARTY(field::party::levitate), 0);
 }
 
 TEST(PlayThrough, QuittingFromTheMainMenu) {
     // Nobody above level 4: the notice, whose box ends the program.
     harness::Run low(S().key("0").click(270, 392).click(270, 393));
-    low.g.ROSTER(3, roster::level) = 4;
+    low.g.ROSTER(3, field::roster::level) = 4;
     low.run();
     EXPECT_EQ(low.ended_by, "end");
     EXPECT_TRUE(low.p.script_done());
@@ -95,7 +95,7 @@ TEST(PlayThrough, QuittingFromTheMainMenu) {
 
     // A level-5 character ends it at once, without the notice and without closing the music.
     harness::Run high(S().click(300, 360).click(1, 1));
-    high.g.ROSTER(19, roster::level) = 2005;
+    high.g.ROSTER(19, field::roster::level) = 2005;
     high.run();
     EXPECT_EQ(high.ended_by, "end");
     EXPECT_FALSE(high.p.script_done());

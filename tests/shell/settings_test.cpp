@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "data/fields.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
 #include "ui/ui.h"
 #include "shell_fixture.h"
 #include "platform/platform.h"
+#include "data/rules.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using S = plat::Script;
 struct SettingsGame : ShellGame {
     SettingsGame() {
         g.WORK.message_time = 100;
-        g.RULES(rules::monster_graphics) = 1;
+        g.RULES(field::rules::monster_graphics) = 1;
     }
 };
 
@@ -59,7 +59,7 @@ TEST_F(SettingsTest, EntryZeroBoxReturnsAtOnce) {
 }
 
 TEST_F(SettingsTest, WithoutMonsterPicturesThereIsNoEntryFour) {
-    g.RULES(rules::monster_graphics) = 0;
+    g.RULES(field::rules::monster_graphics) = 0;
     play(S().key("4").click(500, 400).key("0"));
     SETTINGS_MENU(g);
     EXPECT_EQ(at(22, 47), "");

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <set>
 
-#include "data/fields.h"
 #include "platform/headless.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
@@ -11,6 +10,7 @@
 #include "shell_fixture.h"
 #include "support/harness.h"
 #include "data/vocabulary.h"
+#include "data/rules.h"
 
 namespace {
 
@@ -64,18 +64,18 @@ TEST(Restart, EndsATestPlayAndRefillsTheDefaultsButNotTheScenarioTerms) {
     g.WORK.test_play = 3;
     g.WORK.play_ready = 1;
     g.WORK.message_time = 2500;
-    g.TERMS(terms::pub) = "PUB";
-    g.TERMS(terms::monster) = "MON";
-    g.TERMS(terms::prayer) = "";
+    g.TERMS(field::terms::pub) = "PUB";
+    g.TERMS(field::terms::monster) = "MON";
+    g.TERMS(field::terms::prayer) = "";
     g.ABILITY_NAMES(3) = "X";
     BUILD_TERM_TEXTS(g);
     RESTART(g);
     EXPECT_EQ(g.WORK.test_play, 0);
     EXPECT_EQ(g.WORK.play_ready, 0);
     EXPECT_EQ(g.WORK.message_time, 2500);
-    EXPECT_EQ(g.TERMS(terms::pub), "PUB");
-    EXPECT_EQ(g.TERMS(terms::monster), sj("モンスター"));
-    EXPECT_EQ(g.TERMS(terms::prayer), sj("祈祷"));
+    EXPECT_EQ(g.TERMS(field::terms::pub), "PUB");
+    EXPECT_EQ(g.TERMS(field::terms::monster), sj("モンスター"));
+    EXPECT_EQ(g.TERMS(field::terms::prayer), sj("祈祷"));
     EXPECT_EQ(g.ABILITY_NAMES(3), sj("信仰"));
     EXPECT_EQ(g.MIRACLE_TEXTS(1), sj("モンスターをすべて消滅させる"));
 }
@@ -108,7 +108,7 @@ TEST(Vocabulary, StartUpValues) {
     EXPECT_EQ(g.ALIGNMENT_NAMES(2), sj("Ｎ"));
     EXPECT_EQ(g.ABILITY_NAMES(7), sj("魅力"));
     EXPECT_EQ(g.MONSTER_TYPE_NAMES(9), sj("アンデッド"));
-    EXPECT_EQ(g.TERMS(terms::dungeon_title), sj("Ｄｕｎｇｅｏｎ"));
+    EXPECT_EQ(g.TERMS(field::terms::dungeon_title), sj("Ｄｕｎｇｅｏｎ"));
     EXPECT_EQ(g.MIRACLE_TEXTS(0), "");
     EXPECT_EQ(g.MIRACLE_TEXTS(6), sj("モンスターの呪文を打ち消す"));
     EXPECT_EQ(g.MIRACLE_TEXTS(10), sj("一人のＨＰ上限を上昇させる"));
@@ -172,10 +172,10 @@ TEST(Vocabulary, RatioPatternsAreEverySplitOfSixOnce) {
 TEST(Vocabulary, TermTextsFollowTheTermsAsTheyStand) {
     ShellGame t;
     Game& g = t.g;
-    g.TERMS(terms::monster) = "";
-    g.TERMS(terms::spell) = sj("魔法");
-    g.TERMS(terms::town) = sj("村");
-    g.TERMS(terms::dungeon) = sj("洞窟");
+    g.TERMS(field::terms::monster) = "";
+    g.TERMS(field::terms::spell) = sj("魔法");
+    g.TERMS(field::terms::town) = sj("村");
+    g.TERMS(field::terms::dungeon) = sj("洞窟");
     BUILD_TERM_TEXTS(g);
     EXPECT_EQ(g.MIRACLE_TEXTS(1), sj("をすべて消滅させる"));
     EXPECT_EQ(g.MIRACLE_TEXTS(6), sj("の魔法を打ち消す"));

@@ -2,6 +2,8 @@
 // Field indexes of MEMBER_STATE (row s - 1 belongs to party slot s), MARCHING_ORDER and
 // EXP_RESULTS. A name that covers a run of fields gives the first field of the run.
 
+namespace field {
+
 namespace member_state {
 constexpr int command = 0;  // 0 none, 1 fight, 2 spell, 3 dispel, 10 x slot + 4 item, 5 hide, 6 flee, 9 defeat all
 constexpr int target = 1;   // a monster: 10 x group + index; a member: its roster row
@@ -27,3 +29,5 @@ namespace exp_results {
 constexpr int next_level = 0;  // LVCALC's answer
 constexpr int battle = 1;      // gathered in the current battle
 }  // namespace exp_results
+
+}  // namespace field
