@@ -1,12 +1,14 @@
 #include "data/characters.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <utility>
 
+#include "data/arith.h"
+#include "data/classes.h"
 #include "data/game.h"
 #include "data/packing.h"
-#include "platform/numfmt.h"
-#include "data/classes.h"
 
 namespace {
 
@@ -28,9 +30,25 @@ int ability_place(int k) { return k % 2 == 0 ? 2 : 0; }
 
 }  // namespace
 
+// ---- status ----
+
+long long condition_code(const Game& g, int r) { return arith::round_away(cell(g, r, field::roster::status)); }
+bool poisoned(long long code) { return packing::digit(static_cast<double>(code), field::condition::poisoned_digit) == 1; }
+bool paralysed(long long code) { return packing::digit(static_cast<double>(code), field::condition::paralysed_digit) == 1; }
+bool asleep(long long code) { return packing::digit(static_cast<double>(code), field::condition::asleep_digit) == 1; }
+bool able(long long code) { return code == field::condition::normal || code == 1000 + field::condition::normal; }
+void cure_poison(Game& g, int r) {
+    float& v = cell(g, r, field::roster::status);
+    v = static_cast<float>(packing::low(v, 3));
+}
+void cure_paralysis(Game& g, int r) {
+    float& v = cell(g, r, field::roster::status);
+    v = static_cast<float>(packing::with_low(v, 3, field::condition::normal));
+}
+
 // ---- profile ----
 
-int roster_sex(const Game& g, int r) { return packing::digit(cell(g, r, field::roster::profile), 4); }
+int roster_sex(const Game& g, int r) { return within(packing::high(cell(g, r, field::roster::profile)), 0, 1, -1); }
 int roster_race(const Game& g, int r) {
     return within(packing::digit(cell(g, r, field::roster::profile), 3), 0, field::races::rows - 1, -1);
 }
@@ -40,7 +58,7 @@ int roster_class(const Game& g, int r) {
 }
 void set_roster_sex(Game& g, int r, int sex) {
     float& v = cell(g, r, field::roster::profile);
-    v = static_cast<float>(packing::with_digit(v, 4, sex));
+    v = static_cast<float>(packing::with_high(v, sex));
 }
 void set_roster_race(Game& g, int r, int race) {
     float& v = cell(g, r, field::roster::profile);
@@ -72,11 +90,16 @@ int roster_left_facing(const Game& g, int r) {
 }
 int roster_left_x(const Game& g, int r) { return within(packing::pair(cell(g, r, field::roster::left_position), 2), 0, 19, -1); }
 int roster_left_y(const Game& g, int r) { return within(packing::pair(cell(g, r, field::roster::left_position), 0), 0, 19, -1); }
+void set_roster_left_place(Game& g, int r, int floor) {
+    set_roster_left_floor(g, r, floor);
+    const double facing = static_cast<double>(packing::low(g.PARTY(field::party::floor_facing), 2));
+    cell(g, r, field::roster::left_position) = static_cast<float>(facing * 10000 + g.PARTY(field::party::position));
+}
 
 // ---- age ----
 
 int age_years(double stored) {
-    return static_cast<int>(15 + plat::round_away(plat::int_floor((stored + 32000) / 365)));
+    return static_cast<int>(15 + arith::round_away(arith::int_floor((stored + 32000) / 365)));
 }
 double age_stored(int years) { return (years - 15) * 365.0 - 32000; }
 
@@ -86,7 +109,7 @@ double age_stored(int years) { return (years - 15) * 365.0 - 32000; }
 
 int roster_holy_realm(const Game& g, int r) {
     int d3 = packing::digit(cell(g, r, field::roster::schools), 3);
-    int holy = static_cast<int>(packing::mod(d3, 4));
+    int holy = static_cast<int>(arith::mod(d3, 4));
     return holy == 3 ? 0 : holy + 1;
 }
 int roster_magic_realm(const Game& g, int r) {
@@ -112,7 +135,7 @@ int ability(const Game& g, int r, int k) {
     int f = ability_field(k);
     return packing::pair(cell(g, r, f), ability_place(k));
 }
-void set_ability(Game& g, int r, int k, int value) {
+void set_ability(Game& g, int r, int k, long long value) {
     float& v = cell(g, r, ability_field(k));
     v = static_cast<float>(packing::with_pair(v, ability_place(k), value));
 }
@@ -124,6 +147,18 @@ void set_floor_done(Game& g, int floor, int value) {
     need(floor, 1, 15);
     float& v = cell(g, floor - 1, field::roster::floor_done);
     v = static_cast<float>(packing::with_digit(v, 4, value));
+}
+void repair_floor_done(Game& g, int r) {
+    float& v = cell(g, r, field::roster::floor_done);
+    if (v > 19999) v = static_cast<float>(packing::low(v, 4));
+}
+
+// ---- music settings ----
+
+long long roster_music_setting(const Game& g, int row) { return packing::high(cell(g, row, field::roster::settings_field)); }
+void set_roster_music_setting(Game& g, int row, long long setting) {
+    float& v = cell(g, row, field::roster::settings_field);
+    v = static_cast<float>(packing::with_high(v, setting));
 }
 
 // ---- items ----
@@ -138,7 +173,9 @@ float roster_slot(const Game& g, int r, int s) {
 }
 int slot_item(double code) { return within(packing::low(code, 3), 1, 120, 0); }
 int slot_equip(double code) { return packing::digit(code, 3); }
-int slot_identified(double code) { return static_cast<int>(packing::above(code, 4)); }
+int slot_identified(double code) {
+    return static_cast<int>(std::clamp<long long>(packing::above(code, 4), INT_MIN, INT_MAX));
+}
 double make_slot(int identified, int equip, int item) { return identified * 10000.0 + equip * 1000.0 + item; }
 
 // ---- spells ----
@@ -212,22 +249,32 @@ void swap_roster_rows(Game& g, int a, int b) {
 
 // ---- party ----
 
+int party_size(const Game& g) {
+    return within(arith::round_away(g.PARTY(field::party::size)), 0, field::party::max_members, 0);
+}
+int member_row(const Game& g, int s) {
+    need(s, 1, field::party::max_members);
+    return within(arith::round_away(g.PARTY(field::party::members - 1 + s)), 1, field::roster::rows, 0) - 1;
+}
 int party_floor(const Game& g) { return within(packing::above(g.PARTY(field::party::floor_facing), 2), 0, 15, -1); }
 int party_facing(const Game& g) { return within(packing::low(g.PARTY(field::party::floor_facing), 2), 0, 3, -1); }
 void set_party_floor_facing(Game& g, int floor, int facing) {
     g.PARTY(field::party::floor_facing) = static_cast<float>(floor * 100 + facing);
 }
+bool party_in_dungeon(const Game& g) { return packing::above(g.PARTY(field::party::floor_facing), 2) > 0; }
 int party_x(const Game& g) { return within(packing::above(g.PARTY(field::party::position), 2), 0, 19, -1); }
 int party_y(const Game& g) { return within(packing::low(g.PARTY(field::party::position), 2), 0, 19, -1); }
 void set_party_position(Game& g, int x, int y) { g.PARTY(field::party::position) = static_cast<float>(x * 100 + y); }
-int party_member(const Game& g, int m) {
-    need(m, 1, field::party::max_members);
-    return within(plat::round_away(g.PARTY(m)), 1, field::roster::rows, 0) - 1;
-}
 int effect_caster(double v) { return within(packing::above(v, 3), 0, field::roster::rows - 1, -1); }
 int effect_params(double v) { return static_cast<int>(packing::low(v, 3)); }
 int timer_steps(double v) { return static_cast<int>(packing::low(v, 3)); }
 int timer_kind(double v) { return static_cast<int>(packing::above(v, 3)); }
+double display_settings(double monster_pictures, double spare_digit, double display_mode) {
+    return monster_pictures + 10 * spare_digit + 100 * display_mode;
+}
+int settings_monster_pictures(double v) { return static_cast<int>(packing::low(v, 1)); }
+int settings_spare_digit(double v) { return packing::digit(v, 1); }
+int settings_display_mode(double v) { return packing::digit(v, 2); }
 
 // ---- visited marks: floor f in plane (f - 1) / 5, digit (f - 1) MOD 5 ----
 

@@ -89,8 +89,20 @@ constexpr int west = 3;
 
 struct Game;
 
+// ---- ROSTER.status ----
+long long condition_code(const Game& g, int r);  // the stored code rounded half away from zero
+bool poisoned(long long code);                    // digit 3 is 1
+bool paralysed(long long code);                   // digit 2 is 1
+bool asleep(long long code);                      // digit 1 is 1
+bool able(long long code);                        // exactly 1 or 1001
+// The cures on the way home, for a code up to 2000: value MOD 1000 (the poison digit goes), and
+// INT(value / 1000) x 1000 + 1 (paralysis and sleep go, the poison digit stays).
+void cure_poison(Game& g, int r);
+void cure_paralysis(Game& g, int r);
+
 // ---- ROSTER.profile ----
-int roster_sex(const Game& g, int r);        // digit 4: 0 male, 1 female
+// The part above 10^4: 0 male, 1 female; -1 for any other value.
+int roster_sex(const Game& g, int r);
 int roster_race(const Game& g, int r);       // RACES row 0-7; -1 for a digit of 8 or 9
 int roster_alignment(const Game& g, int r);  // 1 good, 2 neutral, 3 evil; 0 for any other digit
 int roster_class(const Game& g, int r);      // CLASSES row 0-14; -1 above 14
@@ -107,6 +119,9 @@ void set_roster_left_floor(Game& g, int r, int floor);  // keeps the level
 int roster_left_facing(const Game& g, int r);           // 0-3; -1 otherwise
 int roster_left_x(const Game& g, int r);                // 0-19; -1 otherwise
 int roster_left_y(const Game& g, int r);                // 0-19; -1 otherwise
+// Row r stays where the party stands: left floor `floor`, and PARTY.floor_facing MOD 100 x 10000 +
+// PARTY.position as the left position (the party's cells as stored).
+void set_roster_left_place(Game& g, int r, int floor);
 
 // ---- ROSTER.age ----
 int age_years(double stored);  // 15 + INT((stored + 32000) / 365)
@@ -121,17 +136,24 @@ int roster_check_digits(const Game& g, int r);                // value MOD 1000
 void set_roster_check_digits(Game& g, int r, int digits);     // keeps the realm digits
 
 // ---- ROSTER.abilities and ROSTER.floor_done ----
-int ability(const Game& g, int r, int k);            // k 0-7
-void set_ability(Game& g, int r, int k, int value);  // keeps the other pair and digit 4
-int floor_done(const Game& g, int floor);            // floor 1-15: digit 4 of field 10 of row floor - 1
+int ability(const Game& g, int r, int k);                  // k 0-7
+void set_ability(Game& g, int r, int k, long long value);  // keeps the other pair and digit 4
+int floor_done(const Game& g, int floor);  // floor 1-15: digit 4 of field 10 of row floor - 1
 void set_floor_done(Game& g, int floor, int value);
+// Load repair of any row: field 10 above 19999 (a per-floor flag of 2 or more) keeps value MOD 10000.
+void repair_floor_done(Game& g, int r);
+
+// ---- the music settings the character file carries above the two abilities of field 13 of rows
+// bgm_off_row (music off) and bgm_kind_row (music kind); in play they are 0 there ----
+long long roster_music_setting(const Game& g, int row);              // INT(value / 10000)
+void set_roster_music_setting(Game& g, int row, long long setting);  // keeps the abilities
 
 // ---- ROSTER.items ----
 float& roster_slot(Game& g, int r, int s);  // slot s 1-10
 float roster_slot(const Game& g, int r, int s);
 int slot_item(double code);        // 1-120; 0 for an empty slot or a number above 120
 int slot_equip(double code);       // digit 3: 0 carried, 1 equipped, 2 equipped and cursed
-int slot_identified(double code);  // digit 4: 1 known
+int slot_identified(double code);  // the part above 10^4: 1 known, 0 not (held within int)
 double make_slot(int identified, int equip, int item);
 
 // ---- ROSTER.spells ----
@@ -148,19 +170,29 @@ void remove_roster_row(Game& g, int r);
 void swap_roster_rows(Game& g, int a, int b);
 
 // ---- PARTY ----
+// Members 0-8: PARTY.size rounded half away from zero; 0 (no party) for any other value.
+int party_size(const Game& g);
+// Roster row of the member in party slot s (1-8); -1 for a cell that names no row.
+int member_row(const Game& g, int s);
 int party_floor(const Game& g);   // 0 town, 1-15; -1 otherwise
 int party_facing(const Game& g);  // 0-3; -1 otherwise
 void set_party_floor_facing(Game& g, int floor, int facing);
+bool party_in_dungeon(const Game& g);  // the floor part is above 0, a damaged floor above 15 too
 int party_x(const Game& g);  // 0-19; -1 otherwise
 int party_y(const Game& g);  // 0-19; -1 otherwise
 void set_party_position(Game& g, int x, int y);
-int party_member(const Game& g, int m);  // roster row of member m (1-8); -1 for none
 // Effect cells 11-13 (0 = no effect): the caster's roster row (-1 outside 0-19) and parameters.
 int effect_caster(double v);
 int effect_params(double v);
 // Timer cells 18-20: steps left (999 = without end) and, for cell 18, the light's kind.
 int timer_steps(double v);
 int timer_kind(double v);
+// PARTY.levitate while the character file is written: the display settings, monster pictures +
+// 10 x spare digit + 100 x display mode.
+double display_settings(double monster_pictures, double spare_digit, double display_mode);
+int settings_monster_pictures(double v);  // v MOD 10
+int settings_spare_digit(double v);       // digit 1
+int settings_display_mode(double v);      // digit 2
 
 // ---- VISITED ----
 bool visited(const Game& g, int x, int y, int floor);  // floor 1-15

@@ -4,7 +4,7 @@
 
 #include "data/game.h"
 #include "data/packing.h"
-#include "platform/numfmt.h"
+#include "data/arith.h"
 #include "data/rules.h"
 
 int class_skill_digits(int k) {
@@ -40,7 +40,7 @@ HpCode class_hp_code(const Game& g, int k) {
 
 void split_level_factors(Game& g) {
     for (int c = 0; c < field::classes::rows; ++c) {
-        double r = static_cast<double>(plat::round_even(static_cast<double>(g.LEVEL_FACTORS(c)) * 1e6));
+        double r = static_cast<double>(arith::round_even(static_cast<double>(g.LEVEL_FACTORS(c)) * 1e6));
         g.LEVEL_FACTOR_PARTS(c, field::level_factor_parts::thousandths) = static_cast<float>(packing::above(r, 3));
         g.LEVEL_FACTOR_PARTS(c, field::level_factor_parts::millionths) = static_cast<float>(packing::low(r, 3));
     }
@@ -48,14 +48,14 @@ void split_level_factors(Game& g) {
 
 void rebuild_level_factors(Game& g) {
     for (int c = 0; c < field::classes::rows; ++c) {
-        auto whole = plat::round_even(g.LEVEL_FACTOR_PARTS(c, field::level_factor_parts::thousandths));
-        auto extra = plat::round_even(g.LEVEL_FACTOR_PARTS(c, field::level_factor_parts::millionths));
+        auto whole = arith::round_even(g.LEVEL_FACTOR_PARTS(c, field::level_factor_parts::thousandths));
+        auto extra = arith::round_even(g.LEVEL_FACTOR_PARTS(c, field::level_factor_parts::millionths));
         g.LEVEL_FACTORS(c) = static_cast<float>((static_cast<double>(whole) * 1000 + static_cast<double>(extra)) / 1e6);
     }
 }
 
 double experience_for_level(double e2, double f, int gs, int n, bool rounded) {
-    auto take = [rounded](double v) { return rounded ? static_cast<double>(plat::round_even(v)) : v; };
+    auto take = [rounded](double v) { return rounded ? static_cast<double>(arith::round_even(v)) : v; };
     auto grown = [&](int times) {
         double v = take(e2);
         for (int i = 0; i < times; ++i) v = take(v * f);
@@ -70,15 +70,15 @@ double experience_for_level(double e2, double f, int gs, int n, bool rounded) {
 
 long long class_experience_for_level(const Game& g, int k, int n) {
     // A stored stop far outside 5-20 changes nothing within that range; held so no count overflows.
-    int gs = static_cast<int>(std::clamp(plat::round_away(g.RULES(field::rules::exp_growth_stop)), -1000LL, 1000LL));
-    return plat::round_away(experience_for_level(g.CLASSES(k, field::classes::exp_base), g.LEVEL_FACTORS(k), gs, n));
+    int gs = static_cast<int>(std::clamp(arith::round_away(g.RULES(field::rules::exp_growth_stop)), -1000LL, 1000LL));
+    return arith::round_away(experience_for_level(g.CLASSES(k, field::classes::exp_base), g.LEVEL_FACTORS(k), gs, n));
 }
 
 // ---- races ----
 
 int race_holding_code(const Game& g, int r) { return packing::digit(g.RACES(r, field::races::holding), 4); }
 int race_lifespan(const Game& g, int r) { return static_cast<int>(packing::low(g.RACES(r, field::races::lifespan), 3)); }
-int holding_shown(int code) { return static_cast<int>(packing::mod(code + 2, 5)); }
+int holding_shown(int code) { return static_cast<int>(arith::mod(code + 2, 5)); }
 int holding_code(int shown) { return shown <= 1 ? shown + 3 : shown - 2; }
 bool holding_bars(int shown, int kind) {
     if (shown == 0) return kind == 0 || kind == 3;

@@ -2,7 +2,7 @@
 
 #include "data/game.h"
 #include "data/packing.h"
-#include "platform/numfmt.h"
+#include "data/arith.h"
 #include "data/characters.h"
 
 namespace {
@@ -13,7 +13,7 @@ void need_facing(int facing) {
 
 }  // namespace
 
-int wrap20(int c) { return static_cast<int>(packing::mod(c + 20, 20)); }
+int wrap20(int c) { return static_cast<int>(arith::mod(c + 20, 20)); }
 
 CellPos neighbour(int x, int y, int facing) {
     need_facing(facing);
@@ -72,7 +72,7 @@ bool facing_allowed(int condition, int facing) {
     return (allowed[condition] >> facing) & 1;
 }
 
-int question_text(long long param) { return static_cast<int>(packing::mod(static_cast<double>(param), 10)); }
+int question_text(long long param) { return static_cast<int>(arith::mod(static_cast<double>(param), 10)); }
 int question_coord(long long param) { return static_cast<int>(packing::above(static_cast<double>(param), 1)); }
 long long question_param(int text, int coord) { return text + 10LL * coord; }
 
@@ -82,7 +82,7 @@ PriceParams price_params(long long price) {
 }
 long long price_from_params(const PriceParams& p) {
     // Parameters of a damaged cell may be as large as any whole number: the price is held, not wrapped.
-    return plat::round_away(static_cast<double>(p.p1) * 10000 + static_cast<double>(p.p2) * 100 +
+    return arith::round_away(static_cast<double>(p.p1) * 10000 + static_cast<double>(p.p2) * 100 +
                             static_cast<double>(p.p3));
 }
 

@@ -5,7 +5,7 @@
 #include "data/game.h"
 #include "data/packing.h"
 #include "data/rules.h"
-#include "platform/numfmt.h"
+#include "data/arith.h"
 #include "platform/sjis.h"
 #include "data/classes.h"
 #include "data/monsters.h"
@@ -83,6 +83,7 @@ void set_item_price(Game& g, int i, long long price) {
     low = static_cast<float>(packing::with_low(low, 4, packing::low(p, 4)));
     high = static_cast<float>(packing::with_low(high, 4, packing::above(p, 4)));
 }
+bool boots_term_from_item_120(const Game& g) { return packing::low(col(g, 120, field::items::price), 3) == 120; }
 
 int item_sex(const Game& g, int i) { return packing::digit(col(g, i, field::items::sex), 0); }
 int item_violation(const Game& g, int i) { return packing::digit(col(g, i, field::items::violation), 1); }
@@ -205,7 +206,7 @@ EquipRule item_equip_rule(const Game& g, int i, int r) {
 
 bool shop_offers(const Game& g, int i) {
     need(i, 1, 120);
-    return g.SHOP_STOCK(i) >= 1 && item_price(g, i) != 0 && plat::round_away(g.RULES(field::rules::goal_item)) != i;
+    return g.SHOP_STOCK(i) >= 1 && item_price(g, i) != 0 && arith::round_away(g.RULES(field::rules::goal_item)) != i;
 }
 void buy_from_stock(Game& g, int i) {
     need(i, 1, 120);
@@ -218,7 +219,7 @@ void sell_to_stock(Game& g, int i) {
 bool stock_unlimited(double stock) { return stock >= field::shop_stock::unlimited_from; }
 
 int automap_level(double rule) {
-    long long v = plat::round_away(rule);
+    long long v = arith::round_away(rule);
     if (v == 0) return 0;
     if (v == 5) return 1;
     return static_cast<int>(v + 1);

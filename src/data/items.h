@@ -100,6 +100,9 @@ bool item_resists(const Game& g, int i, ItemResist r);
 // Price = (column 15 MOD 10000) x 10000 + column 14 MOD 10000. Setting it keeps digit 4 of both.
 long long item_price(const Game& g, int i);
 void set_item_price(Game& g, int i, long long price);
+// Column 14 of item 120 MOD 1000 is 120 (its price ends in 120): TERMS.boots is item 120's
+// unidentified name.
+bool boots_term_from_item_120(const Game& g);
 
 int item_sex(const Game& g, int i);                     // 0 no rule, 1 male only, 2 female only
 int item_violation(const Game& g, int i);               // three bits

@@ -2,7 +2,7 @@
 
 #include "data/game.h"
 #include "data/packing.h"
-#include "platform/numfmt.h"
+#include "data/arith.h"
 #include "data/items.h"
 #include "data/treasure.h"
 
@@ -17,7 +17,7 @@ int above2(const Game& g, int m, int c) { return static_cast<int>(packing::above
 }  // namespace
 
 int monster_experience(const Game& g, int m) {
-    return static_cast<int>(plat::round_away(col(g, m, field::monsters::experience)) + 30000);
+    return static_cast<int>(arith::round_away(col(g, m, field::monsters::experience)) + 30000);
 }
 int monster_attack_count(const Game& g, int m) { return packing::digit(col(g, m, field::monsters::attack_count), 2); }
 int monster_type(const Game& g, int m) { return within(packing::above(col(g, m, field::monsters::type), 3), 0, 14, -1); }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "data/arith.h"
 #include "platform/errors.h"
-#include "platform/numfmt.h"
 
 namespace packing {
 namespace {
@@ -14,36 +14,34 @@ double pow10(int k) {
     return table[k];
 }
 
-}  // namespace
-
-long long mod(double a, double b) {
-    long long x = plat::round_away(a);
-    long long y = plat::round_away(b);
-    if (y == 0) plat::raise(11);
-    return x % y;  // C++ keeps the sign of the dividend, as MOD does
+// v MOD m of the value held as a whole number: a damaged file may hold a value no whole-number type
+// can take, and its digits read as those of the held value.
+long long held_mod(double v, double m) {
+    return static_cast<long long>(arith::mod(static_cast<double>(arith::round_away(v)), m));
 }
 
-// A damaged file may hold a value no whole-number type can take: it is held at the type's ends.
-long long above(double v, int k) { return plat::round_away(plat::int_floor(v / pow10(k))); }
+}  // namespace
 
-long long group(double v, int k, int n) { return mod(static_cast<double>(above(v, k)), pow10(n)); }
+long long above(double v, int k) { return arith::round_away(arith::int_floor(v / pow10(k))); }
 
-long long low(double v, int n) { return mod(v, pow10(n)); }
+long long group(double v, int k, int n) { return held_mod(static_cast<double>(above(v, k)), pow10(n)); }
+
+long long low(double v, int n) { return held_mod(v, pow10(n)); }
 
 double with_group(double v, int k, int n, long long g) {
     double upper = static_cast<double>(above(v, k + n)) * pow10(k + n);
-    double lower = k > 0 ? static_cast<double>(mod(v, pow10(k))) : 0.0;
+    double lower = k > 0 ? static_cast<double>(held_mod(v, pow10(k))) : 0.0;
     return upper + static_cast<double>(g) * pow10(k) + lower;
 }
 
 double with_above(double v, int k, long long a) {
-    double lower = k > 0 ? static_cast<double>(mod(v, pow10(k))) : 0.0;
+    double lower = k > 0 ? static_cast<double>(held_mod(v, pow10(k))) : 0.0;
     return static_cast<double>(a) * pow10(k) + lower;
 }
 
 int bit(double v, int b) {
     if (b < 0 || b > 30) plat::raise(9);
-    return static_cast<int>(mod(plat::int_floor(v / std::ldexp(1.0, b)), 2));
+    return static_cast<int>(held_mod(arith::int_floor(v / std::ldexp(1.0, b)), 2));
 }
 
 double with_bit(double v, int b, bool on) {

@@ -3,14 +3,11 @@
 // percentages and settings are stored. Every packed field of every table goes through these.
 //
 // For a value v:  digit k = INT(v / 10^k) MOD 10,  pair at 10^k = INT(v / 10^k) MOD 100,
-// high part = INT(v / 10000). INT floors; MOD rounds both operands half away from zero first
-// and gives a result with the sign of the dividend.
+// high part = INT(v / 10000), with INT and MOD of data/arith.h. A value no whole-number type takes
+// (a damaged file's 1E+30) reads as held at +-9.2E+18, whose low digits are zeros.
 #include <cstdint>
 
 namespace packing {
-
-// a MOD b. Error 11 when b rounds to 0.
-long long mod(double a, double b);
 
 // INT(v / 10^k): everything from place 10^k upwards.
 long long above(double v, int k);

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "data/arith.h"
 #include "data/characters.h"
-#include "data/scramble.h"
+#include "data/classes.h"
+#include "data/items.h"
 #include "data/rules.h"
-
-using scramble::bint;
-using scramble::bmod;
+#include "data/spells.h"
 
 namespace {
 
@@ -26,17 +26,9 @@ void cap_abilities(Game& g, int r) {
     const int race = roster_race(g, r);
     // A race digit that names no race gives no limits to hold the abilities to.
     if (rule > 40 && race < 0) return;
-    for (int j = field::roster::abilities; j < field::roster::abilities + 4; ++j) {
-        double cap_upper = rule, cap_lower = rule;
-        if (rule > 40) {
-            const int a = 2 * (j - field::roster::abilities);
-            cap_upper = g.RACES(race, a + 1) + rule - 50;
-            cap_lower = g.RACES(race, a + 2) + rule - 50;
-        }
-        float& v = g.ROSTER(r, j);
-        if (bmod(v, 100) > cap_lower) v = static_cast<float>(bint(v / 100.0) * 100 + cap_lower);
-        if (bmod(bint(v / 100.0), 100) > cap_upper)
-            v = static_cast<float>(bint(v / 10000.0) * 10000 + cap_upper * 100 + bmod(v, 100));
+    for (int k = 0; k < 8; ++k) {
+        const long long cap = arith::round_away(rule > 40 ? g.RACES(race, field::races::base + k) + rule - 50 : rule);
+        if (ability(g, r, k) > cap) set_ability(g, r, k, cap);
     }
 }
 
@@ -44,9 +36,7 @@ void correct_roster(Game& g) {
     for (int r = 0; r < field::roster::rows; ++r) {
         float& hp = g.ROSTER(r, field::roster::hp);
         if (hp > g.ROSTER(r, field::roster::max_hp)) hp = g.ROSTER(r, field::roster::max_hp);
-        // A per-floor flag of 2 or more is none.
-        float& f10 = g.ROSTER(r, field::roster::floor_done);
-        if (f10 > 19999) f10 = static_cast<float>(bmod(f10, 10000));
+        repair_floor_done(g, r);
         cap_abilities(g, r);
     }
 }
@@ -76,12 +66,10 @@ float ability_scale(const Game& g) {
 
 void derive_play_values(Game& g) {
     Work& w = g.WORK;
-    float& music_off = g.ROSTER(field::roster::bgm_off_row, field::roster::settings_field);
-    w.bgm_off = static_cast<float>(bint(music_off / 10000.0));
-    music_off = static_cast<float>(bmod(music_off, 10000));
-    float& music_kind = g.ROSTER(field::roster::bgm_kind_row, field::roster::settings_field);
-    w.bgm_kind = static_cast<float>(bint(music_kind / 10000.0));
-    music_kind = static_cast<float>(bmod(music_kind, 10000));
+    w.bgm_off = static_cast<float>(roster_music_setting(g, field::roster::bgm_off_row));
+    set_roster_music_setting(g, field::roster::bgm_off_row, 0);
+    w.bgm_kind = static_cast<float>(roster_music_setting(g, field::roster::bgm_kind_row));
+    set_roster_music_setting(g, field::roster::bgm_kind_row, 0);
 
     correct_roster(g);
 
@@ -93,27 +81,21 @@ void derive_play_values(Game& g) {
     if (g.RULES(field::rules::ability_max) == 99) g.RULES(field::rules::ability_max) = 60;
     if (g.RULES(field::rules::ability_max_2) == 99) g.RULES(field::rules::ability_max_2) = 65;
     if (g.RULES(field::rules::exp_growth_stop) > 19) g.RULES(field::rules::exp_growth_stop) = 19;
-    if (bmod(g.ITEMS(120, 14), 1000) == 120) g.TERMS(13) = g.ITEM_NAMES(120, 1);
+    if (boots_term_from_item_120(g)) g.TERMS(13) = g.ITEM_NAMES(120, 1);
 
-    for (int s = 1; s <= 80; ++s) {
-        float& cost = g.SPELLS(s, 1);
-        if (cost < 1000) cost = static_cast<float>(cost + bmod(cost, 10) * 1000);
-    }
+    repair_spell_costs(g);
     auto count_spells = [&g](int from, int to) {
         int n = 0;
-        for (int s = from; s <= to; ++s) {
-            const float v = g.SPELLS(s, 0);
-            n += bmod(v, 10) > 0 && bmod(bint(v / 10.0), 1000) > 0;
-        }
+        for (int s = from; s <= to; ++s) n += spell_in_use(g, s) && spell_learning_rate(g, s) > 0;
         return static_cast<float>(n);
     };
     w.holy_spells = count_spells(1, 40);
     w.magic_spells = count_spells(41, 80);
 
     const float shown = g.PARTY(field::party::levitate);
-    w.monster_pictures = static_cast<float>(bmod(shown, 10));
-    w.spare_digit = static_cast<float>(bmod(bint(shown / 10.0), 10));
-    w.display_mode = static_cast<float>(bmod(bint(shown / 100.0), 10));
+    w.monster_pictures = static_cast<float>(settings_monster_pictures(shown));
+    w.spare_digit = static_cast<float>(settings_spare_digit(shown));
+    w.display_mode = static_cast<float>(settings_display_mode(shown));
     g.PARTY(field::party::levitate) = 0;
 
     w.difficulty = ability_scale(g);

@@ -1,7 +1,7 @@
 #include "data/rules.h"
 
 #include "data/game.h"
-#include "platform/numfmt.h"
+#include "data/arith.h"
 #include "platform/sjis.h"
 
 namespace {
@@ -26,7 +26,7 @@ bool ability_in_use(const Game& g, int a) {
 int usable_ability(const Game& g, int a) { return ability_in_use(g, a) ? a : a ^ 1; }
 
 int ability_limit(double rule_value, int race_base) {
-    long long v = plat::round_away(rule_value);
+    long long v = arith::round_away(rule_value);
     return at(v > 40 ? race_base + v - 50 : v);
 }
 
@@ -59,6 +59,7 @@ void set_rule_sex_ability_mod(Game& g, int sex, int k, int mod) {
     v = static_cast<float>(packing::with_digit(v, k % 4, mod + 5));
 }
 
+int rule_item_weight(const Game& g) { return packing::digit(rule(g, field::rules::item_weight), 0); }
 int rule_overweight_rule(const Game& g) { return packing::digit(rule(g, field::rules::overweight_rule), 0); }
 int rule_ambush_ratio(const Game& g) {
     return rule_codes::ambush_ratio.decode(packing::digit(rule(g, field::rules::ambush_ratio), 1));
@@ -106,6 +107,10 @@ int rule_spell_revival_ageing(const Game& g) { return packing::digit(rule(g, fie
 int rule_inn_time(const Game& g) { return at(packing::high(rule(g, field::rules::inn_time))); }
 int rule_pit_damage(const Game& g) { return at(packing::low(rule(g, field::rules::pit_damage), 3)); }
 int rule_fighter_thief_ac_step(const Game& g) { return packing::digit(rule(g, field::rules::fighter_thief_ac_step), 3); }
+int rule_combat_thief_ac_step(const Game& g) {
+    const double v = rule(g, field::rules::fighter_thief_ac_step);
+    return 10 * packing::digit(v, 4) + packing::digit(v, 3);
+}
 int rule_fighter_thief_critical(const Game& g) {
     return rule_codes::fighter_thief_critical.decode(at(packing::high(rule(g, field::rules::fighter_thief_critical))));
 }

@@ -157,6 +157,7 @@ int rule_sex_ability_mod(const Game& g, int sex, int k);
 void set_rule_sex_ability_mod(Game& g, int sex, int k, int mod);
 
 // ---- packed entries, decoded ----
+int rule_item_weight(const Game& g);               // 55 digit 0
 int rule_overweight_rule(const Game& g);           // 56 digit 0
 int rule_ambush_ratio(const Game& g);              // 56 digit 1: party's share 0-9 of 10
 int rule_flee_rate(const Game& g);                 // 56 above 10^2
@@ -184,6 +185,9 @@ int rule_spell_revival_ageing(const Game& g);      // 71 digit 3
 int rule_inn_time(const Game& g);                  // 71 above 10^4
 int rule_pit_damage(const Game& g);                // 73 MOD 1000
 int rule_fighter_thief_ac_step(const Game& g);     // 73 digit 3
+// A combat thief's armour-class step: both digits of 73 above the pit damage as one number,
+// 10 x digit 4 + digit 3.
+int rule_combat_thief_ac_step(const Game& g);
 int rule_fighter_thief_critical(const Game& g);    // 73 above 10^4
 int rule_starting_gold_min(const Game& g);         // 62 above 10^2
 int rule_starting_gold_range(const Game& g);       // 62 MOD 100

@@ -1,5 +1,7 @@
 #include "data/scramble.h"
 
+#include "data/arith.h"
+#include "data/characters.h"
 #include "data/classes.h"
 
 #include <cmath>
@@ -76,7 +78,8 @@ constexpr int kKeyLow = 1000, kKeySpan = 9000;
 
 // ---- offsets ----
 
-double key_mod(double key, int m) { return bmod(key, m); }
+// MOD of the key, exact for any key a garbled file holds. Every divisor is a constant above 1.
+double key_mod(double key, int m) { return arith::mod(key, m); }
 
 double row_offset(const RowCode& c, double key, int i, int j) {
     return key_mod(key, c.A + i) + c.B + (i * j) % c.N;
@@ -143,10 +146,6 @@ std::pair<int, int> password_groups(double identity, double password) {
 }
 
 }  // namespace
-
-double bmod(double a, double b) { return std::fmod(std::round(a), std::round(b)); }
-
-double bint(double v) { return std::floor(v); }
 
 int draw_file_key(Game& g) { return kKeyLow + static_cast<int>(g.p.rnd() * kKeySpan); }
 
@@ -224,30 +223,28 @@ void rebuild_level_factors(Game& g, double key) {
 int character_check_digits(const Game& g, int row) {
     double s = 0;
     for (int j = 0; j < 40; ++j)
-        if (j != 9) s += bmod(g.ROSTER(row, j), kDigitBase + j % kDigitPeriod);
-    for (int k = 0; k < 6; ++k) s += bmod(g.ROSTER_TOTALS(row, k), kTotalBase + kTotalMultiple * k);
-    double r = std::fmod(s, 1000.0);
-    if (r < 0) r += 1000.0;
+        if (j != 9) s += arith::mod(g.ROSTER(row, j), kDigitBase + j % kDigitPeriod);
+    for (int k = 0; k < 6; ++k) s += arith::mod(g.ROSTER_TOTALS(row, k), kTotalBase + kTotalMultiple * k);
+    double r = arith::mod(s, 1000);
+    if (r < 0) r += 1000;
     return static_cast<int>(r);
 }
 
 void set_character_check_digits(Game& g) {
-    for (int c = 0; c < 20; ++c) {
-        float& f = g.ROSTER(c, 9);
-        f = static_cast<float>(bint(f / 1000.0) * 1000.0 + character_check_digits(g, c));
-    }
+    for (int c = 0; c < field::roster::rows; ++c) set_roster_check_digits(g, c, character_check_digits(g, c));
 }
 
 bool character_row_passes(const Game& g, int row) {
-    double low = std::fmod(std::round(g.ROSTER(row, 9)), 1000.0);
-    if (low < 0) low += 1000.0;
+    // A negative field counts its digits up from the thousand below, as the writer put them.
+    int low = roster_check_digits(g, row);
+    if (low < 0) low += 1000;
     return low == character_check_digits(g, row);
 }
 
 double progress_sum(const Game& g) {
     double s = 0;
-    for (float v : g.VISITED.v) s += bmod(v, kProgressN1);
-    for (int i = 1; i <= 120; ++i) s += bmod(g.SHOP_STOCK(i), kProgressN2);
+    for (float v : g.VISITED.v) s += arith::mod(v, kProgressN1);
+    for (int i = 1; i <= 120; ++i) s += arith::mod(g.SHOP_STOCK(i), kProgressN2);
     return s;
 }
 

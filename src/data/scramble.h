@@ -11,12 +11,6 @@ namespace scramble {
 // Adding the offsets (writers) or removing them (readers).
 enum class Dir { Add, Remove };
 
-// MOD on the reals the tables hold: both operands rounded half away from zero, the remainder of
-// truncating division (sign of the dividend). Exact for any magnitude; a garbled file never overflows.
-double bmod(double a, double b);
-// INT: the next whole number down.
-double bint(double v);
-
 // A new file key, 1000 to 9999: one random draw.
 int draw_file_key(Game& g);
 // A new scenario identity number, 1000 to 9999: one random draw.

@@ -6,7 +6,7 @@
 #include "data/items.h"
 #include "data/monsters.h"
 #include "data/packing.h"
-#include "platform/numfmt.h"
+#include "data/arith.h"
 #include "platform/platform.h"
 #include "data/rules.h"
 
@@ -114,16 +114,16 @@ int encounter_max_groups(const Game& g, int f, int kind) {
 MonsterRange encounter_range(const Game& g, int f, int category) {
     need(category, 1, 3);
     int c = field::encounters::ranges + 2 * (category - 1);
-    return {at(plat::round_away(g.ENCOUNTERS(f, c))), at(plat::round_away(g.ENCOUNTERS(f, c + 1)))};
+    return {at(arith::round_away(g.ENCOUNTERS(f, c))), at(arith::round_away(g.ENCOUNTERS(f, c + 1)))};
 }
 int encounter_pattern(const Game& g, int f, bool placed) {
     long long code = packing::above(g.ENCOUNTERS(f, field::encounters::pattern_mode), 3);
-    int digit = placed ? at(packing::mod(static_cast<double>(code), 5)) : at(packing::above(static_cast<double>(code) / 5, 0));
+    int digit = placed ? at(static_cast<long long>(arith::mod(static_cast<double>(code), 5))) : at(packing::above(static_cast<double>(code) / 5, 0));
     return pattern_from_code(digit);
 }
-int pattern_code(int pattern) { return at(packing::mod(pattern + 2, 5)); }
+int pattern_code(int pattern) { return at(static_cast<long long>(arith::mod(pattern + 2, 5))); }
 // A negative code (a damaged file) still names one of the five patterns.
-int pattern_from_code(int digit) { return at((packing::mod(digit + 2.0, 5) + 5) % 5) + 1; }
+int pattern_from_code(int digit) { return at((static_cast<long long>(arith::mod(digit + 2.0, 5)) + 5) % 5) + 1; }
 
 int draw_range_monster(Game& g, int first, int last) {
     if (std::max(first, last) < 0 || std::min(first, last) > field::monsters::rows - 1) return -1;

@@ -1,7 +1,5 @@
 // STAND-IN for the camp until the camp is built: its entries that lead into the game shell.
-#include "data/packing.h"
 #include "dungeon/dungeon.h"
-#include "platform/numfmt.h"
 #include "platform/sjis.h"
 #include "ui/choice.h"
 #include "ui/errors.h"
@@ -18,12 +16,7 @@ namespace {
 
 // The members stay where the party stands.
 void leave_members_here(Game& g) {
-    for (int i = 1; i <= plat::round_away(g.PARTY(field::party::size)); ++i) {
-        const int r = static_cast<int>(plat::round_away(g.PARTY(i))) - 1;
-        g.ROSTER(r, field::roster::level) = static_cast<float>(g.CURRENT_FLOOR * 1000 + packing::mod(g.ROSTER(r, field::roster::level), 1000));
-        g.ROSTER(r, field::roster::left_position) =
-            static_cast<float>(packing::mod(g.PARTY(field::party::floor_facing), 100) * 10000 + g.PARTY(field::party::position));
-    }
+    for (int i = 1; i <= party_size(g); ++i) set_roster_left_place(g, member_row(g, i), g.CURRENT_FLOOR);
 }
 
 }  // namespace
@@ -32,7 +25,7 @@ void CAMP(Game& g) {
     for (;;) {
         g.scr.cls();
         start_place_music(g, "-CAMP.");
-        const bool shares = g.PARTY(field::party::size) > 1;
+        const bool shares = party_size(g) > 1;
         write_at(g, 2, 30, 7, sj("キャンプ"));
         write_at(g, 5, 20, 6, sj("0 歩き出す"));
         write_at(g, 7, 20, 6, sj("3 ") + g.TERMS(field::terms::party) + sj("を解散する (D)"));
@@ -66,8 +59,7 @@ void CAMP(Game& g) {
                 SAVE_CHARACTERS(g);
                 throw ContinueAt{Section::QUIT_PROGRAM};
             }
-            for (int i = 1; i <= plat::round_away(g.PARTY(field::party::size)); ++i)
-                g.ROSTER(static_cast<int>(plat::round_away(g.PARTY(i))) - 1, field::roster::ac_bonus) = 0;
+            for (int i = 1; i <= party_size(g); ++i) g.ROSTER(member_row(g, i), field::roster::ac_bonus) = 0;
             g.MEMBER_STATE.fill(0);
             DISBAND_SAVE(g);
             throw ContinueAt{Section::TOWN_SCREEN};

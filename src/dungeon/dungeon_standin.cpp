@@ -1,14 +1,14 @@
 // STAND-IN for the dungeon until dungeon exploration is built: the camp first, then a screen that
 // shows the entry was reached, and the way home.
+#include "data/characters.h"
 #include "dungeon/dungeon.h"
-#include "platform/numfmt.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
 #include "ui/ui.h"
 #include "platform/platform.h"
 
 Section DUNGEON_ENTRY(Game& g) {
-    const int floor = static_cast<int>(plat::int_floor(g.PARTY(9) / 100));
+    const int floor = party_floor(g);
     g.CURRENT_FLOOR = floor > 0 ? floor : 1;
     CAMP(g);
     g.scr.cls();

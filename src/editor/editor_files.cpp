@@ -14,7 +14,6 @@
 #include "data/spells.h"
 
 using plat::sj;
-using scramble::bmod;
 
 namespace {
 
@@ -72,10 +71,7 @@ void check_floor_read(Game& g, const EditorFiles& ef, const FloorChecks& checks)
 
 // The repairs older scenarios need: an MP cost from the spell's level, the growth stop at 19.
 void repair_old_values(Game& g) {
-    for (int s = 1; s <= 80; ++s) {
-        float& v = g.SPELLS(s, field::spells::mp);
-        if (v < 1000) v = static_cast<float>(bmod(v, 10) * 1000 + bmod(v, 1000));
-    }
+    repair_spell_costs(g);
     float& stop = g.RULES(field::rules::exp_growth_stop);
     if (stop > 19) stop = 19;
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "editor/editor_files.h"
-#include "data/scramble.h"
 #include "mapedit/map_editor.h"
 #include "platform/sjis.h"
 #include "ui/choice.h"
@@ -55,7 +54,7 @@ const char* const kAlignmentValues[7] = {"Ｎｏ        ", "善のみ      ", "�
 bool has_up_staircase(const Game& g) {
     for (int x = 0; x < 20; ++x)
         for (int y = 0; y < 20; ++y)
-            if (scramble::bmod(g.FLOOR_MAP(x, y, 0), 100) == 7) return true;
+            if (cell_code(g.FLOOR_MAP(x, y, field::planes::feature)) == field::features::up_stairs) return true;
     return false;
 }
 

@@ -1,6 +1,7 @@
 // STAND-IN for the map editor until it is built: enough of its screens to reach the floor save.
 #include <string>
 
+#include "data/floors.h"
 #include "editor/editor_files.h"
 #include "mapedit/map_editor.h"
 #include "platform/sjis.h"
@@ -38,7 +39,7 @@ void DRAW_FULL_MAP(Game& g) {
         for (int y = 0; y < 20; ++y) {
             const int px = kLeft + kCell * x, py = kTop + kCell * (19 - y);
             const float code = g.FLOOR_MAP(x, y, 0);
-            const int feature = code >= 0 && code < 1e6f ? static_cast<int>(code) % 100 : 0;
+            const int feature = code >= 0 && code < 1e6f ? cell_code(code) : 0;
             if (feature != 0) s.fill_box(px + 1, py + 1, px + kCell - 1, py + kCell - 1, 1 + feature % 15);
             s.box(px, py, px + kCell, py + kCell, 8);
         }

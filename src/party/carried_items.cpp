@@ -7,7 +7,7 @@
 #include "data/rules.h"
 #include "party/party.h"
 #include "party/party_detail.h"
-#include "platform/numfmt.h"
+#include "data/arith.h"
 #include "platform/sjis.h"
 #include "platform/platform.h"
 
@@ -27,18 +27,18 @@ std::string cut(const std::string& name, std::size_t bytes) {
     return name.substr(0, end);
 }
 
-bool weights_on(const Game& g) { return packing::digit(g.RULES(field::rules::item_weight), 0) == 1; }
+bool weights_on(const Game& g) { return rule_item_weight(g) == 1; }
 
 }  // namespace
 
 void IHYJ(Game& g) {
-    const int r = static_cast<int>(plat::round_away(g.WORK.current_char));
-    const int n = static_cast<int>(plat::round_away(g.RULES(field::rules::item_slots)));
+    const int r = static_cast<int>(arith::round_away(g.WORK.current_char));
+    const int n = static_cast<int>(arith::round_away(g.RULES(field::rules::item_slots)));
     blanks(g, 7, 0, 80);
     blanks(g, 8, 0, 80);
     const int offset = n == 10 ? 0 : 6;
     const int width = n == 10 ? 16 : 18;
-    const int per_row = static_cast<int>(plat::round_away(n / 2.0));
+    const int per_row = static_cast<int>(arith::round_away(n / 2.0));
     const bool names_known = g.RULES(field::rules::unknown_item_names) == 1;
     const bool weighed = weights_on(g);
 
@@ -50,7 +50,7 @@ void IHYJ(Game& g) {
         const int item = slot_item(v);
         const int col = offset + 1 + (i % per_row) * width;
         const int row = 7 + 2 * i / n;
-        const bool known = v >= 10000 || names_known;
+        const bool known = slot_identified(v) > 0 || names_known;
         print_at(g, row, col, cut(g.ITEM_NAMES(item, known ? 0 : 1), static_cast<std::size_t>(width - 2)));
         if (!known) g.scr.print("?");
         if (slot_equip(v) > 0) {
@@ -67,11 +67,11 @@ void IHYJ(Game& g) {
 }
 
 void ITBR(Game& g) {
-    const int r = static_cast<int>(plat::round_away(g.WORK.current_char));
-    const int s = static_cast<int>(plat::round_away(g.WORK.spell_code));
+    const int r = static_cast<int>(arith::round_away(g.WORK.current_char));
+    const int s = static_cast<int>(arith::round_away(g.WORK.spell_code));
     float& slot = roster_slot(g, r, s);
     const int broken = item_broken_into(g, slot_item(slot));
-    const bool known = slot >= 10000 || g.RULES(field::rules::unknown_item_names) == 1;
+    const bool known = slot_identified(slot) > 0 || g.RULES(field::rules::unknown_item_names) == 1;
     // The broken item comes back unequipped, even from a curse.
     slot = static_cast<float>(make_slot(known ? 1 : 0, 0, broken));
 }

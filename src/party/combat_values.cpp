@@ -2,11 +2,10 @@
 #include "data/battle_state.h"
 #include "data/characters.h"
 #include "data/items.h"
-#include "data/packing.h"
 #include "data/rules.h"
 #include "party/party.h"
 #include "party/party_detail.h"
-#include "platform/numfmt.h"
+#include "data/arith.h"
 #include "data/classes.h"
 
 using namespace party_detail;
@@ -19,20 +18,18 @@ double overweight_agility(double agility, double weight, double limit) {
     if (!(limit < weight)) return agility;
     // Without any strength every weight is too much: the whole agility goes.
     if (limit <= 0) return 0;
-    const double left = agility - (plat::int_floor(10 * weight / limit) + 1) + 10;
+    const double left = agility - (arith::int_floor(10 * weight / limit) + 1) + 10;
     return left < 0 ? 0 : left;
 }
 
 }  // namespace
 
 void CCHEC3(Game& g) {
-    const int weight_rule = packing::digit(g.RULES(field::rules::item_weight), 0);
+    const int weight_rule = rule_item_weight(g);
     const bool weighed = weight_rule == 1;
     const int overweight = rule_overweight_rule(g);
-    const long long slots = plat::round_away(g.RULES(field::rules::item_slots));
-    const double thief_rule = g.RULES(field::rules::fighter_thief_ac_step);
-    // Both digits of the rule taken as one number: critical code (ten-thousands) x 10 + step (thousands).
-    const long long thief_step = 10 * packing::digit(thief_rule, 4) + packing::digit(thief_rule, 3);
+    const long long slots = arith::round_away(g.RULES(field::rules::item_slots));
+    const long long thief_step = rule_combat_thief_ac_step(g);
 
     const int n = party_size(g);
     for (int s = 1; s <= n; ++s) {
@@ -71,11 +68,10 @@ void CCHEC3(Game& g) {
         }
 
         const int cls = roster_class(g, r);
-        const double flags = cls < 0 ? 0 : g.CLASSES(cls, field::classes::flags);
-        const bool combat_thief = packing::digit(flags, 1) == 1 && packing::high(flags) == 1;
+        const bool combat_thief = cls >= 0 && class_has(g, cls, Skill::thief) && class_has(g, cls, Skill::combat);
         if (combat_thief && !wears && thief_step != 0) {
-            const double level = static_cast<double>(packing::low(g.ROSTER(r, field::roster::level), 3));
-            ac = 8 - plat::int_floor(level / static_cast<double>(thief_step));
+            const double level = roster_level(g, r);
+            ac = 8 - arith::int_floor(level / static_cast<double>(thief_step));
         }
         field(field::member_state::ac) = static_cast<float>(ac);
 
@@ -87,7 +83,10 @@ void CCHEC3(Game& g) {
             if (i == 0) continue;
             const int change = item_ability_change(g, i);
             if (change == 0) continue;
-            field(field::member_state::abilities + packing::digit(g.ITEMS(i, field::items::ability_change + 1), 0)) += static_cast<float>(change);
+            // A digit that names no ability changes none.
+            const int changed = item_changed_ability(g, i);
+            if (changed < 0) continue;
+            field(field::member_state::abilities + changed) += static_cast<float>(change);
         }
         for (int k = 0; k < 8; ++k) field(field::member_state::abilities + k) += field(field::member_state::ability_boosts + k);
     }

@@ -5,7 +5,7 @@
 #include "party/party.h"
 #include "party/party_detail.h"
 #include "platform/errors.h"
-#include "platform/numfmt.h"
+#include "data/arith.h"
 #include "data/characters.h"
 
 using namespace party_detail;
@@ -45,7 +45,7 @@ void GTAK(Game& g) {
     for (int s = 1; s <= n; ++s) total += purse(g, s);
     if (total > kGoldCeiling) return;
     for (int s = 1; s <= n; ++s) purse(g, s) = 0;
-    const int r = static_cast<int>(plat::round_away(g.WORK.current_char));
+    const int r = static_cast<int>(arith::round_away(g.WORK.current_char));
     // Only damaged negative purses add up to a total that no purse can hold.
     if (total < std::numeric_limits<std::int32_t>::min()) plat::raise(plat::kErrOverflow);
     g.ROSTER_TOTALS(r, field::roster_totals::gold) = static_cast<std::int32_t>(total);

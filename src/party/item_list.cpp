@@ -7,7 +7,7 @@
 #include "data/rules.h"
 #include "party/party.h"
 #include "party/party_detail.h"
-#include "platform/numfmt.h"
+#include "data/arith.h"
 #include "platform/platform.h"
 
 using namespace party_detail;
@@ -29,18 +29,18 @@ long long service_factor(const Game& g, int r, int mode) {
     double f = 0;
     switch (mode) {
         case 0:
-            f = plat::int_floor((100 + adjust) * g.RULES(field::rules::buy_back_rate) / 100);
+            f = arith::int_floor((100 + adjust) * g.RULES(field::rules::buy_back_rate) / 100);
             break;
         case 1:
-            f = plat::int_floor((100 - adjust) * g.RULES(field::rules::identify_fee) / 100);
+            f = arith::int_floor((100 - adjust) * g.RULES(field::rules::identify_fee) / 100);
             break;
         case 2:
-            f = plat::int_floor((100 - adjust) * g.RULES(field::rules::uncurse_fee) / 100);
+            f = arith::int_floor((100 - adjust) * g.RULES(field::rules::uncurse_fee) / 100);
             break;
         default:
             break;
     }
-    return std::clamp(plat::round_away(f), -kFactorReach, kFactorReach);
+    return std::clamp(arith::round_away(f), -kFactorReach, kFactorReach);
 }
 
 long long floor_div(long long a, long long b) {
@@ -62,26 +62,26 @@ long long service_price(const Game& g, int r, int mode, int item) {
     const long long p = item_price(g, item);
     // Wide arithmetic: price times per cent passes the 32-bit range from about 20,000,000 up.
     const long long price =
-        p < 20000000 ? hundredth_of_product(p, f) : static_cast<long long>(plat::int_floor((p / 100.0) * f));
+        p < 20000000 ? hundredth_of_product(p, f) : static_cast<long long>(arith::int_floor((p / 100.0) * f));
     return std::min(price, kPriceCeiling);
 }
 
 void HYOJI2(Game& g) {
-    const int c = static_cast<int>(plat::round_away(g.WORK.current_char));
-    const long long mode = plat::round_away(g.WORK.list_mode);
+    const int c = static_cast<int>(arith::round_away(g.WORK.current_char));
+    const long long mode = arith::round_away(g.WORK.list_mode);
     for (int row = 3; row <= 22; ++row) blanks(g, row, 0, 80);
     g.scr.fill_box(216, 67, 374, 419, 0);
     g.scr.color(6);
 
     const bool names_known = g.RULES(field::rules::unknown_item_names) == 1;
-    const long long slots = plat::round_away(g.RULES(field::rules::item_slots));
+    const long long slots = arith::round_away(g.RULES(field::rules::item_slots));
     int n = 0;
     for (int s = 0; s < slots; ++s) {
         const double v = roster_slot(g, c, s + 1);
         const int item = slot_item(v);
         if (item == 0) continue;
         ++n;
-        const bool identified = v >= 10000;
+        const bool identified = slot_identified(v) > 0;
         const int equip = slot_equip(v);
         const long long list_price = service_price(g, c, static_cast<int>(mode), item);
         const bool price_free = item_price(g, item) == 0;

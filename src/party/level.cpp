@@ -4,21 +4,19 @@
 #include <limits>
 
 #include "data/classes.h"
-#include "data/packing.h"
+#include "data/arith.h"
 #include "party/party.h"
-#include "platform/numfmt.h"
 #include "data/battle_state.h"
 #include "data/characters.h"
 #include "data/rules.h"
 
 void LVCALC(Game& g) {
-    const int r = static_cast<int>(plat::round_away(g.WORK.current_char));
-    const double level_field = g.ROSTER(r, field::roster::level);
-    const int next = static_cast<int>(packing::low(level_field, 3)) + 1;
-    const int k = static_cast<int>(packing::low(g.ROSTER(r, field::roster::profile), 2));
+    const int r = static_cast<int>(arith::round_away(g.WORK.current_char));
+    const int next = roster_level(g, r) + 1;
+    const int k = roster_class(g, r);
     // A damaged stop far outside 4-19 is held where no level count around it can overflow.
     const int stop =
-        static_cast<int>(std::clamp(plat::round_away(g.RULES(field::rules::exp_growth_stop)), -1000LL, 1000LL));
+        static_cast<int>(std::clamp(arith::round_away(g.RULES(field::rules::exp_growth_stop)), -1000LL, 1000LL));
     // Worked out in doubles: a level set by hand far beyond play can pass the 32-bit range, and
     // such an answer is held at the largest the table takes, which no experience ever reaches.
     const double need = experience_for_level(g.CLASSES(k, field::classes::exp_base), g.LEVEL_FACTORS(k), stop, next);

@@ -8,7 +8,7 @@
 #include "data/battle_state.h"
 #include "party/party.h"
 #include "party/party_detail.h"
-#include "platform/numfmt.h"
+#include "data/arith.h"
 #include "platform/sjis.h"
 #include "platform/platform.h"
 #include "data/characters.h"
@@ -37,7 +37,7 @@ void remove_lost(Game& g) {
         for (int t = s; t < size; ++t) swap_slots(g, t, t + 1);
         for (int f = 0; f < field::member_state::fields; ++f) g.MEMBER_STATE(size - 1, f) = 0;
         for (int k = 0; k < size; ++k) {
-            if (plat::round_away(g.MARCHING_ORDER(k)) != r + 1) continue;
+            if (arith::round_away(g.MARCHING_ORDER(k)) != r + 1) continue;
             for (int m = k; m < size - 1; ++m) g.MARCHING_ORDER(m) = g.MARCHING_ORDER(m + 1);
             g.MARCHING_ORDER(size - 1) = 0;
             break;
@@ -94,7 +94,7 @@ void redraw_rows(Game& g) {
             const int colour = code == field::condition::normal ? 13 : code == 1000 + field::condition::normal ? 7 : 5;
             // A maximum of 0 only comes with broken data: the bar stays empty. Damaged hit points
             // are held to a reach the canvas clips anyway.
-            double width = max_hp > 0 ? plat::int_floor(20 * hp / max_hp) : 0;
+            double width = max_hp > 0 ? arith::int_floor(20 * hp / max_hp) : 0;
             width = std::isnan(width) ? 0 : std::clamp(width, -1000.0, 1000.0);
             g.scr.fill_box(65, top, static_cast<int>(width) + 66, bottom, colour);
         }
@@ -104,16 +104,16 @@ void redraw_rows(Game& g) {
 }
 
 bool marching_in_place(const Game& g, int s) {
-    return plat::round_away(g.PARTY(field::party::members - 1 + s)) == plat::round_away(g.MARCHING_ORDER(s - 1));
+    return arith::round_away(g.PARTY(field::party::members - 1 + s)) == arith::round_away(g.MARCHING_ORDER(s - 1));
 }
 
 // Marching slots among the first `n` whose member is no longer in the party.
 int unfillable_slots(const Game& g, int n) {
     int holes = 0;
     for (int k = 0; k < n; ++k) {
-        const long long want = plat::round_away(g.MARCHING_ORDER(k));
+        const long long want = arith::round_away(g.MARCHING_ORDER(k));
         bool present = false;
-        for (int s = 1; s <= n && !present; ++s) present = plat::round_away(g.PARTY(field::party::members - 1 + s)) == want;
+        for (int s = 1; s <= n && !present; ++s) present = arith::round_away(g.PARTY(field::party::members - 1 + s)) == want;
         if (!present) ++holes;
     }
     return holes;
@@ -125,10 +125,10 @@ void place_directly(Game& g, int n) {
     std::vector<int> order;  // the present slots in their new order
     std::vector<bool> taken(static_cast<std::size_t>(n) + 1, false);
     for (int k = 0; k < g.MARCHING_ORDER.size(); ++k) {
-        const long long want = plat::round_away(g.MARCHING_ORDER(k));
+        const long long want = arith::round_away(g.MARCHING_ORDER(k));
         for (int s = 1; s <= n; ++s) {
             if (taken[static_cast<std::size_t>(s)]) continue;
-            if (plat::round_away(g.PARTY(field::party::members - 1 + s)) != want) continue;
+            if (arith::round_away(g.PARTY(field::party::members - 1 + s)) != want) continue;
             taken[static_cast<std::size_t>(s)] = true;
             order.push_back(s);
             break;

@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "data/characters.h"
-#include "data/packing.h"
 #include "party/party.h"
 #include "party/party_detail.h"
+#include "data/arith.h"
 #include "platform/numfmt.h"
 #include "platform/sjis.h"
 #include "platform/platform.h"
@@ -52,8 +52,8 @@ void panel_condition(Game& g, int row, long long code) {
 void HYOJI(Game& g) {
     CCHEC3(g);
     g.scr.color(6);
-    const int base = static_cast<int>(plat::round_away(g.WORK.panel_row));
-    const bool in_town = g.PARTY(field::party::floor_facing) < 100;
+    const int base = static_cast<int>(arith::round_away(g.WORK.panel_row));
+    const bool in_town = !party_in_dungeon(g);
     const int n = party_size(g);
     for (int s = 1; s <= n; ++s) {
         const int r = member_row(g, s);
@@ -114,7 +114,7 @@ void HYOJI5(Game& g) {
 }
 
 void HYOJI6(Game& g) {
-    const int w = static_cast<int>(plat::round_away(g.WORK.panel_row));
+    const int w = static_cast<int>(arith::round_away(g.WORK.panel_row));
     g.scr.color(6);
     const int n = party_size(g);
     for (int i = 1; i <= n; ++i) {
@@ -162,15 +162,15 @@ void HYOJI7(Game& g) {
             continue;
         }
         // Spell levels run to the ninth; a damaged rule must not run the row on without end.
-        const long long holy_levels = std::min(plat::round_away(g.RULES(field::rules::holy_max_level)), 9LL);
+        const long long holy_levels = std::min(arith::round_away(g.RULES(field::rules::holy_max_level)), 9LL);
         for (int l = 1; l <= holy_levels; ++l) {
             g.scr.locate(b, 38 + 2 * l);
-            g.scr.print_using("#", {static_cast<double>(packing::digit(holy, l - 1))});
+            g.scr.print_using("#", {static_cast<double>(level_uses(g.ROSTER_TOTALS(r, field::roster_totals::holy_now), l))});
         }
-        const long long magic_levels = std::min(plat::round_away(g.RULES(field::rules::magic_max_level)), 9LL);
+        const long long magic_levels = std::min(arith::round_away(g.RULES(field::rules::magic_max_level)), 9LL);
         for (int l = 1; l <= magic_levels; ++l) {
             g.scr.locate(b, 59 + 2 * l);
-            g.scr.print_using("#", {static_cast<double>(packing::digit(magic, l - 1))});
+            g.scr.print_using("#", {static_cast<double>(level_uses(g.ROSTER_TOTALS(r, field::roster_totals::magic_now), l))});
         }
     }
 }

@@ -1,31 +1,14 @@
 #include "data/characters.h"
 #include "party/party_detail.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
-#include "data/packing.h"
-#include "platform/numfmt.h"
 #include "platform/platform.h"
 #include "data/battle_state.h"
 #include "data/rules.h"
 
 namespace party_detail {
-
-int party_size(const Game& g) { return static_cast<int>(plat::round_away(g.PARTY(field::party::size))); }
-
-// A damaged slot value far outside the roster stays outside it (error 9 when used).
-int member_row(const Game& g, int s) {
-    return static_cast<int>(std::clamp(plat::round_away(g.PARTY(field::party::members - 1 + s)) - 1, -1LL, 1000LL));
-}
-
-long long condition_code(const Game& g, int r) { return plat::round_away(g.ROSTER(r, field::roster::status)); }
-
-bool poisoned(long long code) { return packing::digit(static_cast<double>(code), field::condition::poisoned_digit) == 1; }
-bool paralysed(long long code) { return packing::digit(static_cast<double>(code), field::condition::paralysed_digit) == 1; }
-bool asleep(long long code) { return packing::digit(static_cast<double>(code), field::condition::asleep_digit) == 1; }
-bool able(long long code) { return code == field::condition::normal || code == 1000 + field::condition::normal; }
 
 void print_at(Game& g, int row, int col, std::string_view sjis) {
     g.scr.locate(row, col);

@@ -1,22 +1,12 @@
 #pragma once
-// What the party procedures share: the members, condition tests and the member line.
+// What the party procedures share: the member line and its parts. The members and their
+// conditions are read through data/characters.h.
 #include <string_view>
 
+#include "data/characters.h"
 #include "data/game.h"
 
 namespace party_detail {
-
-// PARTY.size as a subscript.
-int party_size(const Game& g);
-// Roster row of the member in party slot s (1-8).
-int member_row(const Game& g, int s);
-
-// A condition code as the digit tests read it: the stored real rounded half away from zero.
-long long condition_code(const Game& g, int r);
-bool poisoned(long long code);   // INT(code / 1000) MOD 10 = 1
-bool paralysed(long long code);  // INT(code / 100) MOD 10 = 1
-bool asleep(long long code);     // INT(code / 10) MOD 10 = 1
-bool able(long long code);       // exactly 1 or 1001
 
 // Text at a cell; `n` blanks from a cell.
 void print_at(Game& g, int row, int col, std::string_view sjis);

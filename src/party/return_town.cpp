@@ -1,5 +1,4 @@
 // The party's return to town.
-#include "data/packing.h"
 #include "party/party.h"
 #include "party/party_detail.h"
 #include "data/battle_state.h"
@@ -16,14 +15,13 @@ void KIKAN(Game& g) {
     const bool free_paralysis_cure = g.RULES(field::rules::temple_service + 1) == 0;
     for (int s = 1; s <= n; ++s) {
         const int r = member_row(g, s);
-        g.ROSTER(r, field::roster::level) = static_cast<float>(packing::low(g.ROSTER(r, field::roster::level), 3));
+        set_roster_left_floor(g, r, 0);
         g.ROSTER(r, field::roster::left_position) = 0;
         g.ROSTER(r, field::roster::ac_bonus) = 0;
-        float& status = g.ROSTER(r, field::roster::status);
         if (condition_code(g, r) > 2000) continue;
         // Where the temple cures for nothing, the way home cures too.
-        if (free_poison_cure) status = static_cast<float>(packing::low(status, 3));
-        if (free_paralysis_cure) status = static_cast<float>(1000.0 * static_cast<double>(packing::above(status, 3)) + 1);
+        if (free_poison_cure) cure_poison(g, r);
+        if (free_paralysis_cure) cure_paralysis(g, r);
     }
 
     // Everyone not in normal condition stays behind; the rest keep their order, each with its

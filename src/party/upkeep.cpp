@@ -4,7 +4,7 @@
 #include "data/items.h"
 #include "party/party.h"
 #include "party/party_detail.h"
-#include "platform/numfmt.h"
+#include "data/arith.h"
 #include "platform/platform.h"
 #include "data/rules.h"
 
@@ -25,7 +25,7 @@ struct ItemChange {
 // works by being carried. Empty slots point to item row 0.
 ItemChange item_change(const Game& g, int r) {
     ItemChange c;
-    const long long slots = plat::round_away(g.RULES(field::rules::item_slots));
+    const long long slots = arith::round_away(g.RULES(field::rules::item_slots));
     for (int j = 1; j <= slots; ++j) {
         const double code = roster_slot(g, r, j);
         const int i = slot_item(code);
@@ -66,10 +66,10 @@ void CCHEC(Game& g) {
             double hp = hp_cell;
             double poison = 0;
             if (poisoned(condition_code(g, r))) {
-                poison = plat::int_floor(max_hp / 10);
+                poison = arith::int_floor(max_hp / 10);
                 const double q = g.p.rnd();
                 if (q * (5 * g.WORK.difficulty + 10) < 2 * ability(g, r, 1) + ability(g, r, 6))
-                    poison = plat::int_floor(2 * poison / 3);
+                    poison = arith::int_floor(2 * poison / 3);
                 if (poison < 1) poison = 1;
                 // Poison cannot kill a member whose items regenerate more than they drain.
                 if (net > 0 && hp - 1 < poison) poison = hp - 1;
@@ -77,7 +77,7 @@ void CCHEC(Game& g) {
             }
             change_cell = static_cast<float>(net);
             // A drain pauses at a fifth of the maximum, but only while some item regenerates.
-            if (net <= 0 && (items.gain == 0 || hp >= plat::int_floor(max_hp / 5 + 1))) hp += net;
+            if (net <= 0 && (items.gain == 0 || hp >= arith::int_floor(max_hp / 5 + 1))) hp += net;
             if (shown && (poison > 0 || net < 0)) print_at(g, row, 54, "-");
             if (net > 0) {
                 hp += net;

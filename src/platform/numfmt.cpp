@@ -109,22 +109,6 @@ double val(std::string_view t, bool* overflow) {
     return v;
 }
 
-double int_floor(double v) { return std::floor(v); }
-
-namespace {
-// Values from damaged files may lie far outside any whole-number type: hold them at its ends.
-long long to_whole(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 9.2e18) return 9200000000000000000LL;
-    if (v <= -9.2e18) return -9200000000000000000LL;
-    return static_cast<long long>(v);
-}
-}  // namespace
-
-long long round_away(double v) { return to_whole(std::round(v)); }
-
-long long round_even(double v) { return to_whole(std::nearbyint(v)); }
-
 std::string format_using(std::string_view fmt, const std::vector<UsingArg>& args) {
     std::string out;
     size_t next = 0;

@@ -29,10 +29,4 @@ double val(std::string_view text, bool* overflow = nullptr);
 using UsingArg = std::variant<double, std::string>;
 std::string format_using(std::string_view format, const std::vector<UsingArg>& args);
 
-// Rounding helpers. INT floors; subscripts and arguments round half away from zero;
-// a real stored into a whole-number cell rounds half to even.
-double int_floor(double v);
-long long round_away(double v);
-long long round_even(double v);
-
 }  // namespace plat

@@ -1,6 +1,5 @@
 #include "editor/editor.h"
 #include "mapedit/map_editor.h"
-#include "platform/numfmt.h"
 #include "program/program.h"
 #include "data/characters.h"
 
@@ -30,7 +29,7 @@ Section ENTER_EDITOR(Game& g) {
     if (w.run_mode == 4) return Section::MAIN_MENU;
     if (w.run_mode == 99) {
         if (w.play_ready == 0) return Section::PREPARE_PLAY;
-        if (plat::int_floor(g.PARTY(field::party::floor_facing) / 100) > 0) return Section::DUNGEON_ENTRY;
+        if (party_in_dungeon(g)) return Section::DUNGEON_ENTRY;
         return Section::TOWN_SCREEN;
     }
     // A generated scenario: its music is looked for under its own stem too.

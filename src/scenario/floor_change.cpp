@@ -2,7 +2,6 @@
 
 #include "data/floor_file.h"
 #include "scenario/scenario.h"
-#include "data/scramble.h"
 #include "platform/sjis.h"
 #include "platform/platform.h"
 #include "data/characters.h"
@@ -67,9 +66,9 @@ void button(Game& g, int x1, int x2, int label_x, const char* label) {
 
 void FLREAD(Game& g) {
     Work& w = g.WORK;
-    const double floor = scramble::bint(g.PARTY(field::party::floor_facing) / 100.0);
-    if (!(floor >= 1 && floor <= 15)) plat::raise(9);
-    const int f = static_cast<int>(floor) - 1;
+    const int floor = party_floor(g);
+    if (floor < 1) plat::raise(9);
+    const int f = floor - 1;
     // A floor whose file was missing is never decoded, not even when the party enters the dungeon.
     if (g.FLOOR_RULES_ALL(f, 4) == 1) missing_floor(g);
     const int row = w.spell_move == 0 ? 11 : 18;
@@ -86,7 +85,7 @@ void FLREAD(Game& g) {
         g.scr.print(sj("別の階へ移動しています"));
     }
     decode_stored_floor(g, f);
-    if (scramble::bmod(g.PARTY(field::party::identify), 1000) < 3) g.PARTY(field::party::identify) = 0;
+    if (effect_params(g.PARTY(field::party::identify)) < 3) g.PARTY(field::party::identify) = 0;
     g.scr.locate(row, 29);
     g.scr.print(std::string(24, ' '));
     if (w.map_mode < 3) w.map_mode = 0;

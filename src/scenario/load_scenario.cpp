@@ -8,7 +8,6 @@
 #include "data/character_file.h"
 #include "data/characters.h"
 #include "data/floor_file.h"
-#include "data/scramble.h"
 #include "data/system_file.h"
 #include "platform/numfmt.h"
 #include "platform/sjis.h"
@@ -19,8 +18,6 @@
 #include "data/play_values.h"
 
 using plat::sj;
-using scramble::bint;
-using scramble::bmod;
 
 namespace {
 
@@ -149,7 +146,7 @@ Section PREPARE_PLAY(Game& g) {
 
     g.WORK.play_ready = 1;
     if (g.WORK.test_play == 1) g.WORK.test_play = 2;
-    if (g.WORK.test_play > 1 && bint(g.PARTY(field::party::floor_facing) / 100.0) > 0) return Section::DUNGEON_ENTRY;
+    if (g.WORK.test_play > 1 && party_in_dungeon(g)) return Section::DUNGEON_ENTRY;
     if (g.LOAD_MARK >= 98) WAT(g);
     return Section::TOWN_SCREEN;
 }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "data/arith.h"
 #include "data/character_file.h"
 #include "scenario/scenario.h"
 #include "data/scramble.h"
@@ -31,18 +32,16 @@ void CHWRT(Game& g) {
     Work& w = g.WORK;
     try {
         const int key = scramble::draw_file_key(g);
-        float& music_off = g.ROSTER(field::roster::bgm_off_row, field::roster::settings_field);
-        float& music_kind = g.ROSTER(field::roster::bgm_kind_row, field::roster::settings_field);
         g.SHOP_STOCK(0) = w.message_time;
-        g.PARTY(field::party::levitate) = w.monster_pictures + 10 * w.spare_digit + 100 * w.display_mode;
-        music_off = 10000 * w.bgm_off + music_off;
-        music_kind = 10000 * w.bgm_kind + music_kind;
+        g.PARTY(field::party::levitate) = static_cast<float>(display_settings(w.monster_pictures, w.spare_digit, w.display_mode));
+        set_roster_music_setting(g, field::roster::bgm_off_row, arith::round_away(w.bgm_off));
+        set_roster_music_setting(g, field::roster::bgm_kind_row, arith::round_away(w.bgm_kind));
         const CharacterChecks stored = scramble_character_file(g, key);
         write_character_blocks(g, stored);
         scramble::character_tables(g, key, scramble::Dir::Remove);
         g.PARTY(field::party::levitate) = 0;
-        music_off = static_cast<float>(scramble::bmod(music_off, 10000));
-        music_kind = static_cast<float>(scramble::bmod(music_kind, 10000));
+        set_roster_music_setting(g, field::roster::bgm_off_row, 0);
+        set_roster_music_setting(g, field::roster::bgm_kind_row, 0);
     } catch (const plat::GameError&) {
         save_failed(g);
     }

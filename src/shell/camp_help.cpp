@@ -1,7 +1,5 @@
+#include "data/arith.h"
 #include "data/characters.h"
-#include <cmath>
-
-#include "platform/numfmt.h"
 #include "platform/sjis.h"
 #include "ui/choice.h"
 #include "shell/shell.h"
@@ -67,16 +65,16 @@ void MOVE_HELP(Game& g) {
 
 void SHARE_GOLD(Game& g) {
     constexpr double kCeiling = 999999999;
-    const int n = static_cast<int>(plat::round_away(g.PARTY(field::party::size)));
+    const int n = party_size(g);
     if (n < 1) return;
     // A member entry that names no roster row holds no purse: nothing is shared.
     for (int m = 1; m <= n; ++m)
-        if (m > 8 || party_member(g, m) < 0) return;
-    auto purse = [&g](int m) -> std::int32_t& { return g.ROSTER_TOTALS(party_member(g, m), field::roster_totals::gold); };
+        if (member_row(g, m) < 0) return;
+    auto purse = [&g](int m) -> std::int32_t& { return g.ROSTER_TOTALS(member_row(g, m), field::roster_totals::gold); };
     double total = 0;
     for (int m = 1; m <= n; ++m) total += purse(m);
     if (total > n * kCeiling) return;
-    const double share = std::floor(total / n);
+    const double share = arith::int_floor(total / n);
     const auto remainder = static_cast<int>(total - share * n);
     // The remainder goes to the last member, unless that would lift the purse over the ceiling:
     // then the first members take one gold each of it.

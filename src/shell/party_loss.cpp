@@ -1,6 +1,4 @@
-#include "data/packing.h"
 #include "scenario/scenario.h"
-#include "platform/numfmt.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
 #include "ui/ui.h"
@@ -24,15 +22,12 @@ Section lose_party(Game& g, int loss_code) {
     g.scr.color(4);
     wait_key_or_click(g, 14, 30, "Click Left Button", "   Hit Any Key   ");
 
-    const long long n = plat::round_away(g.PARTY(field::party::size));
+    const int n = party_size(g);
     for (int i = 1; i <= n; ++i) {
-        const int r = static_cast<int>(plat::round_away(g.PARTY(field::party::members + i - 1))) - 1;
+        const int r = member_row(g, i);
         float& status = g.ROSTER(r, field::roster::status);
         if (status < field::condition::dead || loss_code == field::condition::lost) status = static_cast<float>(loss_code);
-        g.ROSTER(r, field::roster::level) =
-            static_cast<float>(g.CURRENT_FLOOR * 1000 + packing::mod(g.ROSTER(r, field::roster::level), 1000));
-        g.ROSTER(r, field::roster::left_position) =
-            static_cast<float>(packing::mod(g.PARTY(field::party::floor_facing), 100) * 10000 + g.PARTY(field::party::position));
+        set_roster_left_place(g, r, g.CURRENT_FLOOR);
     }
     for (int i = 0; i <= field::party::light_timed; ++i) g.PARTY(i) = 0;
     g.MEMBER_STATE.fill(0);

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "platform/numfmt.h"
+#include "data/characters.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
@@ -15,8 +15,7 @@ constexpr const char* kMakerPage = "https://volka.example.org/";
 
 Section QUIT_PROGRAM(Game& g) {
     for (int c = 0; c < 20; ++c) {
-        const long long level = plat::round_away(g.ROSTER(c, 2)) % 1000;
-        if (level > 4) return PROGRAM_END(g);
+        if (roster_level(g, c) > 4) return PROGRAM_END(g);
     }
     g.scr.cls();
     g.scr.fill_box(0, 0, 639, 431, 12);

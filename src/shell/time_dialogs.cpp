@@ -1,3 +1,4 @@
+#include "data/arith.h"
 #include "platform/numfmt.h"
 #include "platform/sjis.h"
 #include "ui/choice.h"
@@ -66,7 +67,7 @@ void message_time_dialog(Game& g, const Layout& L) {
         g.scr.print(sj("(現在 無限)"));
     } else {
         g.scr.print(sj("(現在 "));
-        g.scr.print_number(plat::int_floor(g.WORK.message_time / 100));
+        g.scr.print_number(arith::int_floor(g.WORK.message_time / 100));
         g.scr.print(")");
     }
     g.scr.draw_text(128, L.help1_y, sj("20 で 1 秒  （「無限」では Click するまで停止）"), 13);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/character_file.h"
+#include "data/characters.h"
 #include "data/fixture.h"
 #include "data/floor_file.h"
 #include "data/scramble.h"
@@ -431,8 +432,8 @@ TEST(EditorSave, SavedTablesReopenTheSameUnderNewKeys) {
     const std::vector<std::string> s1 = fixture::lines(r.file("1-S.DAT"));
     EXPECT_EQ(g.EDIT_WORK.edit_arg, plat::val(c1[940]));
     EXPECT_EQ(g.RULES(0), plat::val(s1[13 + 80 + 8 + 15 + 15 + 242 + 240 + 15 * 20 + 88]));
-    EXPECT_EQ(scramble::bmod(g.ROSTER(0, 9), 1000), scramble::character_check_digits(g, 0));
-    EXPECT_EQ(g.ROSTER(0, 9) - scramble::bmod(g.ROSTER(0, 9), 1000), 7000);
+    EXPECT_EQ(roster_check_digits(g, 0), scramble::character_check_digits(g, 0));
+    EXPECT_EQ(g.ROSTER(0, 9) - roster_check_digits(g, 0), 7000);
     EXPECT_TRUE(has_password(g));
 
     // A second save of the same tables writes other bytes; both open to the same tables.

@@ -5,31 +5,12 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/errors.h"
-
 namespace {
 
 // Digit k of a non-negative whole value, by plain integer arithmetic.
 int plain_digit(long long v, int k) {
     for (int i = 0; i < k; ++i) v /= 10;
     return static_cast<int>(v % 10);
-}
-
-TEST(Packing, ModRoundsOperandsAndKeepsTheDividendsSign) {
-    struct Case {
-        double a, b;
-        long long want;
-    };
-    for (const Case& c : std::vector<Case>{
-             {7, 3, 1}, {-7, 3, -1}, {7, -3, 1}, {7.5, 2, 0}, {-2.5, 2, -1}, {1012.5, 1000, 13}, {10, 2.5, 1}}) {
-        EXPECT_EQ(packing::mod(c.a, c.b), c.want) << c.a << " MOD " << c.b;
-    }
-    try {
-        packing::mod(5, 0.4);
-        FAIL() << "MOD by a divisor that rounds to 0 must fail";
-    } catch (const plat::GameError& e) {
-        EXPECT_EQ(e.number, 11);
-    }
 }
 
 TEST(Packing, ReadsGroupsOfAValue) {

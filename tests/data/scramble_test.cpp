@@ -144,11 +144,4 @@ TEST(Scramble, LevelFactorsSurviveTheirSplit) {
     for (int c = 0; c < 7; ++c) EXPECT_EQ(g.LEVEL_FACTORS(c), factors[c]) << c;
 }
 
-TEST(Scramble, BasicModKeepsTheDividendsSignAndNeverOverflows) {
-    EXPECT_EQ(scramble::bmod(-7, 5), -2);
-    EXPECT_EQ(scramble::bmod(7.5, 5), 3);    // 7.5 rounds to 8
-    EXPECT_EQ(scramble::bmod(-2.5, 10), -3);  // halves away from zero
-    EXPECT_EQ(scramble::bmod(1e30, 1000), std::fmod(1e30, 1000));
-}
-
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(Tables, CallerIndexesOutOfRangeAreError9) {
     EXPECT_EQ(error_of([&] { knows_spell(g, 0, 81); }), 9);
     EXPECT_EQ(error_of([&] { floor_done(g, 16); }), 9);
     EXPECT_EQ(error_of([&] { visited(g, 0, 0, 0); }), 9);
-    EXPECT_EQ(error_of([&] { party_member(g, 9); }), 9);
+    EXPECT_EQ(error_of([&] { member_row(g, 9); }), 9);
 }
 
 TEST_F(Tables, PartyCells) {
@@ -180,15 +180,49 @@ TEST_F(Tables, PartyCells) {
 
     g.PARTY(1) = 5;
     g.PARTY(2) = 21;
-    EXPECT_EQ(party_member(g, 1), 4);
-    EXPECT_EQ(party_member(g, 2), -1);
-    EXPECT_EQ(party_member(g, 3), -1);
+    EXPECT_EQ(member_row(g, 1), 4);
+    EXPECT_EQ(member_row(g, 2), -1);
+    EXPECT_EQ(member_row(g, 3), -1);
 
     EXPECT_EQ(effect_caster(4123), 4);
     EXPECT_EQ(effect_params(4123), 123);
     EXPECT_EQ(effect_caster(25000), -1);
     EXPECT_EQ(timer_steps(2999), 999);
     EXPECT_EQ(timer_kind(2999), 2);
+}
+
+// PARTY.size and the member cells as every party procedure reads them, damaged values included.
+TEST_F(Tables, ASizeOutsideZeroToEightIsNoParty) {
+    struct Case {
+        float stored;
+        int size;
+    };
+    const Case cases[] = {
+        {0, 0},  {1, 1},    {8, 8},  {2.5f, 3},  {2.49f, 2}, {8.4f, 8},   {9, 0},      {8.5f, 0},
+        {-1, 0}, {-0.5f, 0}, {21, 0}, {3e9f, 0},  {-3e9f, 0}, {3e38f, 0},  {-3e38f, 0},
+    };
+    for (const Case& c : cases) {
+        g.PARTY(field::party::size) = c.stored;
+        EXPECT_EQ(party_size(g), c.size) << c.stored;
+    }
+}
+
+TEST_F(Tables, AMemberCellThatNamesNoRosterRowIsNone) {
+    struct Case {
+        float stored;
+        int row;
+    };
+    const Case cases[] = {
+        {1, 0},     {20, 19},      {4.5f, 4},   {4.49f, 3},           {0, -1},     {0.49f, -1},  {-1, -1},
+        {21, -1},   {20.5f, -1},   {1000, -1},  {-2147483648.0f, -1}, {3e38f, -1}, {-3e38f, -1},
+    };
+    for (const Case& c : cases) {
+        g.PARTY(field::party::members + 3) = c.stored;
+        EXPECT_EQ(member_row(g, 4), c.row) << c.stored;
+    }
+    // The slot is the caller's subscript: slot 9 would be the floor cell, slot 0 the size.
+    g.PARTY(field::party::floor_facing) = 1;
+    for (int s : {0, 9, -1}) EXPECT_EQ(error_of([&] { member_row(g, s); }), 9) << s;
 }
 
 TEST_F(Tables, VisitedMarksOneDigitPerFloor) {

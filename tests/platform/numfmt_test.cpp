@@ -120,15 +120,5 @@ TEST(NumberForms, FormattedOutput) {
     for (const Case& c : cases) EXPECT_EQ(format_using(c.format, {c.v}), c.out) << c.format << " " << c.v;
 }
 
-TEST(NumberForms, Rounding) {
-    EXPECT_EQ(int_floor(-0.5), -1);
-    EXPECT_EQ(int_floor(2.9), 2);
-    EXPECT_EQ(round_away(2.5), 3);
-    EXPECT_EQ(round_away(-2.5), -3);
-    EXPECT_EQ(round_even(11.5), 12);
-    EXPECT_EQ(round_even(16.5), 16);
-    EXPECT_EQ(round_even(-16.5), -16);
-}
-
 }  // namespace
 }  // namespace plat
