@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -115,7 +116,43 @@ std::string number_text(std::string_view t) {
 
 std::atomic<unsigned> temp_counter{0};
 
+// The process number in a temporary file's name ("7-C.DAT.tmp<pid>-<n>"), or 0 for any other name.
+long temporary_owner(const std::string& name) {
+    const std::size_t at = name.rfind(".tmp");
+    if (at == std::string::npos || at == 0) return 0;
+    const std::size_t dash = name.find('-', at + 4);
+    if (dash == std::string::npos || dash == at + 4 || dash + 1 == name.size()) return 0;
+    auto digits = [&name](std::size_t from, std::size_t to) {
+        return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(from), name.begin() + static_cast<std::ptrdiff_t>(to),
+                           [](char ch) { return ch >= '0' && ch <= '9'; });
+    };
+    if (!digits(at + 4, dash) || !digits(dash + 1, name.size()) || dash - at - 4 > 9) return 0;
+    return std::stol(name.substr(at + 4, dash - at - 4));
+}
+
 }  // namespace
+
+int Files::remove_leftover_temporaries() {
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder_, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const long pid = temporary_owner(it->path().filename().string());
+        if (pid <= 0 || !it->is_regular_file(ec)) continue;
+        // Another copy of the program may be saving right now.
+        if (pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+std::string prepare_game_folder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (std::filesystem::is_directory(folder)) return "";
+    if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
+    return "cannot use the game folder " + folder.string() + ": " + ec.message();
+}
 
 int error_number(int err, bool writing) {
     switch (err) {

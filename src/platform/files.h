@@ -55,6 +55,10 @@ public:
     // The whole content of a file, for pictures (63 missing).
     std::string read_all(const std::string& name, Where w = Where::here()) const;
 
+    // Removes the temporary files that saves cut short (a killed process, a power loss) left in the
+    // folder; those of a process still running are kept. Returns how many were removed.
+    int remove_leftover_temporaries();
+
     // Names that begin with a drive letter ("D:\BGM\...") look in this host folder; an unmapped
     // drive is no match in a search and 72 on open.
     void map_drive(char letter, std::filesystem::path host_folder);
@@ -87,6 +91,10 @@ private:
     bool out_failed_ = false;
     int out_errno_ = 0;
 };
+
+// Makes sure the game folder exists, creating it and its parents when missing. Returns "" when it
+// is ready, else why it cannot be used.
+std::string prepare_game_folder(const std::filesystem::path& folder);
 
 // Maps a C library error of an open, read or write to the program's error number.
 int error_number(int err, bool writing);

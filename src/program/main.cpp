@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/files.h"
 #include "platform/host_drives.h"
 #include "platform/window/window_layout.h"
 #include "platform/window/window_platform.h"
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
             return 2;
         }
         scale = *asked;
+    }
+    if (const std::string why = plat::prepare_game_folder(folder); !why.empty()) {
+        std::fprintf(stderr, "volka: %s\n", why.c_str());
+        return 1;
     }
     try {
         plat::WindowPlatform platform(folder, scale);

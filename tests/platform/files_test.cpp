@@ -366,3 +366,43 @@ TEST(FilesDiscard, AnOutputCutShortByAnErrorNeverReplacesTheOldFile) {
     EXPECT_FALSE(f.is_open());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
+
+namespace plat {
+namespace {
+
+// Saves cut short leave temporary files beside the real ones; start-up removes those of no running process.
+TEST(FilesLeftovers, TemporariesOfEndedProcessesAreRemoved) {
+    harness::TempDir dir;
+    long gone = 4000000;  // a process number no running process has
+    while (::kill(static_cast<pid_t>(gone), 0) == 0 || errno == EPERM) --gone;
+    const std::string own = std::to_string(::getpid()), running = std::to_string(::getppid());
+    const std::vector<std::pair<std::string, bool>> files = {
+        {"7-C.DAT.tmp" + std::to_string(gone) + "-0", true},
+        {"7-S.DAT.tmp" + std::to_string(gone) + "-12", true},
+        {"1-C.DAT.tmp" + own + "-3", true},
+        {"1-C.DAT.tmp" + running + "-0", false},  // another copy of the program may be saving
+        {"7-C.DAT", false},
+        {"notes.tmp", false},
+        {"a.tmp12-", false},
+        {"a.tmp-3", false},
+        {"a.tmp12-3x", false},
+    };
+    for (const auto& [name, removed] : files) dir.write(name, "x");
+    Files f(dir.path());
+    EXPECT_EQ(f.remove_leftover_temporaries(), 3);
+    for (const auto& [name, removed] : files) EXPECT_EQ(dir.exists(name), !removed) << name;
+}
+
+TEST(FilesLeftovers, GameFolderIsCreatedOrRefusedWithAReason) {
+    harness::TempDir dir;
+    EXPECT_EQ(prepare_game_folder(dir.path() / "new/game"), "");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "new/game"));
+    EXPECT_EQ(prepare_game_folder(dir.path() / "new/game"), "");
+    dir.write("plain", "x");
+    const std::string why = prepare_game_folder(dir.path() / "plain/game");
+    EXPECT_NE(why.find("cannot use the game folder"), std::string::npos) << why;
+    EXPECT_NE(prepare_game_folder(dir.path() / "plain"), "");
+}
+
+}  // namespace
+}  // namespace plat
