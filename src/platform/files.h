@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/errors.h"
@@ -68,8 +69,8 @@ private:
     int peek_byte();
     // Where a name lies on the host; false for an unmapped drive.
     bool locate(const std::string& name, std::filesystem::path& out) const;
-    // The bytes of the next field up to its end (separator consumed); false past the end.
-    bool read_field(bool number, std::string& out, Where w);
+    // The next field's bytes (a view into the input), separator consumed; false past the end.
+    bool read_field(bool number, std::string_view& out, Where w);
     void discard_output();
 
     std::filesystem::path drives_[26];

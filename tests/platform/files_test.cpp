@@ -7,6 +7,9 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <random>
+#include <regex>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <variant>
@@ -369,6 +372,54 @@ TEST(FilesDiscard, AnOutputCutShortByAnErrorNeverReplacesTheOldFile) {
 
 namespace plat {
 namespace {
+
+// The number reader against the C library over the same grammar (sign, digits, one point, E or D
+// exponent): every value, tiny, huge or long, reads to the same single and the same whole number.
+TEST(FilesNumbers, ReadLikeTheCLibrary) {
+    std::vector<std::string> fields = {"0", "-0", "+5", "5.", ".5", "-.5", ".", "-", "1e", "1e+", "1E+02x", "2.5D3",
+                                       "1.2.3", "0x10", "inf", "1E39", "-1E39", "3.4028235E38", "3.4028236E38",
+                                       "1.17549435E-38", "1E-40", "1E-46", "1E-50", "16777217", "16.5", "2147483647.4",
+                                       "0000000000000000000000000000000000000000000000000000000000000000000001.5",
+                                       "1" + std::string(80, '0'), "0." + std::string(70, '0') + "1"};
+    std::mt19937 rng(7);
+    const std::string alphabet = "0123456789000..+-eEdDx";
+    for (int i = 0; i < 3000; ++i) {
+        std::string f(1 + rng() % 14, ' ');
+        for (char& c : f) c = alphabet[rng() % alphabet.size()];
+        fields.push_back(f);
+    }
+    const std::regex number(R"(^([+-]?)(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?)");
+    harness::TempDir dir;
+    std::string content;
+    for (const std::string& f : fields) content += f + "\r\n";
+    dir.write("N.DAT", content + content);
+    Files files(dir.path());
+    files.open_input("N.DAT");
+    for (int pass = 0; pass < 2; ++pass)
+        for (const std::string& f : fields) {
+            std::smatch m;
+            std::string text = std::regex_search(f, m, number) ? m.str(0) : "0";
+            std::replace(text.begin(), text.end(), 'D', 'e');
+            std::replace(text.begin(), text.end(), 'd', 'e');
+            if (pass == 0) {
+                const float want = std::strtof(text.c_str(), nullptr);
+                if (std::isinf(want)) {
+                    EXPECT_EQ(error_of([&] { files.read_real(); }), kErrOverflow) << f;
+                } else {
+                    const double got = files.read_real();
+                    EXPECT_EQ(std::signbit(got), std::signbit(want)) << f;
+                    EXPECT_EQ(got, static_cast<double>(want)) << f;
+                }
+            } else {
+                const double want = std::nearbyint(std::strtod(text.c_str(), nullptr));
+                if (!(want >= -2147483648.0 && want <= 2147483647.0)) {
+                    EXPECT_EQ(error_of([&] { files.read_whole(); }), kErrOverflow) << f;
+                } else {
+                    EXPECT_EQ(files.read_whole(), static_cast<std::int64_t>(want)) << f;
+                }
+            }
+        }
+}
 
 // Saves cut short leave temporary files beside the real ones; start-up removes those of no running process.
 TEST(FilesLeftovers, TemporariesOfEndedProcessesAreRemoved) {
