@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <cerrno>
@@ -26,7 +27,18 @@ namespace {
 // Byte 26 ends a file written by old editors; nothing after it is data.
 constexpr int kEndMark = 26;
 
-bool is_separator(int c) { return c == ',' || c == ':' || c == '\r' || c == '\n'; }
+// What a byte ends: a field (separator), a number (separator or blank). A table, since these tests
+// run for every byte of every file read.
+enum : unsigned char { kSeparator = 1, kEndsNumber = 2 };
+constexpr std::array<unsigned char, 256> kByteClass = [] {
+    std::array<unsigned char, 256> t{};
+    for (unsigned char c : {',', ':', '\r', '\n'}) t[c] = kSeparator | kEndsNumber;
+    t[' '] = kEndsNumber;
+    return t;
+}();
+
+bool is_separator(int c) { return c >= 0 && c < 256 && (kByteClass[static_cast<std::size_t>(c)] & kSeparator); }
+unsigned char byte_class(char c) { return kByteClass[static_cast<unsigned char>(c)]; }
 
 unsigned char fold(char c) {
     auto b = static_cast<unsigned char>(c);
@@ -477,12 +489,12 @@ bool Files::read_field(bool number, std::string_view& out, Where w) {
         out = {};
         return false;
     }
-    auto sep = [&buf, n](std::size_t k) { return k < n && is_separator(static_cast<unsigned char>(buf[k])); };
+    auto sep = [&buf, n](std::size_t k) { return k < n && (byte_class(buf[k]) & kSeparator); };
     std::size_t from = i, to = i;
     if (number) {
         // A blank after the first character ends a number; the blanks after it belong to no
         // field, so " 5 " CR LF is one value and the next read starts on the next line.
-        while (i < n && buf[i] != ' ' && !sep(i)) ++i;
+        while (i < n && !(byte_class(buf[i]) & kEndsNumber)) ++i;
         to = i;
         while (i < n && buf[i] == ' ') ++i;
     } else if (buf[i] == '"') {
@@ -493,7 +505,7 @@ bool Files::read_field(bool number, std::string_view& out, Where w) {
         if (i < n && buf[i] == '"') ++i;
         while (i < n && !sep(i)) ++i;
     } else {
-        while (i < n && !sep(i)) ++i;
+        while (i < n && !(byte_class(buf[i]) & kSeparator)) ++i;
         to = i;
         while (to > from && buf[to - 1] == ' ') --to;
     }
