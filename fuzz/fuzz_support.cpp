@@ -25,6 +25,9 @@ void remove_folder() {
 const std::filesystem::path& folder() {
     static const std::filesystem::path dir = [] {
         auto d = std::filesystem::temp_directory_path() / ("volka-fuzz-" + std::to_string(::getpid()));
+        // A run that ends through libFuzzer's own exit skips the atexit handler: the caller may name
+        // a folder it removes itself.
+        if (const char* given = std::getenv("VOLKA_FUZZ_DIR")) d = std::filesystem::path(given) / std::to_string(::getpid());
         std::filesystem::create_directories(d);
         std::atexit(remove_folder);
         return d;
