@@ -177,6 +177,13 @@ long temporary_owner(const std::string& name) {
 
 }  // namespace
 
+bool Files::readable(const std::string& name) const {
+    std::filesystem::path path;
+    if (!locate(name, path)) return false;
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), R_OK) == 0;
+}
+
 int Files::remove_leftover_temporaries() {
     int removed = 0;
     std::error_code ec;

@@ -46,6 +46,8 @@ public:
     bool eof() const;
 
     void remove(const std::string& name, Where w = Where::here());
+    // A file of that name exists and could be opened for input; nothing is read.
+    bool readable(const std::string& name) const;
     // Names in the folder matching a pattern with "*" and "?" (case-insensitive); a name without
     // wildcards tests existence. A missing folder matches nothing.
     std::vector<std::string> find(const std::string& pattern) const;
