@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <vector>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -80,6 +82,21 @@ struct Scenario {
         return n;
     }
 
+    // The same bytes through plain C stdio, nothing else.
+    std::size_t fread_bytes() {
+        std::vector<std::string> names = {"1-S.DAT", "1-C.DAT"};
+        for (int f = 1; f <= 15; ++f) names.push_back(floor_file_name(*g, f));
+        std::size_t n = 0;
+        char buf[65536];
+        for (const std::string& name : names) {
+            std::FILE* f = std::fopen((dir / name).c_str(), "rb");
+            if (!f) throw std::runtime_error("missing " + name);
+            for (std::size_t got; (got = std::fread(buf, 1, sizeof buf, f)) > 0;) n += got;
+            std::fclose(f);
+        }
+        return n;
+    }
+
     void load_for_play() {
         g->p.picture_create();
         if (LOAD_SCENARIO(*g) != Section::PREPARE_PLAY || PREPARE_PLAY(*g) != Section::TOWN_SCREEN)
@@ -91,7 +108,7 @@ struct Scenario {
 void BM_LoadForPlayVersusReadingTheBytes(benchmark::State& state) {
     Scenario s;
     using clock = std::chrono::steady_clock;
-    clock::duration load{}, read{};
+    clock::duration load{}, read{}, plain{};
     std::size_t bytes = 0;
     for (auto _ : state) {
         auto t0 = clock::now();
@@ -99,8 +116,11 @@ void BM_LoadForPlayVersusReadingTheBytes(benchmark::State& state) {
         auto t1 = clock::now();
         bytes = s.read_bytes();
         auto t2 = clock::now();
+        benchmark::DoNotOptimize(s.fread_bytes());
+        auto t3 = clock::now();
         load += t1 - t0;
         read += t2 - t1;
+        plain += t3 - t2;
         benchmark::DoNotOptimize(bytes);
     }
     const double n = static_cast<double>(state.iterations());
@@ -108,7 +128,10 @@ void BM_LoadForPlayVersusReadingTheBytes(benchmark::State& state) {
     const double read_us = std::chrono::duration<double, std::micro>(read).count() / n;
     state.counters["load_us"] = load_us;
     state.counters["bytes_us"] = read_us;
+    const double plain_us = std::chrono::duration<double, std::micro>(plain).count() / n;
     state.counters["ratio"] = load_us / read_us;
+    state.counters["fread_us"] = plain_us;
+    state.counters["ratio_fread"] = load_us / plain_us;
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_LoadForPlayVersusReadingTheBytes)->Unit(benchmark::kMillisecond);

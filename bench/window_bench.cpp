@@ -29,4 +29,18 @@ void BM_WindowShowFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowShowFrame)->Arg(1)->Arg(2)->ArgName("scale")->Unit(benchmark::kMicrosecond);
 
+// Opening the window up to its first frame, as the program starts.
+void BM_WindowOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        try {
+            plat::WindowPlatform p(std::filesystem::temp_directory_path(), 1);
+            plat::WindowProbe::show_frame(p);
+        } catch (const std::runtime_error& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+    }
+}
+BENCHMARK(BM_WindowOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace

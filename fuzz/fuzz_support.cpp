@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <system_error>
 
 #include "data/floor_file.h"
 #include "data/system_file.h"
@@ -11,10 +13,23 @@
 
 namespace fuzz {
 
+namespace {
+
+void remove_folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder(), ec);
+}
+
+}  // namespace
+
 const std::filesystem::path& folder() {
     static const std::filesystem::path dir = [] {
         auto d = std::filesystem::temp_directory_path() / ("volka-fuzz-" + std::to_string(::getpid()));
+        // A run that ends through libFuzzer's own exit skips the atexit handler: the caller may name
+        // a folder it removes itself.
+        if (const char* given = std::getenv("VOLKA_FUZZ_DIR")) d = std::filesystem::path(given) / std::to_string(::getpid());
         std::filesystem::create_directories(d);
+        std::atexit(remove_folder);
         return d;
     }();
     return dir;
@@ -26,8 +41,11 @@ void write_file(const std::string& name, const std::uint8_t* data, std::size_t s
 }
 
 void run_reader(const std::function<void(Game&)>& read) {
-    plat::HeadlessPlatform p(folder());
-    Game g(p);
+    // The platform (screen, font, files) is made once; each input gets a fresh game on it.
+    static plat::HeadlessPlatform p(folder());
+    static std::optional<Game> game;
+    game.emplace(p);
+    Game& g = *game;
     g.FILE_STEMS(1) = "1";
     g.SCENARIO_ID(0) = 4321;
     try {
@@ -37,7 +55,7 @@ void run_reader(const std::function<void(Game&)>& read) {
     } catch (const plat::ProgramEnd&) {
     } catch (const plat::ScriptEnded&) {
     }
-    p.files().close_all();
+    p.files().discard_all();
 }
 
 void write_sample_scenario(const std::filesystem::path& dir) {

@@ -7,12 +7,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <csignal>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include "platform/numfmt.h"
 #include "platform/sjis.h"
@@ -23,7 +27,18 @@ namespace {
 // Byte 26 ends a file written by old editors; nothing after it is data.
 constexpr int kEndMark = 26;
 
-bool is_separator(int c) { return c == ',' || c == ':' || c == '\r' || c == '\n'; }
+// What a byte ends: a field (separator), a number (separator or blank). A table, since these tests
+// run for every byte of every file read.
+enum : unsigned char { kSeparator = 1, kEndsNumber = 2 };
+constexpr std::array<unsigned char, 256> kByteClass = [] {
+    std::array<unsigned char, 256> t{};
+    for (unsigned char c : {',', ':', '\r', '\n'}) t[c] = kSeparator | kEndsNumber;
+    t[' '] = kEndsNumber;
+    return t;
+}();
+
+bool is_separator(int c) { return c >= 0 && c < 256 && (kByteClass[static_cast<std::size_t>(c)] & kSeparator); }
+unsigned char byte_class(char c) { return kByteClass[static_cast<unsigned char>(c)]; }
 
 unsigned char fold(char c) {
     auto b = static_cast<unsigned char>(c);
@@ -84,38 +99,112 @@ bool is_dir(const std::filesystem::path& p) {
     return std::filesystem::is_directory(p, ec);
 }
 
-// The numeric part of a field: sign, digits, one point, exponent; the rest is ignored.
-std::string number_text(std::string_view t) {
-    std::size_t i = 0;
-    std::string num;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) num += t[i++];
-    bool any = false, point = false;
+// The number at the start of a field: sign, digits, one point, exponent (E or D); the rest is
+// ignored and no digits read 0. Straight to the target precision: going through a wider type could
+// round twice. Ordinary values take the fast path; zero, tiny and out-of-range values take the C
+// library's, so that overflow and gradual underflow read exactly as they always did.
+template <class T>
+T parse_number(std::string_view t) {
+    char small[64];
+    std::string large;
+    char* out = small;
+    if (t.size() + 2 > sizeof small) {
+        large.resize(t.size() + 2);
+        out = large.data();
+    }
+    std::size_t i = 0, k = 0;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
+        if (t[i] == '-') out[k++] = '-';
+        ++i;
+    }
+    const bool negative = k == 1;
+    bool any = false, point = false, nonzero = false;
+    std::uint32_t whole = 0;
+    std::size_t digits = 0;
     for (; i < t.size(); ++i) {
         const char c = t[i];
         if (c >= '0' && c <= '9') {
             any = true;
+            nonzero |= c != '0';
+            if (!point && digits < 9) whole = whole * 10 + static_cast<std::uint32_t>(c - '0');
+            digits += !point;
         } else if (c == '.' && !point) {
             point = true;
         } else {
             break;
         }
-        num += c;
+        out[k++] = c;
     }
-    if (!any) return "0";
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+    if (!any) return T(0);
+    const bool exponent = i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd');
+    // The usual field, a short whole number: exact in any type, so rounding it once is all.
+    if (!point && !exponent && digits <= 9) return negative ? -static_cast<T>(whole) : static_cast<T>(whole);
+    if (exponent) {
         std::size_t j = i + 1;
-        std::string e = "e";
-        if (j < t.size() && (t[j] == '-' || t[j] == '+')) e += t[j++];
-        std::size_t k = j;
-        while (k < t.size() && t[k] >= '0' && t[k] <= '9') e += t[k++];
-        if (k > j) num += e;
+        const std::size_t mark = k;
+        out[k++] = 'e';
+        if (j < t.size() && (t[j] == '-' || t[j] == '+')) out[k++] = t[j++];
+        const std::size_t digits_from = j;
+        for (; j < t.size() && t[j] >= '0' && t[j] <= '9'; ++j) out[k++] = t[j];
+        if (j == digits_from) k = mark;
     }
-    return num;
+    T v{};
+    const auto [end, ec] = std::from_chars(out, out + k, v);
+    if (ec == std::errc() && end == out + k && (std::fpclassify(v) == FP_NORMAL || (v == T(0) && !nonzero))) return v;
+    out[k] = '\0';
+    if constexpr (std::is_same_v<T, float>) {
+        return std::strtof(out, nullptr);
+    } else {
+        return std::strtod(out, nullptr);
+    }
 }
 
 std::atomic<unsigned> temp_counter{0};
 
+// The process number in a temporary file's name ("7-C.DAT.tmp<pid>-<n>"), or 0 for any other name.
+long temporary_owner(const std::string& name) {
+    const std::size_t at = name.rfind(".tmp");
+    if (at == std::string::npos || at == 0) return 0;
+    const std::size_t dash = name.find('-', at + 4);
+    if (dash == std::string::npos || dash == at + 4 || dash + 1 == name.size()) return 0;
+    auto digits = [&name](std::size_t from, std::size_t to) {
+        return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(from), name.begin() + static_cast<std::ptrdiff_t>(to),
+                           [](char ch) { return ch >= '0' && ch <= '9'; });
+    };
+    if (!digits(at + 4, dash) || !digits(dash + 1, name.size()) || dash - at - 4 > 9) return 0;
+    return std::stol(name.substr(at + 4, dash - at - 4));
+}
+
 }  // namespace
+
+bool Files::readable(const std::string& name) const {
+    std::filesystem::path path;
+    if (!locate(name, path)) return false;
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), R_OK) == 0;
+}
+
+int Files::remove_leftover_temporaries() {
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder_, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const long pid = temporary_owner(it->path().filename().string());
+        if (pid <= 0 || !it->is_regular_file(ec)) continue;
+        // Another copy of the program may be saving right now.
+        if (pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+std::string prepare_game_folder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (std::filesystem::is_directory(folder)) return "";
+    if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
+    return "cannot use the game folder " + folder.string() + ": " + ec.message();
+}
 
 int error_number(int err, bool writing) {
     switch (err) {
@@ -262,6 +351,8 @@ void Files::open_input(const std::string& name, Where w) {
     // file comes near the limit; a larger file reads as if it ended there. A failed read shows at
     // the first value that needs the missing bytes.
     in_error_ = read_file(name, in_buf_, 64u << 20, w) != 0;
+    // Nothing after the end mark is data.
+    if (const std::size_t end = in_buf_.find(static_cast<char>(kEndMark)); end != std::string::npos) in_buf_.resize(end);
     in_pos_ = 0;
     in_open_ = true;
 }
@@ -388,74 +479,74 @@ int Files::next_byte() {
 
 int Files::peek_byte() {
     if (!in_open_ || in_pos_ >= in_buf_.size()) return EOF;
-    const int c = static_cast<unsigned char>(in_buf_[in_pos_]);
-    return c == kEndMark ? EOF : c;
+    return static_cast<unsigned char>(in_buf_[in_pos_]);
 }
 
 bool Files::eof() const { return const_cast<Files*>(this)->peek_byte() == EOF; }
 
-bool Files::read_field(bool number, std::string& out, Where w) {
+bool Files::read_field(bool number, std::string_view& out, Where w) {
     if (!in_open_) raise(54, w);
-    out.clear();
-    int c;
-    while ((c = peek_byte()) == ' ') next_byte();
-    if (c == EOF) {
-        if (in_error_ && peek_byte() == EOF) raise(54, w);
+    const std::string_view buf = in_buf_;
+    const std::size_t n = buf.size();
+    std::size_t i = in_pos_;
+    while (i < n && buf[i] == ' ') ++i;
+    in_pos_ = i;
+    if (i == n) {
+        if (in_error_) raise(54, w);
+        out = {};
         return false;
     }
-    auto end_field = [this] {
-        const int s = peek_byte();
-        if (s == EOF || !is_separator(s)) return;
-        next_byte();
-        if (s == '\r' && peek_byte() == '\n') next_byte();
-    };
+    auto sep = [&buf, n](std::size_t k) { return k < n && (byte_class(buf[k]) & kSeparator); };
+    std::size_t from = i, to = i;
     if (number) {
         // A blank after the first character ends a number; the blanks after it belong to no
         // field, so " 5 " CR LF is one value and the next read starts on the next line.
-        while ((c = peek_byte()) != EOF && c != ' ' && !is_separator(c)) out += static_cast<char>(next_byte());
-        while (peek_byte() == ' ') next_byte();
-        end_field();
-    } else if (c == '"') {
-        next_byte();
+        while (i < n && !(byte_class(buf[i]) & kEndsNumber)) ++i;
+        to = i;
+        while (i < n && buf[i] == ' ') ++i;
+    } else if (buf[i] == '"') {
+        from = ++i;
         // A quote left open ends with its line.
-        while ((c = peek_byte()) != EOF && c != '"' && c != '\r' && c != '\n') out += static_cast<char>(next_byte());
-        if (c == '"') next_byte();
-        while ((c = peek_byte()) != EOF && !is_separator(c)) next_byte();
-        end_field();
+        while (i < n && buf[i] != '"' && buf[i] != '\r' && buf[i] != '\n') ++i;
+        to = i;
+        if (i < n && buf[i] == '"') ++i;
+        while (i < n && !sep(i)) ++i;
     } else {
-        while ((c = peek_byte()) != EOF && !is_separator(c)) out += static_cast<char>(next_byte());
-        end_field();
-        while (!out.empty() && out.back() == ' ') out.pop_back();
+        while (i < n && !(byte_class(buf[i]) & kSeparator)) ++i;
+        to = i;
+        while (to > from && buf[to - 1] == ' ') --to;
     }
-    if (in_error_ && peek_byte() == EOF) raise(54, w);
+    // The separator ends the field; CR LF counts as one.
+    if (sep(i)) {
+        const char c = buf[i++];
+        if (c == '\r' && i < n && buf[i] == '\n') ++i;
+    }
+    in_pos_ = i;
+    out = buf.substr(from, to - from);
+    if (in_error_ && i == n) raise(54, w);
     return true;
 }
-
 std::string Files::read_text(Where w) {
-    std::string s;
+    std::string_view s;
     if (!read_field(false, s, w)) raise(54, w);
-    return s;
+    return std::string(s);
 }
-
 double Files::read_real(Where w) {
-    std::string s;
+    std::string_view s;
     if (!read_field(true, s, w)) raise(54, w);
     if (s.empty()) raise(58, w);
-    // Straight to single precision: going through a double could round twice.
-    const float f = std::strtof(number_text(s).c_str(), nullptr);
+    const float f = parse_number<float>(s);
     if (std::isinf(f)) raise(kErrOverflow, w);
     return f;
 }
-
 std::int64_t Files::read_whole(Where w) {
-    std::string s;
+    std::string_view s;
     if (!read_field(true, s, w)) raise(54, w);
     if (s.empty()) raise(58, w);
-    const double d = std::nearbyint(std::strtod(number_text(s).c_str(), nullptr));
+    const double d = std::nearbyint(parse_number<double>(s));
     if (!(d >= -2147483648.0 && d <= 2147483647.0)) raise(kErrOverflow, w);
     return static_cast<std::int64_t>(d);
 }
-
 std::string Files::read_line(Where w) {
     if (!in_open_) raise(54, w);
     int c = peek_byte();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/errors.h"
@@ -45,6 +46,8 @@ public:
     bool eof() const;
 
     void remove(const std::string& name, Where w = Where::here());
+    // A file of that name exists and could be opened for input; nothing is read.
+    bool readable(const std::string& name) const;
     // Names in the folder matching a pattern with "*" and "?" (case-insensitive); a name without
     // wildcards tests existence. A missing folder matches nothing.
     std::vector<std::string> find(const std::string& pattern) const;
@@ -55,6 +58,10 @@ public:
     // The whole content of a file, for pictures (63 missing).
     std::string read_all(const std::string& name, Where w = Where::here()) const;
 
+    // Removes the temporary files that saves cut short (a killed process, a power loss) left in the
+    // folder; those of a process still running are kept. Returns how many were removed.
+    int remove_leftover_temporaries();
+
     // Names that begin with a drive letter ("D:\BGM\...") look in this host folder; an unmapped
     // drive is no match in a search and 72 on open.
     void map_drive(char letter, std::filesystem::path host_folder);
@@ -64,8 +71,8 @@ private:
     int peek_byte();
     // Where a name lies on the host; false for an unmapped drive.
     bool locate(const std::string& name, std::filesystem::path& out) const;
-    // The bytes of the next field up to its end (separator consumed); false past the end.
-    bool read_field(bool number, std::string& out, Where w);
+    // The next field's bytes (a view into the input), separator consumed; false past the end.
+    bool read_field(bool number, std::string_view& out, Where w);
     void discard_output();
 
     std::filesystem::path drives_[26];
@@ -87,6 +94,10 @@ private:
     bool out_failed_ = false;
     int out_errno_ = 0;
 };
+
+// Makes sure the game folder exists, creating it and its parents when missing. Returns "" when it
+// is ready, else why it cannot be used.
+std::string prepare_game_folder(const std::filesystem::path& folder);
 
 // Maps a C library error of an open, read or write to the program's error number.
 int error_number(int err, bool writing);

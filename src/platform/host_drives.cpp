@@ -17,11 +17,9 @@ bool is_folder(const std::filesystem::path& p) {
 
 std::string map_host_drives(Files& files, const std::filesystem::path& home, const std::string& user,
                             const std::vector<std::filesystem::path>& media_roots) {
-    std::string letters;
-    if (is_folder(home)) {
-        files.map_drive('C', home);
-        letters += 'C';
-    }
+    // C is always there, so that a folder chooser has at least one way out.
+    files.map_drive('C', is_folder(home) ? home : files.folder());
+    std::string letters = "C";
     if (user.empty()) return letters;
     std::vector<std::filesystem::path> volumes;
     for (const auto& root : media_roots) {

@@ -1,6 +1,7 @@
 #pragma once
 // The drive letters that typed folder names may begin with ("D:\RPGBGM\"), on this machine:
-// C is the user's home folder; D, E, ... are the volumes mounted for the user, in name order.
+// C is the user's home folder (the game folder when there is none); D, E, ... are the volumes mounted
+// for the user, in name order.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@
 
 namespace plat {
 
-// Maps C to `home` and D onwards to the folders inside <root>/<user> of each media root, when they
+// Maps C to `home`, or to the game folder when `home` is no folder, and D onwards to the folders inside <root>/<user> of each media root, when they
 // exist. Returns the letters mapped, in order.
 std::string map_host_drives(Files& files, const std::filesystem::path& home, const std::string& user,
                             const std::vector<std::filesystem::path>& media_roots);

@@ -25,9 +25,10 @@ std::uint32_t text_rgb(int colour) { return kPalette[kTextToDrawing[((colour % 8
 Screen::Screen(Font& font)
     : font_(font), canvas_(static_cast<size_t>(kWidth * kHeight), 0), cells_(static_cast<size_t>(kCols * kRows)) {}
 
-void Screen::locate(int row, int col) {
-    row = std::clamp(row, 0, kRows - 1);
-    col = std::clamp(col, 0, kCols - 1);
+void Screen::locate(int row, int col, Where w) {
+    // A cell outside the screen is the caller's layout fault: it goes to the caller's handler
+    // instead of quietly overwriting another row.
+    if (row < 0 || row >= kRows || col < 0 || col >= kCols) raise(kErrIllegalCall, w);
     pos_ = row * kCols + col;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/errors.h"
 #include "platform/image.h"
 #include "platform/numfmt.h"
 
@@ -30,7 +31,7 @@ public:
     explicit Screen(Font& font);
 
     // ---- text layer ----
-    void locate(int row, int col);  // row 0-23, column 0-79
+    void locate(int row, int col, Where w = Where::here());  // row 0-23, column 0-79; else error 5
     int row() const { return pos_ / kCols; }
     int col() const { return pos_ % kCols; }
     void color(int c) { text_colour_ = c; }

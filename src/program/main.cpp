@@ -3,17 +3,29 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 
+#include "platform/files.h"
 #include "platform/host_drives.h"
+#include "platform/window/window_layout.h"
 #include "platform/window/window_platform.h"
-#include "shell/shell.h"
-#include "ui/ui.h"
 #include "program/program.h"
 
 int main(int argc, char** argv) {
     std::filesystem::path folder = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::current_path();
-    int scale = 2;
-    if (const char* s = std::getenv("VOLKA_SCALE")) scale = std::max(1, std::atoi(s));
+    int scale = 0;  // the largest that fits the display
+    if (const char* s = std::getenv("VOLKA_SCALE")) {
+        const std::optional<int> asked = plat::parse_scale(s);
+        if (!asked) {
+            std::fprintf(stderr, "volka: VOLKA_SCALE must be a whole number from 1 to 16, not \"%s\"\n", s);
+            return 2;
+        }
+        scale = *asked;
+    }
+    if (const std::string why = plat::prepare_game_folder(folder); !why.empty()) {
+        std::fprintf(stderr, "volka: %s\n", why.c_str());
+        return 1;
+    }
     try {
         plat::WindowPlatform platform(folder, scale);
         plat::map_host_drives(platform.files());

@@ -10,14 +10,8 @@ namespace {
 void SLOT_PROBE(Game& g) {
     g.SLOT_PROBE_MARK = 7;
     for (int i = 0; i < 36; ++i) {
-        try {
-            g.p.files().open_input(slot_stem(i) + "-S.DAT");
-            g.p.files().close_all();
-            g.SLOT_USED(i) = 1;
-        } catch (const plat::GameError& e) {
-            on_main_error(g, e, {Resume::SLOT_MISSING});
-            g.SLOT_USED(i) = 0;
-        }
+        // Only whether the file is there and readable counts: nothing is read.
+        g.SLOT_USED(i) = g.p.files().readable(slot_stem(i) + "-S.DAT") ? 1 : 0;
     }
     g.SLOT_PROBE_MARK = 0;
 }

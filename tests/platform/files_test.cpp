@@ -7,6 +7,9 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <random>
+#include <regex>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <variant>
@@ -366,3 +369,91 @@ TEST(FilesDiscard, AnOutputCutShortByAnErrorNeverReplacesTheOldFile) {
     EXPECT_FALSE(f.is_open());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
+
+namespace plat {
+namespace {
+
+// The number reader against the C library over the same grammar (sign, digits, one point, E or D
+// exponent): every value, tiny, huge or long, reads to the same single and the same whole number.
+TEST(FilesNumbers, ReadLikeTheCLibrary) {
+    std::vector<std::string> fields = {"0", "-0", "+5", "5.", ".5", "-.5", ".", "-", "1e", "1e+", "1E+02x", "2.5D3",
+                                       "1.2.3", "0x10", "inf", "1E39", "-1E39", "3.4028235E38", "3.4028236E38",
+                                       "1.17549435E-38", "1E-40", "1E-46", "1E-50", "16777217", "16.5", "2147483647.4",
+                                       "0000000000000000000000000000000000000000000000000000000000000000000001.5",
+                                       "1" + std::string(80, '0'), "0." + std::string(70, '0') + "1"};
+    std::mt19937 rng(7);
+    const std::string alphabet = "0123456789000..+-eEdDx";
+    for (int i = 0; i < 3000; ++i) {
+        std::string f(1 + rng() % 14, ' ');
+        for (char& c : f) c = alphabet[rng() % alphabet.size()];
+        fields.push_back(f);
+    }
+    const std::regex number(R"(^([+-]?)(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?)");
+    harness::TempDir dir;
+    std::string content;
+    for (const std::string& f : fields) content += f + "\r\n";
+    dir.write("N.DAT", content + content);
+    Files files(dir.path());
+    files.open_input("N.DAT");
+    for (int pass = 0; pass < 2; ++pass)
+        for (const std::string& f : fields) {
+            std::smatch m;
+            std::string text = std::regex_search(f, m, number) ? m.str(0) : "0";
+            std::replace(text.begin(), text.end(), 'D', 'e');
+            std::replace(text.begin(), text.end(), 'd', 'e');
+            if (pass == 0) {
+                const float want = std::strtof(text.c_str(), nullptr);
+                if (std::isinf(want)) {
+                    EXPECT_EQ(error_of([&] { files.read_real(); }), kErrOverflow) << f;
+                } else {
+                    const double got = files.read_real();
+                    EXPECT_EQ(std::signbit(got), std::signbit(want)) << f;
+                    EXPECT_EQ(got, static_cast<double>(want)) << f;
+                }
+            } else {
+                const double want = std::nearbyint(std::strtod(text.c_str(), nullptr));
+                if (!(want >= -2147483648.0 && want <= 2147483647.0)) {
+                    EXPECT_EQ(error_of([&] { files.read_whole(); }), kErrOverflow) << f;
+                } else {
+                    EXPECT_EQ(files.read_whole(), static_cast<std::int64_t>(want)) << f;
+                }
+            }
+        }
+}
+
+// Saves cut short leave temporary files beside the real ones; start-up removes those of no running process.
+TEST(FilesLeftovers, TemporariesOfEndedProcessesAreRemoved) {
+    harness::TempDir dir;
+    long gone = 4000000;  // a process number no running process has
+    while (::kill(static_cast<pid_t>(gone), 0) == 0 || errno == EPERM) --gone;
+    const std::string own = std::to_string(::getpid()), running = std::to_string(::getppid());
+    const std::vector<std::pair<std::string, bool>> files = {
+        {"7-C.DAT.tmp" + std::to_string(gone) + "-0", true},
+        {"7-S.DAT.tmp" + std::to_string(gone) + "-12", true},
+        {"1-C.DAT.tmp" + own + "-3", true},
+        {"1-C.DAT.tmp" + running + "-0", false},  // another copy of the program may be saving
+        {"7-C.DAT", false},
+        {"notes.tmp", false},
+        {"a.tmp12-", false},
+        {"a.tmp-3", false},
+        {"a.tmp12-3x", false},
+    };
+    for (const auto& [name, removed] : files) dir.write(name, "x");
+    Files f(dir.path());
+    EXPECT_EQ(f.remove_leftover_temporaries(), 3);
+    for (const auto& [name, removed] : files) EXPECT_EQ(dir.exists(name), !removed) << name;
+}
+
+TEST(FilesLeftovers, GameFolderIsCreatedOrRefusedWithAReason) {
+    harness::TempDir dir;
+    EXPECT_EQ(prepare_game_folder(dir.path() / "new/game"), "");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "new/game"));
+    EXPECT_EQ(prepare_game_folder(dir.path() / "new/game"), "");
+    dir.write("plain", "x");
+    const std::string why = prepare_game_folder(dir.path() / "plain/game");
+    EXPECT_NE(why.find("cannot use the game folder"), std::string::npos) << why;
+    EXPECT_NE(prepare_game_folder(dir.path() / "plain"), "");
+}
+
+}  // namespace
+}  // namespace plat

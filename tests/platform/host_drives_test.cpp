@@ -32,11 +32,13 @@ TEST(HostDrives, HomeIsCAndTheUsersVolumesFollowInNameOrder) {
     EXPECT_TRUE(files.resolve("G:\\").empty());
 }
 
-TEST(HostDrives, NothingToMapWithoutAHomeOrAUser) {
+// Without a home folder and without volumes, C is still offered: the game folder.
+TEST(HostDrives, WithoutAHomeCIsTheGameFolder) {
     harness::TempDir root;
     plat::Files files(root.path());
-    EXPECT_EQ(plat::map_host_drives(files, root.path() / "missing", "", {root.path()}), "");
-    EXPECT_TRUE(files.resolve("C:\\").empty());
+    EXPECT_EQ(plat::map_host_drives(files, root.path() / "missing", "", {root.path()}), "C");
+    EXPECT_EQ(files.resolve("C:\\"), root.path());
+    EXPECT_TRUE(files.resolve("D:\\").empty());
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ TEST(SlotProbe, TheUnnamedSlotAndTheNamedOnes) {
     r.dir.write("0-S.DAT", "x");
     r.dir.write("z-s.dat", "x");  // names are found whatever their case
     r.dir.write("9-S.DAT", "");
+    std::filesystem::create_directories(r.dir.path() / "5-S.DAT");  // a folder is no scenario
     r.run();
     std::set<int> present;
     for (int i = 0; i < 36; ++i)

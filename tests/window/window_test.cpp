@@ -230,4 +230,28 @@ TEST(WindowLayout, MapsWindowPixelsThroughTheBorder) {
             << c.w << "x" << c.h << " at " << c.x << "," << c.y;
 }
 
+// Without a scale asked for, the window takes the largest whole scale that fits the usable area.
+TEST(WindowLayout, ScaleFitsTheDisplay) {
+    struct Case {
+        int w, h;  // the display's usable area
+        int scale;
+    };
+    const Case cases[] = {
+        {1366, 740, 1},   // a small laptop: 1280 x 864 would overflow it
+        {1280, 864, 2},  {1279, 864, 1}, {1280, 863, 1},
+        {1920, 1050, 2}, {2560, 1400, 3}, {3840, 2130, 4},
+        {600, 400, 1},    // smaller than the canvas: still 1
+    };
+    for (const Case& c : cases) EXPECT_EQ(plat::fitting_scale(c.w, c.h), c.scale) << c.w << "x" << c.h;
+}
+
+TEST(WindowLayout, AskedScaleIsAWholeNumberFrom1To16) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"1", 1}, {"2", 2}, {"16", 16}, {"0", std::nullopt}, {"-1", std::nullopt}, {"17", std::nullopt},
+        {"", std::nullopt}, {"abc", std::nullopt}, {"2x", std::nullopt}, {" 2", std::nullopt}, {"1.5", std::nullopt},
+        {"99999999999", std::nullopt},
+    };
+    for (const auto& [text, scale] : cases) EXPECT_EQ(plat::parse_scale(text), scale) << '"' << text << '"';
+}
+
 }  // namespace

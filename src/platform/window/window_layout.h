@@ -2,7 +2,9 @@
 // Where the canvas sits in the window: the largest whole magnification that fits, centred, with a
 // black border around it when the window is larger than that.
 #include <algorithm>
+#include <charconv>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/screen.h"
@@ -32,5 +34,16 @@ struct WindowLayout {
         return std::pair{cx, cy};
     }
 };
+
+// The largest whole scale whose window fits an area of w x h pixels, at least 1.
+inline int fitting_scale(int w, int h) { return WindowLayout::fit(w, h).scale; }
+
+// A scale the user asked for: a whole number from 1 to 16, nothing else; empty when it is not one.
+inline std::optional<int> parse_scale(std::string_view text) {
+    int v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < 1 || v > 16) return std::nullopt;
+    return v;
+}
 
 }  // namespace plat

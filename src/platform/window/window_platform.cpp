@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <deque>
@@ -66,6 +67,32 @@ char keypad_char(SDL_Scancode s) {
 }
 
 InputEvent key_event(char c) { return InputEvent{InputEvent::Key, std::string(1, c)}; }
+
+// Whether a folder holds an entry whose name starts with `prefix` and ends with `suffix`.
+bool has_entry(const std::filesystem::path& folder, const std::string& prefix, const std::string& suffix = "") {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(suffix)) return true;
+    }
+    return false;
+}
+
+// A GPU shows itself as a render node. Without one an accelerated renderer is a software GL stack,
+// far heavier and slower to start than SDL's own software renderer.
+bool gpu_present() { return has_entry("/dev/dri", "renderD"); }
+
+// A sound server's socket or a playback device. Without either, opening audio only makes the sound
+// libraries print their failed probes; a driver the user named is always tried.
+bool sound_device_present() {
+    if (SDL_getenv("SDL_AUDIODRIVER") || SDL_getenv("PULSE_SERVER")) return true;
+    if (const char* run = SDL_getenv("XDG_RUNTIME_DIR")) {
+        std::error_code ec;
+        for (const char* socket : {"pulse/native", "pipewire-0"})
+            if (std::filesystem::exists(std::filesystem::path(run) / socket, ec)) return true;
+    }
+    return has_entry("/dev/snd", "pcmC", "p");
+}
 
 }  // namespace
 
@@ -222,6 +249,10 @@ struct WindowPlatform::Impl {
     bool audio_ready() {
         if (audio == Audio::Untried) {
             audio = Audio::Off;
+            if (!sound_device_present()) {
+                std::fprintf(stderr, "volka: no sound device; music is off\n");
+                return false;
+            }
             if (std::filesystem::exists(kMidiPatches)) Mix_SetTimidityCfg(kMidiPatches);
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
                 if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0)
@@ -229,6 +260,7 @@ struct WindowPlatform::Impl {
                 else
                     SDL_QuitSubSystem(SDL_INIT_AUDIO);
             }
+            if (audio != Audio::Open) std::fprintf(stderr, "volka: cannot open the sound device (%s); music is off\n", SDL_GetError());
         }
         return audio == Audio::Open;
     }
@@ -236,7 +268,6 @@ struct WindowPlatform::Impl {
 
 WindowPlatform::WindowPlatform(std::filesystem::path folder, int scale, Font& font)
     : Platform(std::move(folder), font), impl_(std::make_unique<Impl>()) {
-    scale = std::max(1, scale);
     Impl& m = *impl_;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Impl::fail("cannot start the window system");
     m.sdl_up = true;
@@ -253,11 +284,20 @@ WindowPlatform::WindowPlatform(std::filesystem::path folder, int scale, Font& fo
         if (SDL_VideoInit(nullptr) != 0) Impl::fail("cannot start the window system");
     }
     if (off_screen()) throw std::runtime_error("cannot open the window: no display");
+    if (scale < 1) {
+        SDL_Rect usable{};
+        scale = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? fitting_scale(usable.w, usable.h) : 1;
+    }
     m.window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
                                 kHeight * scale, SDL_WINDOW_RESIZABLE);
     if (!m.window) Impl::fail("cannot open the window");
     SDL_SetWindowMinimumSize(m.window, kWidth, kHeight);
-    m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED);
+    if (gpu_present()) {
+        m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED);
+    } else {
+        // Otherwise SDL would open a hidden GL window just to judge the driver.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
     if (!m.renderer) Impl::fail("cannot draw into the window");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");

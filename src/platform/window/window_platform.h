@@ -9,8 +9,9 @@ namespace plat {
 
 class WindowPlatform : public Platform {
 public:
-    // Opens the window; throws std::runtime_error when no window can be made.
-    WindowPlatform(std::filesystem::path folder, int scale = 2, Font& font = Font::shared());
+    // Opens the window at a whole scale; 0 chooses the largest that fits the display's usable area.
+    // Throws std::runtime_error when no window can be made.
+    WindowPlatform(std::filesystem::path folder, int scale = 0, Font& font = Font::shared());
     ~WindowPlatform() override;
 
     // What the window shows now, read back and scaled down to canvas size.
