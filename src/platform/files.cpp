@@ -37,7 +37,6 @@ constexpr std::array<unsigned char, 256> kByteClass = [] {
     return t;
 }();
 
-bool is_separator(int c) { return c >= 0 && c < 256 && (kByteClass[static_cast<std::size_t>(c)] & kSeparator); }
 unsigned char byte_class(char c) { return kByteClass[static_cast<unsigned char>(c)]; }
 
 unsigned char fold(char c) {
