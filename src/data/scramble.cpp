@@ -1,9 +1,12 @@
 #include "data/scramble.h"
 
+#include <sodium.h>
+
 #include "data/arith.h"
 #include "data/characters.h"
 #include "data/classes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -129,16 +132,23 @@ void rows_with_tail(T& table, const RowCode& c, int tail, double key, Dir d) {
         }
 }
 
-// FNV-1a over "identity:password": the groups give the password away to nobody who reads the file.
+// A slow, salted password hash (Argon2id at the interactive limits), salted with the scenario
+// identity and cut to two four-digit groups: what the file keeps is worth nothing to a fast guesser.
 std::pair<int, int> password_groups(double identity, double password) {
     if (password == 0) return {0, 0};
-    char buf[700];
-    std::snprintf(buf, sizeof buf, "%.0f:%.0f", std::round(identity), password);
-    std::uint64_t h = 14695981039346656037ull;
-    for (const char* p = buf; *p; ++p) {
-        h ^= static_cast<unsigned char>(*p);
-        h *= 1099511628211ull;
-    }
+    static const bool ready = sodium_init() >= 0;
+    if (!ready) plat::raise(7);
+    char salt[crypto_pwhash_SALTBYTES + 1];
+    std::snprintf(salt, sizeof salt, "VOLKA-ID%08lld", static_cast<long long>(std::round(std::clamp(identity, -9.0e6, 9.0e7))));
+    char text[700];
+    const int n = std::snprintf(text, sizeof text, "%.0f", password);
+    unsigned char out[16];
+    if (crypto_pwhash(out, sizeof out, text, static_cast<unsigned long long>(n), reinterpret_cast<const unsigned char*>(salt),
+                      crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                      crypto_pwhash_ALG_ARGON2ID13) != 0)
+        plat::raise(7);  // out of memory
+    std::uint64_t h = 0;
+    for (int i = 0; i < 8; ++i) h = h << 8 | out[i];
     int g1 = static_cast<int>(h % 10000);
     int g2 = static_cast<int>((h / 10000) % 10000);
     if (g1 == 0 && g2 == 0) g2 = 1;
