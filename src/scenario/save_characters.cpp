@@ -23,7 +23,7 @@ namespace {
     g.scr.locate(13, 29);
     g.scr.print(sj("プログラムを終了します"));
     WAT(g);
-    throw plat::ProgramEnd{0};
+    throw plat::ProgramEnd{1};  // the save did not happen: a failure
 }
 
 }  // namespace

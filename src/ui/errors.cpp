@@ -17,10 +17,7 @@ namespace {
     throw ContinueAt{Section::RESTART};
 }
 
-}  // namespace
-
-void FATAL_ERROR_SCREEN(Game& g, const plat::GameError& e) {
-    stop_music(g);
+[[noreturn]] void show_fatal_error(Game& g, const plat::GameError& e) {
     for (;;) {
         g.scr.color(6);
         g.scr.locate(10, 26);
@@ -32,6 +29,18 @@ void FATAL_ERROR_SCREEN(Game& g, const plat::GameError& e) {
         g.scr.print_number(e.where.line);
         // Nothing to read: wait on the window until it is closed.
         g.p.wait_idle(50);
+    }
+}
+
+}  // namespace
+
+void FATAL_ERROR_SCREEN(Game& g, const plat::GameError& e) {
+    stop_music(g);
+    // Closing the window ends the program; its exit status says it failed.
+    try {
+        show_fatal_error(g, e);
+    } catch (const plat::ProgramEnd&) {
+        throw plat::ProgramEnd{1};
     }
 }
 
