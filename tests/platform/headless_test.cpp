@@ -80,6 +80,20 @@ TEST_F(HeadlessTest, LineEditorStopsAtColumn79) {
     EXPECT_EQ(p.input_line(""), std::string(9, 'w'));
 }
 
+TEST_F(HeadlessTest, LineEditorTakesQueuedKeysAndLeavesThoseTypedAfterEnter) {
+    p.type_ahead("xa");
+    EXPECT_EQ(p.inkey(), "x");  // "a" stays in the key queue
+    p.type_ahead("b\rz");
+    EXPECT_EQ(p.input_line(""), "ab");
+    EXPECT_EQ(p.inkey(), "z");
+}
+
+TEST_F(HeadlessTest, ClosingTheWindowEndsTheLineEditor) {
+    p.append(plat::Script().keys("ab").close());
+    EXPECT_THROW(p.input_line(""), plat::ProgramEnd);
+    EXPECT_EQ(p.screen().text_line(0).substr(0, 2), "ab");
+}
+
 TEST_F(HeadlessTest, RandomNumbersAreInTheOpenIntervalAndRepeatForASeed) {
     p.randomize(42);
     std::vector<double> a;
