@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "data/fixture.h"
+#include "support/scenario_builder.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
 #include "ui/ui.h"
 #include "shell_fixture.h"
+#include "support/harness.h"
 #include "platform/platform.h"
 #include "data/vocabulary.h"
 #include "scenario/scenario.h"
@@ -109,11 +110,9 @@ TEST_F(ShellTest, MoveHelpScreen) {
 struct SaveTest : ShellTest {
     std::string saved_before;
     SaveTest() {
-        Game writer(p);
-        fixture::fill_scenario(writer);
-        fixture::write_scenario(writer, 1);
+        builder::write_sample(*this, 1);
         saved_before = dir.read("1-C.DAT");
-        fixture::fill_scenario(g);
+        builder::fill_scenario(g);
         g.PARTY(field::party::size) = 3;
         for (int m = 1; m <= 3; ++m) g.PARTY(m) = static_cast<float>(m);
         g.PARTY(field::party::floor_facing) = 203;
@@ -166,7 +165,7 @@ TEST(Camp, ItsEntriesLeadIntoTheShellAndBack) {
     EXPECT_TRUE(r.p.script_done());
     EXPECT_EQ(r.g.ROSTER_TOTALS(0, field::roster_totals::gold), 5);
     EXPECT_EQ(r.g.ROSTER_TOTALS(1, field::roster_totals::gold), 6);
-    EXPECT_EQ(r.g.section_trail,
+    EXPECT_EQ(r.trail,
               (std::vector<Section>{Section::DUNGEON_ENTRY, Section::TOWN_SCREEN, Section::TOWN_MENU}));
 }
 

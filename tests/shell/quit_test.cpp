@@ -5,7 +5,6 @@
 #include "ui/ui.h"
 #include "support/harness.h"
 #include "platform/platform.h"
-#include "program/program.h"
 #include "data/vocabulary.h"
 
 namespace {
@@ -18,21 +17,14 @@ struct QuitRun {
         int c = 0;
         for (float l : levels) r.g.ROSTER(c++, 2) = l;
     }
-    void run() {
-        try {
-            r.exit_code = run_main_program(r.g, Section::QUIT_PROGRAM);
-            r.ended_by = "end";
-        } catch (const plat::ScriptEnded&) {
-            r.ended_by = "script";
-        }
-    }
+    void run() { r.run(Section::QUIT_PROGRAM); }
 };
 
 TEST(QuitProgram, AboveLevelFourEndsAtOnceWithoutClosingTheMusic) {
     QuitRun q(plat::Script(), {3, 4, 5});
     q.run();
     EXPECT_EQ(q.r.ended_by, "end");
-    EXPECT_TRUE(q.r.media_log().empty());
+    EXPECT_TRUE(q.r.media().empty());
 }
 
 TEST(QuitProgram, ALevelFourCharacterLeftOnAFloorShowsTheNotice) {
@@ -40,17 +32,17 @@ TEST(QuitProgram, ALevelFourCharacterLeftOnAFloorShowsTheNotice) {
     q.run();
     EXPECT_EQ(q.r.ended_by, "end");
     EXPECT_TRUE(q.r.p.script_done());
-    EXPECT_EQ(q.r.media_log(), std::vector<std::string>{"CLOSE MIDI1"});
+    EXPECT_EQ(q.r.media(), std::vector<std::string>{"CLOSE MIDI1"});
 }
 
 TEST(QuitProgram, ClicksOutsideTheBoxAndKeysLeaveTheNoticeUp) {
     QuitRun q(plat::Script().key("0").click(269, 400).click(371, 431).click(300, 392), {1});
     q.run();
     EXPECT_EQ(q.r.ended_by, "script");
-    EXPECT_EQ(harness::trimmed(q.r.text_line(19)).substr(20), "https://volka.example.org/");
-    EXPECT_EQ(q.r.canvas_pixel(300, 420), plat::palette(1));
-    EXPECT_EQ(q.r.canvas_pixel(270, 392), plat::palette(15));
-    EXPECT_EQ(q.r.canvas_pixel(5, 5), plat::palette(12));
+    EXPECT_EQ(q.r.row(19).substr(20), "https://volka.example.org/");
+    EXPECT_EQ(q.r.pixel(300, 420), plat::palette(1));
+    EXPECT_EQ(q.r.pixel(270, 392), plat::palette(15));
+    EXPECT_EQ(q.r.pixel(5, 5), plat::palette(12));
 }
 
 TEST(QuitProgram, TheFarCornerOfTheBoxCounts) {
@@ -70,9 +62,9 @@ TEST(FatalErrorScreen, ShowsTheNumberAndLineUntilTheWindowCloses) {
     }
     // The screen waits on the window between its passes: the idle second went by, then the close.
     EXPECT_GE(r.p.virtual_ms() - t0, 1000);
-    EXPECT_EQ(harness::trimmed(r.text_line(10)).substr(26), "回復不可能なエラーが発生しました");
-    EXPECT_EQ(harness::trimmed(r.text_line(12)).substr(28), "ウィンドウを閉じてください");
-    EXPECT_EQ(harness::trimmed(r.text_line(15)), std::string(30, ' ') + " 9  321");
+    EXPECT_EQ(r.row(10).substr(26), "回復不可能なエラーが発生しました");
+    EXPECT_EQ(r.row(12).substr(28), "ウィンドウを閉じてください");
+    EXPECT_EQ(r.row(15), std::string(30, ' ') + " 9  321");
 }
 
 TEST(FatalErrorScreen, AnUnhandledSubscriptErrorReachesIt) {
@@ -84,8 +76,8 @@ TEST(FatalErrorScreen, AnUnhandledSubscriptErrorReachesIt) {
         MAIN_ERROR_HANDLER(r.g, plat::GameError{9, {"y.cpp", 77}});
     } catch (const plat::ProgramEnd&) {
     }
-    EXPECT_EQ(harness::trimmed(r.text_line(15)), std::string(30, ' ') + " 9  77");
-    EXPECT_EQ(harness::trimmed(r.text_line(11)), "");
+    EXPECT_EQ(r.row(15), std::string(30, ' ') + " 9  77");
+    EXPECT_EQ(r.row(11), "");
 }
 
 TEST(MainErrorHandler, MissingScenarioFileShowsTheNoticeThenRestarts) {
@@ -96,7 +88,7 @@ TEST(MainErrorHandler, MissingScenarioFileShowsTheNoticeThenRestarts) {
     } catch (const ContinueAt& c) {
         EXPECT_EQ(c.section, Section::RESTART);
     }
-    EXPECT_EQ(harness::trimmed(r.text_line(11)).substr(23), "シナリオデータがありません");
+    EXPECT_EQ(r.row(11).substr(23), "シナリオデータがありません");
     EXPECT_EQ(r.g.scr.color(), 6);
 }
 
@@ -134,7 +126,7 @@ TEST(MainErrorHandler, RulesByMarker) {
         // Only the missing-file outcomes come after the row is blanked.
         const bool blanked = c.want == Resume::SLOT_MISSING || c.want == Resume::PICTURE_END ||
                              c.want == Resume::NEXT_FLOOR;
-        EXPECT_EQ(harness::trimmed(r.text_line(11)),
+        EXPECT_EQ(r.row(11),
                   blanked ? std::string(19, 'X') + std::string(50, ' ') + std::string(10, 'X') : xs)
             << c.error << " " << c.load_mark;
     }

@@ -21,7 +21,7 @@ TEST(SlotProbe, NoScenarioFilesLeaveEverySlotAbsent) {
     harness::Run r(plat::Script().key("1").keys("1A").enter().click(60, 210).key("0"));
     r.run();
     for (int i = 0; i < 36; ++i) EXPECT_EQ(r.g.SLOT_USED(i), 0) << i;
-    EXPECT_EQ(r.g.section_trail, (std::vector<Section>{Section::RESTART, Section::MAIN_MENU, Section::SCENARIO_LIST,
+    EXPECT_EQ(r.trail, (std::vector<Section>{Section::RESTART, Section::MAIN_MENU, Section::SCENARIO_LIST,
                                                        Section::MAIN_MENU}));
     EXPECT_EQ(r.ended_by, "script");
 }
@@ -40,10 +40,10 @@ TEST(SlotProbe, TheUnnamedSlotAndTheNamedOnes) {
     EXPECT_EQ(present, (std::set<int>{8, 34, 35}));
     EXPECT_EQ(r.g.SLOT_PROBE_MARK, 0);
     // The list draws present slots filled, absent ones as a red outline on the play colour.
-    EXPECT_EQ(r.canvas_pixel(37 + 64 * 8, 195), plat::palette(15));
-    EXPECT_EQ(r.canvas_pixel(40 + 64 * 8, 236), plat::palette(1));
-    EXPECT_EQ(r.canvas_pixel(37, 195), plat::palette(4));
-    EXPECT_EQ(r.canvas_pixel(40, 236), plat::palette(10));
+    EXPECT_EQ(r.pixel(37 + 64 * 8, 195), plat::palette(15));
+    EXPECT_EQ(r.pixel(40 + 64 * 8, 236), plat::palette(1));
+    EXPECT_EQ(r.pixel(37, 195), plat::palette(4));
+    EXPECT_EQ(r.pixel(40, 236), plat::palette(10));
 }
 
 TEST(SlotProbe, ASlotDeletedBetweenTwoRestartsIsAbsentAfterTheSecond) {
@@ -88,10 +88,9 @@ TEST(StartUp, SeedsTheGeneratorWithTheSecondsOfTheTimeOfDay) {
         r.run();
         return r.p.rnd();
     };
-    harness::TempDir dir;
-    plat::HeadlessPlatform reference(dir.path());
-    reference.randomize(56);
-    const double want = reference.rnd();
+    harness::HeadlessGame reference;
+    reference.p.randomize(56);
+    const double want = reference.p.rnd();
     EXPECT_EQ(first_draw((12 * 3600 + 34 * 60 + 56) * 1000LL), want);
     EXPECT_EQ(first_draw((1 * 3600 + 2 * 60 + 56) * 1000LL + 999), want);
     EXPECT_NE(first_draw((12 * 3600 + 34 * 60 + 57) * 1000LL), want);

@@ -8,10 +8,7 @@
 
 namespace {
 
-struct WaitTest : ::testing::Test {
-    harness::TempDir dir;
-    plat::HeadlessPlatform p{dir.path()};
-    Game g{p};
+struct WaitTest : ::testing::Test, harness::HeadlessGame {
     WaitTest() { name_click_routine(g); }
     std::int64_t timed(void (*f)(Game&)) {
         auto t0 = p.virtual_ms();
