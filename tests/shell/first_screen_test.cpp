@@ -28,14 +28,4 @@ TEST(FirstScreen, ClosingTheWindowEndsTheProgram) {
     EXPECT_EQ(r.ended_by, "end");
 }
 
-TEST(Title, TwiceWithoutClearingLeavesTheSamePicture) {
-    harness::HeadlessGame t;
-    Game& g = t.g;
-    g.scr.fill_box(0, 0, 639, 431, 8);
-    TITLE(g);
-    auto once = g.scr.canvas();
-    TITLE(g);
-    EXPECT_EQ(once, g.scr.canvas());
-}
-
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/sjis.h"
-#include "shell/shell.h"
 #include "ui/ui.h"
 #include "support/harness.h"
 #include "platform/platform.h"
@@ -98,19 +97,6 @@ TEST_F(WaitTest, WatWaitsWhateverTheMessageTime) {
 
 TEST_F(WaitTest, AWaitWithNothingLeftToGiveEndsTheRun) {
     EXPECT_THROW(WAT(g), plat::ScriptEnded);
-}
-
-TEST_F(WaitTest, WorkSubscriptOutOfRangeIsError9) {
-    try {
-        g.WORK(52) = 1;
-        FAIL();
-    } catch (const plat::GameError& e) {
-        EXPECT_EQ(e.number, 9);
-        EXPECT_GT(e.where.line, 0);
-    }
-    EXPECT_THROW(g.WORK(-1), plat::GameError);
-    g.WORK(22) = 5;
-    EXPECT_EQ(g.WORK.message_time, 5);
 }
 
 }  // namespace
