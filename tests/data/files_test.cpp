@@ -23,6 +23,13 @@ struct Folder : harness::HeadlessGame {
         g->FILE_STEMS(1) = "1";
         return g;
     }
+    // A game holding the sample scenario, whose system and character files it has just written.
+    std::unique_ptr<Game> written() {
+        auto g = game();
+        builder::fill_scenario(*g);
+        write_scenario_files(*g);
+        return g;
+    }
 };
 
 // The editor's way back to plain tables: both files read, identity derived, factors rebuilt, WRTCAL.
@@ -74,9 +81,7 @@ TEST(ScenarioFiles, WriteReadWriteGivesTheSameBytesUnderTheSameKeys) {
 
 TEST(ScenarioFiles, LinesCountsAndPlainPlaces) {
     Folder d;
-    auto g = d.game();
-    builder::fill_scenario(*g);
-    write_scenario_files(*g);
+    auto g = d.written();
     const auto s = lines(d.file("1-S.DAT"));
     const auto c = lines(d.file("1-C.DAT"));
     ASSERT_EQ(s.size(), 8625u);
@@ -106,9 +111,7 @@ TEST(ScenarioFiles, LinesCountsAndPlainPlaces) {
 
 TEST(ScenarioFiles, CharacterChecksRefuseForeignAndChangedFiles) {
     Folder d;
-    auto g = d.game();
-    builder::fill_scenario(*g);
-    write_scenario_files(*g);
+    auto g = d.written();
     const std::string good = d.file("1-C.DAT");
     auto verdict = [&](const std::string& bytes, float identity = builder::kIdentity) {
         d.dir.write("1-C.DAT", bytes);
@@ -139,9 +142,7 @@ TEST(ScenarioFiles, CharacterChecksRefuseForeignAndChangedFiles) {
 
 TEST(ScenarioFiles, SystemFileForPlayTakesAShortTailAndRefusesAShortBase) {
     Folder d;
-    auto g = d.game();
-    builder::fill_scenario(*g);
-    write_scenario_files(*g);
+    auto g = d.written();
     const std::string whole = d.file("1-S.DAT");
 
     // Cut inside block 25: the item at the cut keeps what it read, the rest the reset values.
@@ -184,9 +185,7 @@ TEST(ScenarioFiles, SystemFileForPlayTakesAShortTailAndRefusesAShortBase) {
 // index out of range or a loop.
 TEST(ScenarioFiles, ReadersTakeAnyBytes) {
     Folder d;
-    auto g = d.game();
-    builder::fill_scenario(*g);
-    write_scenario_files(*g);
+    auto g = d.written();
     builder::fill_floor(*g, 2);
     write_floor_file(*g, 2);
     const std::string sys = d.file("1-S.DAT"), chr = d.file("1-C.DAT"), flo = d.file("1-2F.DAT");

@@ -18,14 +18,8 @@ using Log = std::vector<std::string>;
 
 struct MusicMenuGame : ShellGame {
     MusicMenuGame() { g.FILE_STEMS(2) = "1"; }
-    // Enters the music menu from the settings menu's entry 3 and leaves the settings menu at the end.
-    void choose(const S& s) {
-        play(S().key("3"));
-        play(s);
-        play(S().key("0"));
-        SETTINGS_MENU(g);
-        EXPECT_TRUE(p.script_done());
-    }
+    // The music menu, entry 3 of the settings menu.
+    void choose(const S& s) { through_settings(*this, "3", s); }
 };
 struct MusicMenuTest : ::testing::Test, MusicMenuGame {};
 
