@@ -25,7 +25,7 @@ void write_scenario(Game& g, int floors);
 // the writer, its tables plain again.
 std::unique_ptr<Game> write_sample(harness::HeadlessGame& t, int floors, const std::function<void(Game&)>& edit = {});
 
-// An item as the party tests need it; the rest of its row 0.
+// What make_item sets of an item; the row's other columns keep their values.
 struct ItemSpec {
     int kind = 6;
     int ac = 0;
