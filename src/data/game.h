@@ -1,6 +1,7 @@
 #pragma once
 // The game state: every shared table, and the platform it runs on.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,7 @@ struct Game {
 
     // The main program's error handler is armed (after start-up seeds the random numbers).
     bool main_handler_armed = false;
-    // Sections the main loop has entered, in order (for tests and diagnostics).
-    std::vector<Section> section_trail;
+    // Told each section the main loop enters, when set (a test harness watches the order); the
+    // program itself keeps no record.
+    std::function<void(Section)> on_section;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/font.h"
 #include "platform/platform.h"
@@ -56,6 +57,8 @@ public:
     bool script_done() const { return script_.items.empty(); }
     // The frame as a PNG file.
     bool save_png(const std::string& path) const;
+    // Every media command sent so far, in order.
+    const std::vector<std::string>& media_log() const { return media_log_; }
 
 protected:
     void pump(bool idle) override;
@@ -65,6 +68,7 @@ protected:
     void backend_media_open(const std::string&, const std::filesystem::path&, const std::string&) override {}
     void backend_media_play(const std::string&) override {}
     void backend_media_close(const std::string&) override {}
+    void log_media(const std::string& command) override { media_log_.push_back(command); }
 
 private:
     void note_nothing_given();
@@ -74,6 +78,7 @@ private:
     std::int64_t idle_started_ = -1;  // virtual time the current Idle item began
     std::int64_t idle_ms_ = 0;  // virtual time spent waiting for input since the last item
     std::uint64_t empty_polls_ = 0;
+    std::vector<std::string> media_log_;
 };
 
 }  // namespace plat

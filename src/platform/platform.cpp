@@ -1,9 +1,81 @@
 #include "platform/platform.h"
 
+#include <algorithm>
+
 #include "platform/font.h"
 #include "platform/sjis.h"
 
 namespace plat {
+
+namespace {
+
+// The line being typed at the place it started: its bytes, and each character's byte count for
+// Backspace. Masked, each character shows as one "*". The line stops before column 79.
+class TypedLine {
+public:
+    TypedLine(Screen& s, bool masked) : screen_(s), masked_(masked), row_(s.row()), col_(s.col()) {}
+    const std::string& text() const { return line_; }
+
+    // Enter (false), Backspace or the printable characters of a key.
+    bool key(const std::string& k) {
+        if (k == "\r") return false;
+        if (k == "\b") {
+            erase();
+        } else {
+            type(k);
+        }
+        return true;
+    }
+
+    // Appends the printable characters of Shift-JIS text while they fit.
+    void type(const std::string& sj_text) {
+        for (std::size_t i = 0; i < sj_text.size();) {
+            const auto b = static_cast<unsigned char>(sj_text[i]);
+            const std::size_t n = is_lead_byte(b) && i + 1 < sj_text.size() ? 2 : 1;
+            if (n == 1 && b < 32) {
+                ++i;
+                continue;
+            }
+            if (!fits(n)) break;
+            const std::size_t old = shown_size();
+            line_.append(sj_text, i, n);
+            widths_.push_back(n);
+            redraw(old);
+            i += n;
+        }
+    }
+
+private:
+    void erase() {
+        if (widths_.empty()) return;
+        const std::size_t old = shown_size();
+        line_.resize(line_.size() - widths_.back());
+        widths_.pop_back();
+        redraw(old);
+    }
+    std::size_t shown_size() const { return masked_ ? widths_.size() : line_.size(); }
+    bool fits(std::size_t add) const {
+        const std::size_t shown = masked_ ? widths_.size() + 1 : line_.size() + add;
+        return col_ + static_cast<int>(shown) <= kCols - 1;
+    }
+    // Shows the line again, blanking what a longer one showed; the cursor stays after the line.
+    void redraw(std::size_t old_size) {
+        screen_.locate(row_, col_);
+        const std::string shown = masked_ ? std::string(widths_.size(), '*') : line_;
+        screen_.print(shown);
+        const int r = screen_.row(), c = screen_.col();
+        screen_.print(std::string(old_size > shown.size() ? old_size - shown.size() : 0, ' '));
+        screen_.locate(r, c);
+    }
+
+    Screen& screen_;
+    const bool masked_;
+    const int row_, col_;
+    std::string line_;
+    std::vector<std::size_t> widths_;
+};
+
+}  // namespace
 
 Platform::Platform(std::filesystem::path folder, Font& font) : screen_(font), files_(std::move(folder)) {}
 
@@ -69,98 +141,39 @@ std::string Platform::inkey() {
 std::string Platform::input_line(const std::string& prompt, bool masked) {
     check_closed();
     screen_.print(prompt);
-    std::string line;
-    std::vector<int> widths;  // bytes of each typed character, for Backspace
-    const int start_row = screen_.row(), start_col = screen_.col();
-    auto redraw = [&](size_t old_bytes) {
-        screen_.locate(start_row, start_col);
-        std::string shown = masked ? std::string(widths.size(), '*') : line;
-        screen_.print(shown);
-        size_t blank = old_bytes > shown.size() ? old_bytes - shown.size() : 0;
-        int r = screen_.row(), c = screen_.col();
-        screen_.print(std::string(blank, ' '));
-        screen_.locate(r, c);
-    };
-    auto room = [&](size_t add) {
-        size_t shown = masked ? widths.size() + 1 : line.size() + add;
-        return start_col + static_cast<int>(shown) <= kCols - 1;
-    };
-    // Keys typed before the line editor opened belong to it.
+    TypedLine line(screen_, masked);
+    // Keys typed before the line editor opened belong to it; those after an Enter among them are lost.
     std::deque<std::string> pending;
     pending.swap(keys_);
     begin_text_input();
-    struct Done {};
     try {
-        for (;;) {
-            auto take_text = [&](const std::string& sj_text) {
-                for (size_t i = 0; i < sj_text.size();) {
-                    size_t n = (is_lead_byte(static_cast<unsigned char>(sj_text[i])) && i + 1 < sj_text.size()) ? 2 : 1;
-                    if (n == 1 && static_cast<unsigned char>(sj_text[i]) < 32) {
-                        ++i;
-                        continue;
-                    }
-                    if (!room(n)) break;
-                    size_t old = masked ? widths.size() : line.size();
-                    line.append(sj_text, i, n);
-                    widths.push_back(static_cast<int>(n));
-                    redraw(old);
-                    i += n;
-                }
-            };
-            auto take_key = [&](const std::string& k) {
-                if (k == "\r") throw Done{};
-                if (k == "\b") {
-                    if (widths.empty()) return;
-                    size_t old = masked ? widths.size() : line.size();
-                    line.resize(line.size() - static_cast<size_t>(widths.back()));
-                    widths.pop_back();
-                    redraw(old);
-                    return;
-                }
-                take_text(k);
-            };
-            while (!pending.empty()) {
-                std::string k = std::move(pending.front());
-                pending.pop_front();
-                take_key(k);
-            }
+        bool typing = std::all_of(pending.begin(), pending.end(), [&](const std::string& k) { return line.key(k); });
+        while (typing) {
             check_closed();
             present();
             pump(true);
             last_poll_empty_ = events_.empty();
             if (events_.empty()) sleep_ms(10);
-            while (!events_.empty()) {
+            while (typing && !events_.empty()) {
                 InputEvent e = std::move(events_.front());
                 events_.pop_front();
-                switch (e.kind) {
-                    case InputEvent::Key:
-                    case InputEvent::Backspace:
-                        take_key(e.kind == InputEvent::Backspace ? "\b" : e.text);
-                        break;
-                    case InputEvent::Text:
-                        take_text(e.text);
-                        break;
-                    case InputEvent::Click:
-                        break;  // clicks are ignored while a line is typed
-                    case InputEvent::Close:
-                        closed_ = true;
-                        break;
-                }
+                // Clicks are ignored while a line is typed.
+                if (e.kind == InputEvent::Key) typing = line.key(e.text);
+                if (e.kind == InputEvent::Backspace) line.key("\b");
+                if (e.kind == InputEvent::Text) line.type(e.text);
+                if (e.kind == InputEvent::Close) closed_ = true;
             }
         }
-    } catch (Done&) {
-        // Keys that arrived after Enter stay queued for later reads.
-        for (auto& e : events_)
-            if (e.kind == InputEvent::Key) keys_.push_back(e.text);
-        events_.erase(std::remove_if(events_.begin(), events_.end(),
-                                     [](const InputEvent& e) { return e.kind == InputEvent::Key; }),
-                      events_.end());
-        end_text_input();
-        return line;
     } catch (...) {
         end_text_input();
         throw;
     }
+    // Keys that arrived after Enter stay queued for later reads.
+    for (auto& e : events_)
+        if (e.kind == InputEvent::Key) keys_.push_back(e.text);
+    std::erase_if(events_, [](const InputEvent& e) { return e.kind == InputEvent::Key; });
+    end_text_input();
+    return line.text();
 }
 
 void Platform::pause(int steps) {
@@ -210,17 +223,17 @@ void Platform::picture_draw(int x, int y, int width, int height, Where w) {
 }
 
 void Platform::media_open(const std::string& device_prefix, const std::string& path, const std::string& alias) {
-    media_log_.push_back("OPEN " + device_prefix + path + " ALIAS " + alias);
+    log_media("OPEN " + device_prefix + path + " ALIAS " + alias);
     backend_media_open(device_prefix, files_.resolve(path), alias);
 }
 
 void Platform::media_play(const std::string& alias) {
-    media_log_.push_back("PLAY " + alias);
+    log_media("PLAY " + alias);
     backend_media_play(alias);
 }
 
 void Platform::media_close(const std::string& alias) {
-    media_log_.push_back("CLOSE " + alias);
+    log_media("CLOSE " + alias);
     backend_media_close(alias);
 }
 

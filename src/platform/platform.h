@@ -68,11 +68,10 @@ public:
 
     // ---- media channel ----
     // Kinds: "SEQUENCER!" is the MIDI device prefix, other prefixes may be empty. The three values stay
-    // apart; the command string exists only for the log.
+    // apart; the command string exists only for log_media.
     void media_open(const std::string& device_prefix, const std::string& path, const std::string& alias);
     void media_play(const std::string& alias);
     void media_close(const std::string& alias);
-    const std::vector<std::string>& media_log() const { return media_log_; }
 
     // ---- the window ----
     // Shows the frame now when it changed.
@@ -92,6 +91,9 @@ protected:
                                     const std::string& alias) = 0;
     virtual void backend_media_play(const std::string& alias) = 0;
     virtual void backend_media_close(const std::string& alias) = 0;
+    // Each media command as one string ("OPEN <prefix><path> ALIAS <alias>", "PLAY <alias>",
+    // "CLOSE <alias>"); a backend that keeps nothing ignores it.
+    virtual void log_media(const std::string& /*command*/) {}
     virtual void begin_text_input() {}
     virtual void end_text_input() {}
 
@@ -115,7 +117,6 @@ private:
     std::mt19937 rng_{0};
     bool picture_exists_ = false;
     std::optional<Image> picture_;
-    std::vector<std::string> media_log_;
     std::uint64_t shown_version_ = ~0ull;
 };
 

@@ -64,7 +64,7 @@ int run_main_program(Game& g, Section first) {
         start_up(g);
         Section s = first;
         while (s != Section::END) {
-            g.section_trail.push_back(s);
+            if (g.on_section) g.on_section(s);
             try {
                 s = run_section(g, s);
             } catch (const ContinueAt& c) {

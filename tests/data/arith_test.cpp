@@ -5,16 +5,11 @@
 #include <cmath>
 #include <limits>
 
+#include "support/headless_game.h"
+
 namespace {
 
-int error_of(auto&& call) {
-    try {
-        call();
-    } catch (const plat::GameError& e) {
-        return e.number;
-    }
-    return 0;
-}
+using harness::error_of;
 
 TEST(Arith, ModRoundsBothOperandsAndKeepsTheDividendsSign) {
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -4,28 +4,32 @@
 #include <regex>
 
 #include "data/character_file.h"
-#include "data/fixture.h"
+#include "support/scenario_builder.h"
 #include "data/floor_file.h"
 #include "data/scramble.h"
 #include "data/system_file.h"
 #include "platform/sjis.h"
-#include "support/harness.h"
+#include "support/headless_game.h"
 #include "platform/platform.h"
 
 namespace {
 
-using fixture::lines;
+using builder::lines;
 
 // A folder with one platform and as many games as a test wants, all reading and writing there.
-struct Folder {
-    harness::TempDir dir;
-    plat::HeadlessPlatform p{dir.path()};
+struct Folder : harness::HeadlessGame {
     std::unique_ptr<Game> game() {
         auto g = std::make_unique<Game>(p);
         g->FILE_STEMS(1) = "1";
         return g;
     }
-    std::string file(const std::string& name) const { return dir.read(name); }
+    // A game holding the sample scenario, whose system and character files it has just written.
+    std::unique_ptr<Game> written() {
+        auto g = game();
+        builder::fill_scenario(*g);
+        write_scenario_files(*g);
+        return g;
+    }
 };
 
 // The editor's way back to plain tables: both files read, identity derived, factors rebuilt, WRTCAL.
@@ -48,7 +52,7 @@ void read_like_editor(Game& g) {
 TEST(ScenarioFiles, WriteReadWriteGivesTheSameBytesUnderTheSameKeys) {
     Folder d;
     auto a = d.game();
-    fixture::fill_scenario(*a);
+    builder::fill_scenario(*a);
     set_password_groups(*a, 8642);
     d.p.randomize(11);
     write_scenario_files(*a);
@@ -56,7 +60,7 @@ TEST(ScenarioFiles, WriteReadWriteGivesTheSameBytesUnderTheSameKeys) {
 
     auto b = d.game();
     read_like_editor(*b);
-    fixture::expect_same_tables(*a, *b);
+    builder::expect_same_tables(*a, *b);
     EXPECT_EQ(a->SCENARIO_ID(1), b->SCENARIO_ID(1));
     EXPECT_EQ(a->SCENARIO_ID(2), b->SCENARIO_ID(2));
     EXPECT_TRUE(password_matches(*b, "8642"));
@@ -72,14 +76,12 @@ TEST(ScenarioFiles, WriteReadWriteGivesTheSameBytesUnderTheSameKeys) {
     EXPECT_NE(d.file("1-C.DAT"), c1);
     auto c = d.game();
     read_like_editor(*c);
-    fixture::expect_same_tables(*a, *c);
+    builder::expect_same_tables(*a, *c);
 }
 
 TEST(ScenarioFiles, LinesCountsAndPlainPlaces) {
     Folder d;
-    auto g = d.game();
-    fixture::fill_scenario(*g);
-    write_scenario_files(*g);
+    auto g = d.written();
     const auto s = lines(d.file("1-S.DAT"));
     const auto c = lines(d.file("1-C.DAT"));
     ASSERT_EQ(s.size(), 8625u);
@@ -109,11 +111,9 @@ TEST(ScenarioFiles, LinesCountsAndPlainPlaces) {
 
 TEST(ScenarioFiles, CharacterChecksRefuseForeignAndChangedFiles) {
     Folder d;
-    auto g = d.game();
-    fixture::fill_scenario(*g);
-    write_scenario_files(*g);
+    auto g = d.written();
     const std::string good = d.file("1-C.DAT");
-    auto verdict = [&](const std::string& bytes, float identity = fixture::kIdentity) {
+    auto verdict = [&](const std::string& bytes, float identity = builder::kIdentity) {
         d.dir.write("1-C.DAT", bytes);
         auto r = d.game();
         r->SCENARIO_ID(0) = identity;
@@ -125,10 +125,10 @@ TEST(ScenarioFiles, CharacterChecksRefuseForeignAndChangedFiles) {
         return verify_character_file(*r, decode_character_file(*r, checks));
     };
     EXPECT_EQ(verdict(good), CharacterCheck::Passed);
-    EXPECT_EQ(verdict(good, fixture::kIdentity + 1), CharacterCheck::Identity);
+    EXPECT_EQ(verdict(good, builder::kIdentity + 1), CharacterCheck::Identity);
     const auto ls = lines(good);
     auto bumped = [&](std::size_t line) {
-        return fixture::with_line(good, line, plat::print_form(plat::val(ls[line - 1]) + 1));
+        return builder::with_line(good, line, plat::print_form(plat::val(ls[line - 1]) + 1));
     };
     EXPECT_EQ(verdict(bumped(941)), CharacterCheck::Identity);   // the key
     EXPECT_EQ(verdict(bumped(944 + 5)), CharacterCheck::Progress);  // a visited mark
@@ -137,23 +137,21 @@ TEST(ScenarioFiles, CharacterChecksRefuseForeignAndChangedFiles) {
     EXPECT_EQ(verdict(bumped(821 + 6 * 3 + 1)), CharacterCheck::Row);  // a total
     EXPECT_EQ(verdict(bumped(2144 + 9)), CharacterCheck::Passed);   // the party is not covered
     EXPECT_EQ(verdict(bumped(2163)), CharacterCheck::Passed);       // nor the message time
-    EXPECT_EQ(verdict(fixture::with_line(good, 1, "Bob")), CharacterCheck::Passed);
+    EXPECT_EQ(verdict(builder::with_line(good, 1, "Bob")), CharacterCheck::Passed);
 }
 
 TEST(ScenarioFiles, SystemFileForPlayTakesAShortTailAndRefusesAShortBase) {
     Folder d;
-    auto g = d.game();
-    fixture::fill_scenario(*g);
-    write_scenario_files(*g);
+    auto g = d.written();
     const std::string whole = d.file("1-S.DAT");
 
     // Cut inside block 25: the item at the cut keeps what it read, the rest the reset values.
-    d.dir.write("1-S.DAT", fixture::first_lines(whole, 7600));
+    d.dir.write("1-S.DAT", builder::first_lines(whole, 7600));
     auto r = d.game();
     r->ITEMS.fill(77);  // the previous scenario's values must not survive
     r->TERMS(30) = "old";
     read_system_file_for_play(*r);
-    EXPECT_EQ(r->SCENARIO_ID(0), fixture::kIdentity);
+    EXPECT_EQ(r->SCENARIO_ID(0), builder::kIdentity);
     EXPECT_EQ(r->ITEMS(5, 16), g->ITEMS(5, 16));
     EXPECT_EQ(r->ITEMS(12, 25), g->ITEMS(12, 25));  // line 7519 + 6 x 13 - 1 = 7596
     EXPECT_EQ(r->ITEMS(13, 20), g->ITEMS(13, 20));  // 7597
@@ -166,13 +164,13 @@ TEST(ScenarioFiles, SystemFileForPlayTakesAShortTailAndRefusesAShortBase) {
     EXPECT_EQ(r->ABILITY_NAMES(0), plat::sj("体力"));
     EXPECT_EQ(r->LEVEL_FACTORS(3), g->LEVEL_FACTORS(3));
 
-    d.dir.write("1-S.DAT", fixture::first_lines(whole, 6546));
+    d.dir.write("1-S.DAT", builder::first_lines(whole, 6546));
     auto base = d.game();
     read_system_file_for_play(*base);
     EXPECT_EQ(base->MONSTERS(0, 20), 0);
     EXPECT_EQ(base->TERMS(13), plat::sj("靴"));
 
-    d.dir.write("1-S.DAT", fixture::first_lines(whole, 6545));
+    d.dir.write("1-S.DAT", builder::first_lines(whole, 6545));
     auto cut = d.game();
     try {
         read_system_file_for_play(*cut);
@@ -187,10 +185,8 @@ TEST(ScenarioFiles, SystemFileForPlayTakesAShortTailAndRefusesAShortBase) {
 // index out of range or a loop.
 TEST(ScenarioFiles, ReadersTakeAnyBytes) {
     Folder d;
-    auto g = d.game();
-    fixture::fill_scenario(*g);
-    write_scenario_files(*g);
-    fixture::fill_floor(*g, 2);
+    auto g = d.written();
+    builder::fill_floor(*g, 2);
     write_floor_file(*g, 2);
     const std::string sys = d.file("1-S.DAT"), chr = d.file("1-C.DAT"), flo = d.file("1-2F.DAT");
     const std::string cases[] = {"", "\r\n", "abc", std::string(5000, 'x'), " 1E+38 \r\n-9E+37\r\n",
@@ -233,8 +229,8 @@ TEST(ScenarioFiles, ReadersTakeAnyBytes) {
 TEST(FloorFile, RoundTripsAndKeepsItsLayout) {
     Folder d;
     auto a = d.game();
-    a->SCENARIO_ID(0) = fixture::kIdentity;
-    fixture::fill_floor(*a, 10);
+    a->SCENARIO_ID(0) = builder::kIdentity;
+    builder::fill_floor(*a, 10);
     d.p.randomize(3);
     const int key = write_floor_file(*a, 10);
     EXPECT_EQ(floor_file_name(*a, 10), "1-AF.DAT");
@@ -256,14 +252,14 @@ TEST(FloorFile, RoundTripsAndKeepsItsLayout) {
 
     // The writer leaves its tables scrambled; the key brings them back.
     auto plain_floor = d.game();
-    fixture::fill_floor(*plain_floor, 10);
+    builder::fill_floor(*plain_floor, 10);
     EXPECT_FALSE(a->FLOOR_MAP == plain_floor->FLOOR_MAP);
     unscramble_current_floor(*a, key);
     EXPECT_TRUE(a->FLOOR_MAP == plain_floor->FLOOR_MAP);
     EXPECT_TRUE(a->FLOOR_RULES == plain_floor->FLOOR_RULES);
 
     auto b = d.game();
-    b->SCENARIO_ID(0) = fixture::kIdentity;
+    b->SCENARIO_ID(0) = builder::kIdentity;
     const FloorChecks checks = read_floor_file(*b, 10);
     EXPECT_TRUE(floor_checks_pass(*b, checks, 10));
     EXPECT_TRUE(b->FLOOR_MAP == plain_floor->FLOOR_MAP);
@@ -282,14 +278,14 @@ TEST(FloorFile, RoundTripsAndKeepsItsLayout) {
 TEST(FloorFile, RefusesAnotherScenarioAndAnotherFloor) {
     Folder d;
     auto g = d.game();
-    g->SCENARIO_ID(0) = fixture::kIdentity;
-    fixture::fill_floor(*g, 3);
+    g->SCENARIO_ID(0) = builder::kIdentity;
+    builder::fill_floor(*g, 3);
     write_floor_file(*g, 3);
     EXPECT_TRUE(read_floor_file_into_store(*g, 3));
     d.dir.write("1-4F.DAT", d.file("1-3F.DAT"));
     EXPECT_FALSE(read_floor_file_into_store(*g, 4));
     EXPECT_FALSE(floor_checks_pass(*g, read_floor_file(*g, 4), 4));
-    g->SCENARIO_ID(0) = fixture::kIdentity + 1;
+    g->SCENARIO_ID(0) = builder::kIdentity + 1;
     EXPECT_FALSE(read_floor_file_into_store(*g, 3));
     EXPECT_THROW(floor_file_name(*g, 16), plat::GameError);
 }
@@ -297,12 +293,12 @@ TEST(FloorFile, RefusesAnotherScenarioAndAnotherFloor) {
 TEST(FloorFile, TheStoreDecodesToTheWrittenFloor) {
     Folder d;
     auto g = d.game();
-    g->SCENARIO_ID(0) = fixture::kIdentity;
-    fixture::fill_floor(*g, 7);
+    g->SCENARIO_ID(0) = builder::kIdentity;
+    builder::fill_floor(*g, 7);
     const int key = write_floor_file(*g, 7);
     unscramble_current_floor(*g, key);
     auto plain = d.game();
-    fixture::fill_floor(*plain, 7);
+    builder::fill_floor(*plain, 7);
     ASSERT_TRUE(read_floor_file_into_store(*g, 7));
     g->FLOOR_MAP.fill(0), g->MSG_CODES.fill(0), g->FLOOR_RULES.fill(0);
     decode_stored_floor(*g, 6);

@@ -6,9 +6,8 @@
 
 #include "data/game.h"
 #include "data/tables.h"
-#include "platform/headless.h"
 #include "platform/sjis.h"
-#include "support/harness.h"
+#include "support/headless_game.h"
 #include "data/characters.h"
 #include "data/classes.h"
 #include "data/items.h"
@@ -18,11 +17,8 @@
 
 namespace {
 
-struct Scenario : ::testing::Test {
+struct Scenario : ::testing::Test, harness::HeadlessGame {
     Scenario() { set_default_scenario(g); }
-    harness::TempDir dir;
-    plat::HeadlessPlatform p{dir.path()};
-    Game g{p};
 };
 
 TEST_F(Scenario, NewScenarioRules) {

@@ -2,25 +2,21 @@
 
 #include <memory>
 
-#include "data/fixture.h"
+#include "support/scenario_builder.h"
 #include "data/scramble.h"
-#include "support/harness.h"
+#include "support/headless_game.h"
 
 namespace {
 
 using scramble::Dir;
 
-struct Blank {
-    harness::TempDir dir;
-    plat::HeadlessPlatform p{dir.path()};
-    std::unique_ptr<Game> g = std::make_unique<Game>(p);
-};
+using Blank = harness::HeadlessGame;
 
 // Scrambling all-zero tables leaves each element's offset: every one must lie within 0 to 9,999,
 // and within 1 to 9,999 in ITEMS and MONSTERS, whatever the key.
 TEST(Scramble, OffsetsStayWithinTheirBoundsForEveryKey) {
     Blank b;
-    Game& g = *b.g;
+    Game& g = b.g;
     for (int key = 1000; key <= 9999; key += key < 9900 ? 53 : 1) {
         g.ITEMS.fill(0), g.MONSTERS.fill(0), g.CLASSES.fill(0), g.RULES.fill(0), g.SPELLS.fill(0);
         g.INITIAL_STOCK.fill(0), g.SCENARIO_ID.fill(0), g.RACES.fill(0), g.TREASURE_RANKS.fill(0);
@@ -56,16 +52,16 @@ TEST(Scramble, OffsetsStayWithinTheirBoundsForEveryKey) {
 // WRTCAL takes off exactly what the writers put on, except the tail rule's values of 0 and below.
 TEST(Scramble, WrtcalUndoesTheWritersAndKeepsTheTailRule) {
     Blank a, b;
-    fixture::fill_scenario(*a.g);
-    fixture::fill_scenario(*b.g);
-    Game& g = *b.g;
+    builder::fill_scenario(a.g);
+    builder::fill_scenario(b.g);
+    Game& g = b.g;
     g.RULES(0) = 5120;
     scramble::system_tables(g, 5120, Dir::Add, true);
     scramble::character_tables(g, 7777, Dir::Add);
-    EXPECT_NE(g.ITEMS(3, 4), a.g->ITEMS(3, 4));
+    EXPECT_NE(g.ITEMS(3, 4), a.g.ITEMS(3, 4));
     WRTCAL(g, 7777);
-    a.g->RULES(0) = 5120;
-    fixture::expect_same_tables(*a.g, g);
+    a.g.RULES(0) = 5120;
+    builder::expect_same_tables(a.g, g);
 
     // Tail columns holding 0 or less are not decoded; a base column always is.
     g.ITEMS(9, 16) = 0, g.ITEMS(9, 26) = -4, g.MONSTERS(2, 25) = 0, g.ITEMS(9, 15) = 0;
@@ -78,7 +74,7 @@ TEST(Scramble, WrtcalUndoesTheWritersAndKeepsTheTailRule) {
 
 TEST(Scramble, CheckDigitsStayInRangeAndCoverEveryFieldButNine) {
     Blank b;
-    Game& g = *b.g;
+    Game& g = b.g;
     // All rows empty: every row's digits are 0 and pass.
     scramble::set_character_check_digits(g);
     for (int c = 0; c < 20; ++c) {
@@ -106,7 +102,7 @@ TEST(Scramble, CheckDigitsStayInRangeAndCoverEveryFieldButNine) {
 
 TEST(Scramble, PasswordGroupsAreADigestOfPasswordAndIdentity) {
     Blank b;
-    Game& g = *b.g;
+    Game& g = b.g;
     g.SCENARIO_ID(0) = 4321;
     set_password_groups(g, 0);
     EXPECT_FALSE(has_password(g));
@@ -135,7 +131,7 @@ TEST(Scramble, PasswordGroupsAreADigestOfPasswordAndIdentity) {
 
 TEST(Scramble, LevelFactorsSurviveTheirSplit) {
     Blank b;
-    Game& g = *b.g;
+    Game& g = b.g;
     const float factors[] = {1.23456f, 1.004f, 2.001f, 1.5f, 2.99999f, 3.0f, 1.0f};
     for (int c = 0; c < 7; ++c) g.LEVEL_FACTORS(c) = factors[c];
     scramble::split_level_factors(g, 8765);

@@ -4,28 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "data/game.h"
-#include "platform/headless.h"
-#include "support/harness.h"
+#include "support/headless_game.h"
 #include "data/characters.h"
 #include "data/floors.h"
 
 namespace {
 
-struct Tables : ::testing::Test {
-    harness::TempDir dir;
-    plat::HeadlessPlatform p{dir.path()};
-    Game g{p};
-};
+struct Tables : ::testing::Test, harness::HeadlessGame {};
 
-template <class F>
-int error_of(F f) {
-    try {
-        f();
-    } catch (const plat::GameError& e) {
-        return e.number;
-    }
-    return 0;
-}
+using harness::error_of;
 
 TEST_F(Tables, ProfileFieldsKeepEachOther) {
     g.ROSTER(0, field::roster::profile) = 13207;  // female, race 3, neutral, class 7

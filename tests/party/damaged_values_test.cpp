@@ -6,14 +6,7 @@
 
 namespace {
 
-int error_of(auto&& call) {
-    try {
-        call();
-    } catch (const plat::GameError& e) {
-        return e.number;
-    }
-    return 0;
-}
+using harness::error_of;
 
 TEST_F(PartyTest, DamagedRosterAndPartyCodesRaiseSubscriptErrors) {
     g.WORK.current_char = 2;

@@ -9,7 +9,7 @@
 #include "platform/errors.h"
 #include "platform/headless.h"
 #include "platform/image.h"
-#include "support/harness.h"
+#include "support/headless_game.h"
 
 namespace {
 
@@ -315,19 +315,9 @@ TEST(WritePng, LibpngReadsBackTheSamePixels) {
     EXPECT_FALSE(plat::write_png(path, plat::Image{}));
 }
 
-struct PictureTest : ::testing::Test {
-    harness::TempDir dir;
-    plat::HeadlessPlatform p{dir.path()};
+struct PictureTest : ::testing::Test, harness::HeadlessGame {};
 
-    int error_of(auto f) {
-        try {
-            f();
-        } catch (const plat::GameError& e) {
-            return e.number;
-        }
-        return 0;
-    }
-};
+using harness::error_of;
 
 TEST_F(PictureTest, DrawsStretchedNearestNeighbour) {
     // 2 x 2, bottom-up: red green over blue yellow.

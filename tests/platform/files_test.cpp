@@ -4,20 +4,15 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <random>
 #include <regex>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <variant>
 
 #include "platform/sjis.h"
-#include "support/harness.h"
-
-#include "platform/sjis.h"
+#include "support/headless_game.h"
 
 namespace plat {
 namespace {
@@ -27,30 +22,8 @@ namespace fs = std::filesystem;
 // A fresh folder per test, removed afterwards.
 class FilesTest : public ::testing::Test {
 protected:
-    FilesTest() {
-        static std::atomic<int> counter{0};
-        for (;;) {
-            dir_ = fs::temp_directory_path() /
-                   ("volka-files-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-            if (fs::create_directory(dir_)) break;
-        }
-    }
-    ~FilesTest() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
-    void put(const std::string& name, const std::string& bytes) const {
-        fs::create_directories((dir_ / name).parent_path());
-        std::ofstream f(dir_ / name, std::ios::binary);
-        f << bytes;
-    }
-    std::string get(const std::string& name) const {
-        std::ifstream f(dir_ / name, std::ios::binary);
-        std::ostringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
+    void put(const std::string& name, const std::string& bytes) const { tmp_.write(name, bytes); }
+    std::string get(const std::string& name) const { return tmp_.read(name); }
     std::vector<std::string> listing() const {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
@@ -58,19 +31,11 @@ protected:
         return names;
     }
 
-    fs::path dir_;
+    harness::TempDir tmp_;
+    const fs::path dir_ = tmp_.path();
 };
 
-// The error number a call raises, 0 when it raises none.
-template <class F>
-int error_of(F&& f) {
-    try {
-        f();
-    } catch (const GameError& e) {
-        return e.number;
-    }
-    return 0;
-}
+using harness::error_of;
 
 TEST_F(FilesTest, WrittenLinesHaveTheExactBytes) {
     Files files(dir_);

@@ -2,13 +2,11 @@
 
 #include "platform/headless.h"
 #include "platform/sjis.h"
-#include "support/harness.h"
+#include "support/headless_game.h"
 
 namespace {
 
-struct HeadlessTest : ::testing::Test {
-    harness::TempDir dir;
-    plat::HeadlessPlatform p{dir.path()};
+struct HeadlessTest : ::testing::Test, harness::HeadlessGame {
     // Polls the way a wait loop does: a key read, then a 10 ms pause.
     std::string wait_key() {
         for (;;) {
@@ -64,20 +62,34 @@ TEST_F(HeadlessTest, LineEditorEchoesAndConvertsToShiftJis) {
     p.screen().locate(4, 10);
     std::string got = p.input_line(plat::sj("名前は ? "));
     EXPECT_EQ(got, plat::sj("太郎A"));
-    EXPECT_EQ(harness::trimmed(p.screen().text_line(4)), std::string(10, ' ') + "名前は ? 太郎A");
+    EXPECT_EQ(row(4), std::string(10, ' ') + "名前は ? 太郎A");
 }
 
 TEST_F(HeadlessTest, LineEditorBackspaceAndMask) {
     p.append(plat::Script().keys("12x").key(8).keys("3").enter());
     p.screen().locate(2, 0);
     EXPECT_EQ(p.input_line("? ", true), "123");
-    EXPECT_EQ(harness::trimmed(p.screen().text_line(2)), "? ***");
+    EXPECT_EQ(row(2), "? ***");
 }
 
 TEST_F(HeadlessTest, LineEditorStopsAtColumn79) {
     p.append(plat::Script().line(std::string(100, 'w')));
     p.screen().locate(0, 70);
     EXPECT_EQ(p.input_line(""), std::string(9, 'w'));
+}
+
+TEST_F(HeadlessTest, LineEditorTakesQueuedKeysAndLeavesThoseTypedAfterEnter) {
+    p.type_ahead("xa");
+    EXPECT_EQ(p.inkey(), "x");  // "a" stays in the key queue
+    p.type_ahead("b\rz");
+    EXPECT_EQ(p.input_line(""), "ab");
+    EXPECT_EQ(p.inkey(), "z");
+}
+
+TEST_F(HeadlessTest, ClosingTheWindowEndsTheLineEditor) {
+    p.append(plat::Script().keys("ab").close());
+    EXPECT_THROW(p.input_line(""), plat::ProgramEnd);
+    EXPECT_EQ(p.screen().text_line(0).substr(0, 2), "ab");
 }
 
 TEST_F(HeadlessTest, RandomNumbersAreInTheOpenIntervalAndRepeatForASeed) {

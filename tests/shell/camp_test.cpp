@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "data/fixture.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
 #include "ui/ui.h"
 #include "shell_fixture.h"
 #include "platform/platform.h"
-#include "data/vocabulary.h"
-#include "scenario/scenario.h"
 #include "data/characters.h"
 
 namespace {
@@ -103,71 +100,6 @@ TEST_F(ShellTest, MoveHelpScreen) {
     // The camp's piece plays on.
     EXPECT_TRUE(media().empty());
     EXPECT_EQ(g.WORK.mouse_button, 1);
-}
-
-// A game holding the fixture scenario, as play holds it, with its files on disk.
-struct SaveTest : ShellTest {
-    std::string saved_before;
-    SaveTest() {
-        Game writer(p);
-        fixture::fill_scenario(writer);
-        fixture::write_scenario(writer, 1);
-        saved_before = dir.read("1-C.DAT");
-        fixture::fill_scenario(g);
-        g.PARTY(field::party::size) = 3;
-        for (int m = 1; m <= 3; ++m) g.PARTY(m) = static_cast<float>(m);
-        g.PARTY(field::party::floor_facing) = 203;
-        g.PARTY(field::party::levitate) = 2;
-        g.PARTY(field::party::levitate_timer) = 7;
-        g.PARTY(field::party::invisible_timer) = 3;
-    }
-};
-
-TEST_F(SaveTest, DisbandEmptiesTheRecordOfTheParty) {
-    DISBAND_SAVE(g);
-    for (int i = 0; i <= 18; ++i) EXPECT_EQ(g.PARTY(i), 0) << i;
-    EXPECT_EQ(g.PARTY(field::party::levitate_timer), 7);
-    EXPECT_EQ(g.PARTY(field::party::invisible_timer), 3);
-    EXPECT_NE(dir.read("1-C.DAT"), saved_before);
-}
-
-TEST_F(SaveTest, SavingKeepsThePartyAndTheSettingsLeaveMemoryAlone) {
-    Work& w = g.WORK;
-    w.message_time = 4900;
-    w.monster_pictures = 3;
-    w.spare_digit = 7;
-    w.display_mode = 2;
-    w.bgm_off = 1;
-    w.bgm_kind = 2;
-    const float off_field = g.ROSTER(18, 13), kind_field = g.ROSTER(19, 13);
-    SAVE_CHARACTERS(g);
-    EXPECT_EQ(g.PARTY(field::party::size), 3);
-    EXPECT_EQ(g.PARTY(field::party::floor_facing), 203);
-    EXPECT_EQ(g.PARTY(field::party::levitate), 0);
-    EXPECT_EQ(g.ROSTER(18, 13), off_field);
-    EXPECT_EQ(g.ROSTER(19, 13), kind_field);
-    EXPECT_EQ(g.SHOP_STOCK(0), 4900);
-    EXPECT_NE(dir.read("1-C.DAT"), saved_before);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(Camp, ItsEntriesLeadIntoTheShellAndBack) {
-    harness::Run r(S().click(241, 380).click(242, 364).click(458, 395).key("x").key("8").key("0").key("0").key("x"));
-    FILL_DEFAULTS(r.g);
-    r.g.PARTY(field::party::size) = 2;
-    r.g.PARTY(1) = 1;
-    r.g.PARTY(2) = 2;
-    r.g.ROSTER_TOTALS(0, field::roster_totals::gold) = 10;
-    r.g.ROSTER_TOTALS(1, field::roster_totals::gold) = 1;
-    r.run(Section::DUNGEON_ENTRY);
-    EXPECT_TRUE(r.p.script_done());
-    EXPECT_EQ(r.g.ROSTER_TOTALS(0, field::roster_totals::gold), 5);
-    EXPECT_EQ(r.g.ROSTER_TOTALS(1, field::roster_totals::gold), 6);
-    EXPECT_EQ(r.g.section_trail,
-              (std::vector<Section>{Section::DUNGEON_ENTRY, Section::TOWN_SCREEN, Section::TOWN_MENU}));
 }
 
 }  // namespace

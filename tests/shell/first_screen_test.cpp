@@ -12,31 +12,20 @@ TEST(FirstScreen, ShowsTheTitleOverTheMainMenu) {
     harness::Run r(plat::Script().idle(100).key("x"));
     r.run();
     EXPECT_EQ(r.ended_by, "script");
-    EXPECT_EQ(r.g.section_trail, (std::vector<Section>{Section::RESTART, Section::MAIN_MENU}));
-    EXPECT_EQ(r.canvas_pixel(630, 420), plat::palette(8));
+    EXPECT_EQ(r.trail, (std::vector<Section>{Section::RESTART, Section::MAIN_MENU}));
+    EXPECT_EQ(r.pixel(630, 420), plat::palette(8));
     // The product name in colour 5 at 2 x 2 from (40, 5): glyph rows 5..36.
     int red = 0;
     for (int y = 5; y < 37; ++y)
-        for (int x = 40; x < 200; ++x) red += r.canvas_pixel(x, y) == plat::palette(5);
+        for (int x = 40; x < 200; ++x) red += r.pixel(x, y) == plat::palette(5);
     EXPECT_GT(red, 200);
-    for (int x = 0; x < 640; ++x) ASSERT_NE(r.canvas_pixel(x, 3), plat::palette(5));
+    for (int x = 0; x < 640; ++x) ASSERT_NE(r.pixel(x, 3), plat::palette(5));
 }
 
 TEST(FirstScreen, ClosingTheWindowEndsTheProgram) {
     harness::Run r(plat::Script().close());
     r.run();
     EXPECT_EQ(r.ended_by, "end");
-}
-
-TEST(Title, TwiceWithoutClearingLeavesTheSamePicture) {
-    harness::TempDir dir;
-    plat::HeadlessPlatform p(dir.path());
-    Game g(p);
-    g.scr.fill_box(0, 0, 639, 431, 8);
-    TITLE(g);
-    auto once = g.scr.canvas();
-    TITLE(g);
-    EXPECT_EQ(once, g.scr.canvas());
 }
 
 }  // namespace

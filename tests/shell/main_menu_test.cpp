@@ -5,7 +5,6 @@
 #include "platform/sjis.h"
 #include "shell/shell.h"
 #include "ui/ui.h"
-#include "shell_fixture.h"
 #include "support/harness.h"
 #include "data/characters.h"
 
@@ -15,7 +14,7 @@ using plat::sj;
 
 // The section the program went to after its last MAIN_MENU or SCENARIO_LIST, if any.
 std::optional<Section> after(const harness::Run& r, Section from) {
-    const auto& t = r.g.section_trail;
+    const auto& t = r.trail;
     for (size_t i = t.size(); i-- > 0;)
         if (t[i] == from) return i + 1 < t.size() ? std::optional<Section>(t[i + 1]) : std::nullopt;
     return std::nullopt;
@@ -54,14 +53,14 @@ TEST(MainMenu, ClicksCountOnTheOutlinesAndNowhereElse) {
 TEST(MainMenu, Screen) {
     harness::Run r;
     r.run();
-    EXPECT_EQ(r.canvas_pixel(5, 420), plat::palette(8));
-    EXPECT_EQ(r.canvas_pixel(150, 175), plat::palette(15));
-    EXPECT_EQ(r.canvas_pixel(151, 176), plat::palette(1));
-    EXPECT_EQ(r.canvas_pixel(555, 391), plat::palette(15));
-    EXPECT_EQ(r.canvas_pixel(300, 243), plat::palette(8));
+    EXPECT_EQ(r.pixel(5, 420), plat::palette(8));
+    EXPECT_EQ(r.pixel(150, 175), plat::palette(15));
+    EXPECT_EQ(r.pixel(151, 176), plat::palette(1));
+    EXPECT_EQ(r.pixel(555, 391), plat::palette(15));
+    EXPECT_EQ(r.pixel(300, 243), plat::palette(8));
     int yellow = 0;  // the prompt's glyphs
     for (int x = 100; x < 600; ++x)
-        for (int y = 408; y < 426; ++y) yellow += r.canvas_pixel(x, y) == plat::palette(13);
+        for (int y = 408; y < 426; ++y) yellow += r.pixel(x, y) == plat::palette(13);
     EXPECT_GT(yellow, 300);
 }
 
@@ -130,10 +129,10 @@ TEST(ScenarioList, TheUnnamedSlotByEnter) {
 TEST(ScenarioList, PlayAndModifyScreens) {
     ListRun play(plat::Script().key("1"), {"1"});
     play.r.run();
-    EXPECT_EQ(harness::trimmed(play.r.text_line(9)), std::string(30, ' ') + "プレイするシナリオは ?" + std::string(6, ' ') + "0   戻る");
-    EXPECT_EQ(harness::trimmed(play.r.text_line(23)), "");
-    EXPECT_EQ(play.r.canvas_pixel(5, 420), plat::palette(10));
-    EXPECT_EQ(play.r.canvas_pixel(476, 151), plat::palette(15));
+    EXPECT_EQ(play.r.row(9), std::string(30, ' ') + "プレイするシナリオは ?" + std::string(6, ' ') + "0   戻る");
+    EXPECT_EQ(play.r.row(23), "");
+    EXPECT_EQ(play.r.pixel(5, 420), plat::palette(10));
+    EXPECT_EQ(play.r.pixel(476, 151), plat::palette(15));
 
     // Modify still takes the sample slot 1, for the editor.
     ListRun modify(plat::Script().key("3").key("1"), {"1"});
@@ -145,50 +144,10 @@ TEST(ScenarioList, PlayAndModifyScreens) {
 TEST(ScenarioList, ModifyShowsTheSampleNotice) {
     ListRun modify(plat::Script().key("3"), {"1"});
     modify.r.run();
-    EXPECT_EQ(modify.r.canvas_pixel(5, 420), plat::palette(6));
-    EXPECT_EQ(harness::trimmed(modify.r.text_line(23)),
+    EXPECT_EQ(modify.r.pixel(5, 420), plat::palette(6));
+    EXPECT_EQ(modify.r.row(23),
               std::string(8, ' ') + "（サンプルシナリオ 1 , 2 , 3 , W , X のうち変更できるのは 3 だけです）");
-    EXPECT_NE(modify.r.text_line(9).find("変更するシナリオは ?"), std::string::npos);
-}
-
-TEST(EnterEditor, ExitCodesAndTheTestPlayMark) {
-    using S = Section;
-    struct Case {
-        float test_play, play_ready, floor_facing;
-        const char* key;  // the editor stand-in: T test play, P play from files, 0 back
-        S next;
-        float test_play_after;
-    };
-    const Case cases[] = {
-        {0, 0, 0, "0", S::MAIN_MENU, 0},         {0, 0, 0, "T", S::PREPARE_PLAY, 2},
-        {3, 0, 0, "T", S::PREPARE_PLAY, 2},      {2, 1, 305, "T", S::DUNGEON_ENTRY, 2},
-        {3, 1, 3, "T", S::TOWN_SCREEN, 2},       {0, 1, 0, "P", S::LOAD_SCENARIO, 0},
-        {3, 1, 0, "0", S::MAIN_MENU, 0},
-    };
-    for (const Case& c : cases) {
-        harness::Run r(plat::Script().key(c.key).close());
-        r.g.WORK.test_play = c.test_play;
-        r.g.WORK.play_ready = c.play_ready;
-        r.g.PARTY(field::party::floor_facing) = c.floor_facing;
-        r.g.FILE_STEMS(1) = "7";
-        r.g.FILE_STEMS(2) = "C:\\X\\5";
-        r.run(Section::ENTER_EDITOR);
-        ASSERT_GE(r.g.section_trail.size(), 2u);
-        EXPECT_EQ(r.g.section_trail[1], c.next) << c.key << c.test_play;
-        EXPECT_EQ(r.g.WORK.test_play, c.test_play_after) << c.key << c.test_play;
-        EXPECT_TRUE(r.g.main_handler_armed);
-        // A scenario the editor generated plays with its own music.
-        if (c.next == S::LOAD_SCENARIO) {
-            EXPECT_EQ(r.g.FILE_STEMS(2), "7");
-        }
-    }
-}
-
-TEST(EnterEditor, NewScenarioGoesStraightToTheEditorAndBack) {
-    harness::Run r(plat::Script().key("2").key("0"));
-    r.run();
-    EXPECT_EQ(r.g.section_trail, (std::vector<Section>{Section::RESTART, Section::MAIN_MENU, Section::ENTER_EDITOR,
-                                                       Section::MAIN_MENU}));
+    EXPECT_NE(modify.r.row(9).find("変更するシナリオは ?"), std::string::npos);
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "data/fixture.h"
+#include "support/scenario_builder.h"
 #include "shell/shell.h"
 #include "ui/ui.h"
 #include "support/harness.h"
 #include "platform/platform.h"
-#include "program/program.h"
 #include "data/vocabulary.h"
 #include "data/characters.h"
 
@@ -20,13 +19,11 @@ struct LossRun {
     std::string saved_before;
 
     explicit LossRun(plat::Script s) : r(std::move(s)) {
-        Game writer(r.p);
-        fixture::fill_scenario(writer);
-        fixture::write_scenario(writer, 1);
+        builder::write_sample(r, 1);
         saved_before = r.file("1-C.DAT");
         Game& g = r.g;
         FILL_DEFAULTS(g);
-        fixture::fill_scenario(g);
+        builder::fill_scenario(g);
         const float status[6] = {1, 1001, 10001, 20000, 25000, 30000};
         g.PARTY(field::party::size) = 6;
         for (int m = 1; m <= 6; ++m) {
@@ -44,23 +41,11 @@ struct LossRun {
     }
 };
 
-// The character file read back through the main menu by a later run in the same folder.
-struct Reloaded {
-    plat::HeadlessPlatform p;
-    Game g;
-    explicit Reloaded(harness::Run& r) : p(r.dir.path(), plat::Script().key("1").key("1")), g(p) {
-        try {
-            run_main_program(g);
-        } catch (const plat::ScriptEnded&) {
-        }
-    }
-};
-
 TEST(PartyLoss, AWipeMarksTheLivingDeadWhereTheyStoodAndSaves) {
     LossRun l(plat::Script().idle(20).key("x"));
     l.r.run(Section::PARTY_WIPED);
     Game& g = l.r.g;
-    ASSERT_EQ(g.section_trail, (std::vector<Section>{Section::PARTY_WIPED, Section::TOWN_MENU}));
+    ASSERT_EQ(l.r.trail, (std::vector<Section>{Section::PARTY_WIPED, Section::TOWN_MENU}));
     const float want[6] = {20000, 20000, 20000, 20000, 25000, 30000};
     for (int m = 1; m <= 6; ++m) {
         const int row = 6 - m;
@@ -75,11 +60,13 @@ TEST(PartyLoss, AWipeMarksTheLivingDeadWhereTheyStoodAndSaves) {
     EXPECT_EQ(g.PARTY(field::party::invisible_timer), 9);
     EXPECT_EQ(g.MEMBER_STATE(2, 5), 0);
     // The place's music was stopped first; the town menu starts none.
-    EXPECT_EQ(l.r.media_log(), std::vector<std::string>{"CLOSE MIDI1"});
+    EXPECT_EQ(l.r.media(), std::vector<std::string>{"CLOSE MIDI1"});
 
-    Reloaded back(l.r);
-    ASSERT_NE(std::find(back.g.section_trail.begin(), back.g.section_trail.end(), Section::PREPARE_PLAY),
-              back.g.section_trail.end());
+    // The character file read back through the main menu by a later run in the same folder.
+    harness::Run back(l.r, plat::Script().key("1").key("1"));
+    back.run();
+    ASSERT_NE(back.ended_by, "error");
+    ASSERT_TRUE(back.went_through(Section::PREPARE_PLAY));
     EXPECT_EQ(back.g.ROSTER(5, field::roster::level), 3007);
     EXPECT_EQ(back.g.ROSTER(4, field::roster::level), 3005);
     EXPECT_EQ(back.g.ROSTER(3, field::roster::status), 20000);
@@ -94,7 +81,7 @@ TEST(PartyLoss, RockLosesEveryone) {
     for (int row = 0; row < 6; ++row) EXPECT_EQ(l.r.g.ROSTER(row, field::roster::status), 30000) << row;
     EXPECT_EQ(l.r.g.ROSTER(5, field::roster::level), 3007);
     EXPECT_NE(l.r.file("1-C.DAT"), l.saved_before);
-    EXPECT_EQ(l.r.g.section_trail.back(), Section::TOWN_MENU);
+    EXPECT_EQ(l.r.trail.back(), Section::TOWN_MENU);
 }
 
 TEST(PartyLoss, ATestPlayWritesNothing) {
@@ -103,7 +90,7 @@ TEST(PartyLoss, ATestPlayWritesNothing) {
         l.r.g.WORK.test_play = 3;
         l.r.run(s);
         EXPECT_EQ(l.r.g.ROSTER(5, field::roster::level), 3007);
-        EXPECT_EQ(l.r.g.section_trail.back(), Section::TOWN_MENU);
+        EXPECT_EQ(l.r.trail.back(), Section::TOWN_MENU);
         EXPECT_EQ(l.r.file("1-C.DAT"), l.saved_before);
     }
 }
@@ -115,17 +102,17 @@ TEST(PartyLoss, ScreenAndWait) {
     l.r.g.WORK.bgm_kind = 1;
     l.r.run(Section::IN_ROCK);
     EXPECT_EQ(l.r.ended_by, "script");
-    EXPECT_EQ(harness::trimmed(l.r.text_line(11)), std::string(31, ' ') + "岩の中にいる !!");
-    EXPECT_EQ(harness::trimmed(l.r.text_line(13)), std::string(31, ' ') + "ＳＡＶＥします");
-    const std::string prompt = harness::trimmed(l.r.text_line(14)).substr(30);
+    EXPECT_EQ(l.r.row(11), std::string(31, ' ') + "岩の中にいる !!");
+    EXPECT_EQ(l.r.row(13), std::string(31, ' ') + "ＳＡＶＥします");
+    const std::string prompt = l.r.row(14).substr(30);
     EXPECT_TRUE(prompt == "Click Left Button" || prompt == "   Hit Any Key") << prompt;
     EXPECT_EQ(l.r.file("1-C.DAT"), l.saved_before);
-    EXPECT_EQ(l.r.media_log(), std::vector<std::string>{"CLOSE WAVE1"});
+    EXPECT_EQ(l.r.media(), std::vector<std::string>{"CLOSE WAVE1"});
 
     LossRun w{plat::Script()};
     w.r.run(Section::PARTY_WIPED);
-    EXPECT_EQ(harness::trimmed(w.r.text_line(11)), std::string(29, ' ') + "全員倒れてしまった !");
-    EXPECT_EQ(harness::trimmed(w.r.text_line(14)), std::string(30, ' ') + "Click Left Button");
+    EXPECT_EQ(w.r.row(11), std::string(29, ' ') + "全員倒れてしまった !");
+    EXPECT_EQ(w.r.row(14), std::string(30, ' ') + "Click Left Button");
 }
 
 TEST(PartyLoss, WaitingMessagesAreConfirmedTwice) {
@@ -133,7 +120,7 @@ TEST(PartyLoss, WaitingMessagesAreConfirmedTwice) {
     l.r.g.WORK.message_time = 10000;
     l.r.run(Section::PARTY_WIPED);
     EXPECT_TRUE(l.r.p.script_done());
-    EXPECT_EQ(l.r.g.section_trail.back(), Section::TOWN_MENU);
+    EXPECT_EQ(l.r.trail.back(), Section::TOWN_MENU);
 }
 
 TEST(PartyLoss, AnEmptyPartyStillSavesAndGoesToTown) {

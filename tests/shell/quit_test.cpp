@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ui/errors.h"
 #include "shell/shell.h"
 #include "ui/ui.h"
 #include "support/harness.h"
 #include "platform/platform.h"
-#include "program/program.h"
 #include "data/vocabulary.h"
 
 namespace {
@@ -18,21 +16,14 @@ struct QuitRun {
         int c = 0;
         for (float l : levels) r.g.ROSTER(c++, 2) = l;
     }
-    void run() {
-        try {
-            r.exit_code = run_main_program(r.g, Section::QUIT_PROGRAM);
-            r.ended_by = "end";
-        } catch (const plat::ScriptEnded&) {
-            r.ended_by = "script";
-        }
-    }
+    void run() { r.run(Section::QUIT_PROGRAM); }
 };
 
 TEST(QuitProgram, AboveLevelFourEndsAtOnceWithoutClosingTheMusic) {
     QuitRun q(plat::Script(), {3, 4, 5});
     q.run();
     EXPECT_EQ(q.r.ended_by, "end");
-    EXPECT_TRUE(q.r.media_log().empty());
+    EXPECT_TRUE(q.r.media().empty());
 }
 
 TEST(QuitProgram, ALevelFourCharacterLeftOnAFloorShowsTheNotice) {
@@ -40,104 +31,23 @@ TEST(QuitProgram, ALevelFourCharacterLeftOnAFloorShowsTheNotice) {
     q.run();
     EXPECT_EQ(q.r.ended_by, "end");
     EXPECT_TRUE(q.r.p.script_done());
-    EXPECT_EQ(q.r.media_log(), std::vector<std::string>{"CLOSE MIDI1"});
+    EXPECT_EQ(q.r.media(), std::vector<std::string>{"CLOSE MIDI1"});
 }
 
 TEST(QuitProgram, ClicksOutsideTheBoxAndKeysLeaveTheNoticeUp) {
     QuitRun q(plat::Script().key("0").click(269, 400).click(371, 431).click(300, 392), {1});
     q.run();
     EXPECT_EQ(q.r.ended_by, "script");
-    EXPECT_EQ(harness::trimmed(q.r.text_line(19)).substr(20), "https://volka.example.org/");
-    EXPECT_EQ(q.r.canvas_pixel(300, 420), plat::palette(1));
-    EXPECT_EQ(q.r.canvas_pixel(270, 392), plat::palette(15));
-    EXPECT_EQ(q.r.canvas_pixel(5, 5), plat::palette(12));
+    EXPECT_EQ(q.r.row(19).substr(20), "https://volka.example.org/");
+    EXPECT_EQ(q.r.pixel(300, 420), plat::palette(1));
+    EXPECT_EQ(q.r.pixel(270, 392), plat::palette(15));
+    EXPECT_EQ(q.r.pixel(5, 5), plat::palette(12));
 }
 
 TEST(QuitProgram, TheFarCornerOfTheBoxCounts) {
     QuitRun q(plat::Script().click(370, 431), {1});
     q.run();
     EXPECT_EQ(q.r.ended_by, "end");
-}
-
-TEST(FatalErrorScreen, ShowsTheNumberAndLineUntilTheWindowCloses) {
-    harness::Run r(plat::Script().idle(1000).close());
-    r.g.main_handler_armed = true;
-    const auto e = plat::GameError{9, {"x.cpp", 321}};
-    const auto t0 = r.p.virtual_ms();
-    try {
-        FATAL_ERROR_SCREEN(r.g, e);
-    } catch (const plat::ProgramEnd&) {
-    }
-    // The screen waits on the window between its passes: the idle second went by, then the close.
-    EXPECT_GE(r.p.virtual_ms() - t0, 1000);
-    EXPECT_EQ(harness::trimmed(r.text_line(10)).substr(26), "回復不可能なエラーが発生しました");
-    EXPECT_EQ(harness::trimmed(r.text_line(12)).substr(28), "ウィンドウを閉じてください");
-    EXPECT_EQ(harness::trimmed(r.text_line(15)), std::string(30, ' ') + " 9  321");
-}
-
-TEST(FatalErrorScreen, AnUnhandledSubscriptErrorReachesIt) {
-    harness::Run r(plat::Script().close());
-    r.g.WORK.file_stage = 0;
-    // An error no guarded statement expects, raised inside a section.
-    try {
-        r.g.main_handler_armed = true;
-        MAIN_ERROR_HANDLER(r.g, plat::GameError{9, {"y.cpp", 77}});
-    } catch (const plat::ProgramEnd&) {
-    }
-    EXPECT_EQ(harness::trimmed(r.text_line(15)), std::string(30, ' ') + " 9  77");
-    EXPECT_EQ(harness::trimmed(r.text_line(11)), "");
-}
-
-TEST(MainErrorHandler, MissingScenarioFileShowsTheNoticeThenRestarts) {
-    harness::Run r(plat::Script().key("x"));
-    try {
-        MAIN_ERROR_HANDLER(r.g, plat::GameError{63, {}});
-        FAIL();
-    } catch (const ContinueAt& c) {
-        EXPECT_EQ(c.section, Section::RESTART);
-    }
-    EXPECT_EQ(harness::trimmed(r.text_line(11)).substr(23), "シナリオデータがありません");
-    EXPECT_EQ(r.g.scr.color(), 6);
-}
-
-TEST(MainErrorHandler, RulesByMarker) {
-    struct Case {
-        int error, file_stage, load_mark, probe;
-        Resume want;
-    };
-    const Case cases[] = {
-        {54, 9, 0, 0, Resume::SYSTEM_FILE_CLOSE}, {63, 0, 99, 0, Resume::SYSTEM_FILE_OPEN},
-        {1003, 0, 99, 0, Resume::SYSTEM_FILE_OPEN}, {63, 0, 5, 0, Resume::MESSAGE_NOT_FOUND},
-        {54, 0, 5, 0, Resume::MESSAGE_WAIT},      {63, 0, 0, 7, Resume::SLOT_MISSING},
-        {63, 0, 3, 0, Resume::PICTURE_END},       {63, 2, 0, 0, Resume::NEXT_FLOOR},
-        // The first rule that holds decides.
-        {54, 9, 5, 0, Resume::SYSTEM_FILE_CLOSE}, {63, 2, 99, 7, Resume::SYSTEM_FILE_OPEN},
-        {63, 0, 5, 7, Resume::MESSAGE_NOT_FOUND}, {63, 2, 0, 7, Resume::SLOT_MISSING},
-        {63, 2, 3, 0, Resume::PICTURE_END},
-    };
-    const std::string xs(79, 'X');
-    for (const Case& c : cases) {
-        harness::Run r;
-        r.g.scr.locate(11, 0);
-        r.g.scr.print(xs);
-        r.g.WORK.file_stage = static_cast<float>(c.file_stage);
-        r.g.LOAD_MARK = c.load_mark;
-        r.g.SLOT_PROBE_MARK = c.probe;
-        r.g.PREPARE_FLOOR = 4;
-        EXPECT_EQ(MAIN_ERROR_HANDLER(r.g, plat::GameError{c.error, {}}), c.want) << c.error << " " << c.load_mark;
-        if (c.want == Resume::SYSTEM_FILE_OPEN) {
-            EXPECT_EQ(r.g.LOAD_MARK, 0);
-        }
-        if (c.want == Resume::NEXT_FLOOR) {
-            EXPECT_EQ(r.g.FLOOR_RULES_ALL(4, 4), 1);
-        }
-        // Only the missing-file outcomes come after the row is blanked.
-        const bool blanked = c.want == Resume::SLOT_MISSING || c.want == Resume::PICTURE_END ||
-                             c.want == Resume::NEXT_FLOOR;
-        EXPECT_EQ(harness::trimmed(r.text_line(11)),
-                  blanked ? std::string(19, 'X') + std::string(50, ' ') + std::string(10, 'X') : xs)
-            << c.error << " " << c.load_mark;
-    }
 }
 
 }  // namespace

@@ -84,12 +84,8 @@ TEST_F(SettingsTest, DisplayModeDialog) {
     for (const Case& c : cases) {
         SettingsGame t;
         t.g.WORK.display_mode = 5;
-        t.play(S().key("2"));
-        t.play(c.input);
-        t.play(S().key("0"));
-        SETTINGS_MENU(t.g);
+        through_settings(t, "2", c.input);
         EXPECT_EQ(t.g.WORK.display_mode, c.mode);
-        EXPECT_TRUE(t.p.script_done());
     }
 }
 
@@ -118,12 +114,8 @@ TEST_F(SettingsTest, MonsterPictureDialog) {
     for (const Case& c : cases) {
         SettingsGame t;
         t.g.WORK.monster_pictures = 2;
-        t.play(S().key("4"));
-        t.play(c.input);
-        t.play(S().key("0"));
-        SETTINGS_MENU(t.g);
+        through_settings(t, "4", c.input);
         EXPECT_EQ(t.g.WORK.monster_pictures, c.pictures);
-        EXPECT_TRUE(t.p.script_done());
     }
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editor/editor_files.h"
-#include "data/fixture.h"
+#include "support/scenario_builder.h"
 #include "data/floor_file.h"
 #include "data/system_file.h"
 #include "editor/editor.h"
@@ -20,8 +20,6 @@
 #include "data/rules.h"
 
 namespace {
-
-std::string row(const harness::Run& r, int n) { return harness::trimmed(r.text_line(n)); }
 
 // A text row built from (column, text) pieces; a non-ASCII character takes two columns.
 std::string cols(const std::vector<std::pair<int, std::string>>& pieces) {
@@ -46,14 +44,12 @@ std::string cols(const std::vector<std::pair<int, std::string>>& pieces) {
 struct Editing {
     explicit Editing(plat::Script input, int floor = 2, bool alignments = true) : r(std::move(input)) {
         name_click_routine(r.g);
-        auto w = std::make_unique<Game>(r.p);
-        fixture::fill_scenario(*w);
-        w->RULES(field::rules::use_alignments) = alignments ? 1.0f : 0.0f;
-        fixture::write_scenario(*w, 2);
-        r.g.FILE_STEMS(1) = "1";
+        builder::write_sample(r, 2, [&](Game& writer) {
+            writer.RULES(field::rules::use_alignments) = alignments ? 1.0f : 0.0f;
+        });
         EXPECT_EQ(EDITOR_OPEN_SCENARIO(r.g, ef), EditorSection::EDITOR_TOP_MENU);
         ef.current_floor = floor;
-        fixture::fill_floor(r.g, floor);
+        builder::fill_floor(r.g, floor);
         r.g.FLOOR_RULES = {};
         r.g.FLOOR_RULES(1) = 1;
         r.g.FLOOR_RULES(3) = 4;
@@ -127,20 +123,20 @@ TEST(FloorSave, TheFirstFloorNeedsAnUpStaircase) {
         EXPECT_TRUE(e.r.g.FLOOR_MAP == map) << c.what;
         if (!c.refused) {
             EXPECT_EQ(how, "returned") << c.what;
-            EXPECT_EQ(row(e.r, 13), cols({{23, "以上の設定でよろしいですか ?"}})) << c.what;
+            EXPECT_EQ(e.r.row(13), cols({{23, "以上の設定でよろしいですか ?"}})) << c.what;
             continue;
         }
         EXPECT_EQ(how, "continue") << c.what;
         EXPECT_EQ(e.section, EditorSection::CLEAR_TEXT_PANEL) << c.what;
-        EXPECT_EQ(row(e.r, 11), "") << c.what;  // cleared for the map
+        EXPECT_EQ(e.r.row(11), "") << c.what;  // cleared for the map
     }
 
     // The message and the prompt stay while nothing comes; a click ends the wait as a key does.
     Editing waiting(plat::Script(), 1);
     no_staircase(waiting.r.g);
     EXPECT_EQ(waiting.save(), "script ended");
-    EXPECT_EQ(row(waiting.r, 11), cols({{19, "地下１階では必ず登り階段を設定して下さい"}}));
-    const std::string prompt = row(waiting.r, 17);
+    EXPECT_EQ(waiting.r.row(11), cols({{19, "地下１階では必ず登り階段を設定して下さい"}}));
+    const std::string prompt = waiting.r.row(17);
     EXPECT_TRUE(prompt == cols({{31, "Click Left Button"}}) || prompt == cols({{34, "Hit Any Key"}})) << prompt;
 
     Editing clicked(plat::Script().click(5, 5), 1);
@@ -156,19 +152,19 @@ TEST(FloorSave, TheRestrictionScreenShowsTheAlignmentRowOnlyWhenTheScenarioUsesT
         Editing e(plat::Script().key(alignments ? "x" : "6").key("2"), 2, alignments);
         EXPECT_EQ(e.save(), "returned") << alignments;
         EXPECT_TRUE(e.r.p.script_done()) << alignments;
-        EXPECT_EQ(row(e.r, 0), cols({{29, "地下 2 階"}}));
-        EXPECT_EQ(row(e.r, 3), cols({{9, "この階ではすべての魔法が使えない"}, {52, "Ｎｏ"}, {64, "3   設定変更"}}));
-        EXPECT_EQ(row(e.r, 5), cols({{9, "この階では位置確認の魔法が使えない"}, {52, "座標のみ可"}, {64, "4   設定変更"}}));
-        EXPECT_EQ(row(e.r, 7),
+        EXPECT_EQ(e.r.row(0), cols({{29, "地下 2 階"}}));
+        EXPECT_EQ(e.r.row(3), cols({{9, "この階ではすべての魔法が使えない"}, {52, "Ｎｏ"}, {64, "3   設定変更"}}));
+        EXPECT_EQ(e.r.row(5), cols({{9, "この階では位置確認の魔法が使えない"}, {52, "座標のみ可"}, {64, "4   設定変更"}}));
+        EXPECT_EQ(e.r.row(7),
                   cols({{9, "この階にはテレポートの魔法では来られない"}, {52, "Ｎｏ"}, {64, "5   設定変更"}}));
-        EXPECT_EQ(row(e.r, 9), alignments ? cols({{9, "この階には特定の性格の者しか来られない"},
+        EXPECT_EQ(e.r.row(9), alignments ? cols({{9, "この階には特定の性格の者しか来られない"},
                                                   {52, "善と中立のみ"},
                                                   {64, "6   設定変更"}})
                                           : "");
-        EXPECT_EQ(row(e.r, 13), cols({{23, "以上の設定でよろしいですか ?"}}));
-        EXPECT_EQ(row(e.r, 16), cols({{19, "1   この階のデータをＳＡＶＥする"}}));
-        EXPECT_EQ(row(e.r, 19), cols({{19, "2   ＳＡＶＥしないで終了する"}}));
-        EXPECT_EQ(row(e.r, 22), cols({{19, "0   この階のデータ修正に戻る"}}));
+        EXPECT_EQ(e.r.row(13), cols({{23, "以上の設定でよろしいですか ?"}}));
+        EXPECT_EQ(e.r.row(16), cols({{19, "1   この階のデータをＳＡＶＥする"}}));
+        EXPECT_EQ(e.r.row(19), cols({{19, "2   ＳＡＶＥしないで終了する"}}));
+        EXPECT_EQ(e.r.row(22), cols({{19, "0   この階のデータ修正に戻る"}}));
         EXPECT_EQ(e.r.g.FLOOR_RULES(3), alignments ? 4 : 0);
         EXPECT_EQ(e.r.g.EDIT_WORK.floor_dirty, 0);
         EXPECT_TRUE(e.nothing_written());
@@ -223,7 +219,7 @@ TEST(FloorSave, ZeroGoesBackToEditingTheFloor) {
         EXPECT_EQ(e.save(), "continue");
         EXPECT_EQ(e.section, EditorSection::MAP_EDIT_SCREEN);
         EXPECT_TRUE(e.nothing_written());
-        EXPECT_EQ(row(e.r, 13), "");  // the screen was cleared for the map
+        EXPECT_EQ(e.r.row(13), "");  // the screen was cleared for the map
         EXPECT_EQ(e.r.g.WORK.play_ready, 1);
     }
 }
@@ -289,7 +285,7 @@ TEST(FloorSave, AFailedWriteGoesThroughTheEditorsHandler) {
     e.r.g.FILE_STEMS(1) = "Q:\\1";
     EXPECT_THROW(SAVE_FLOOR_CHECKED(e.r.g, e.ef), plat::ProgramEnd);
     EXPECT_TRUE(e.r.p.script_done());
-    EXPECT_EQ(row(e.r, 11), cols({{23, "ＤＩＳＫがセットされてません"}}));
+    EXPECT_EQ(e.r.row(11), cols({{23, "ＤＩＳＫがセットされてません"}}));
     EXPECT_EQ(e.r.g.EDIT_WORK.edit_file_stage, 2);
     EXPECT_TRUE(e.nothing_written());
 }
@@ -297,17 +293,14 @@ TEST(FloorSave, AFailedWriteGoesThroughTheEditorsHandler) {
 TEST(FloorSave, TheEditorsFloorKeySavesTheFloor) {
     // Top menu "M" reads floor 1, "Q" leaves it, "1" saves it, "0" back to the main menu.
     harness::Run r(plat::Script().key("M").key("Q").key("1").key("0").close());
-    auto w = std::make_unique<Game>(r.p);
-    fixture::fill_scenario(*w);
-    fixture::write_scenario(*w, 1);
+    builder::write_sample(r, 1);
     const std::string before = r.file("1-1F.DAT");
     r.g.WORK.run_mode = 3;
-    r.g.FILE_STEMS(1) = "1";
     r.run(Section::ENTER_EDITOR);
     EXPECT_TRUE(r.p.script_done());
     EXPECT_NE(r.file("1-1F.DAT"), before);
     auto check = std::make_unique<Game>(r.p);
-    check->SCENARIO_ID(0) = fixture::kIdentity;
+    check->SCENARIO_ID(0) = builder::kIdentity;
     check->FILE_STEMS(1) = "1";
     EXPECT_TRUE(floor_checks_pass(*check, read_floor_file(*check, 1), 1));
 }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "data/character_file.h"
-#include "data/fixture.h"
+#include "support/scenario_builder.h"
 #include "data/floor_file.h"
 #include "scenario/scenario.h"
 #include "data/scramble.h"
@@ -15,30 +15,19 @@
 
 namespace {
 
-using fixture::lines;
-
-// The scenario's files written by a game of their own, so that the run's game starts empty.
-std::unique_ptr<Game> write_files(harness::Run& r, int floors) {
-    auto w = std::make_unique<Game>(r.p);
-    fixture::fill_scenario(*w);
-    fixture::write_scenario(*w, floors);
-    r.g.FILE_STEMS(1) = "1";
-    return w;
-}
+using builder::lines;
 
 bool starts_with(const std::vector<Section>& trail, std::initializer_list<Section> head) {
     return trail.size() >= head.size() && std::equal(head.begin(), head.end(), trail.begin());
 }
 
-std::string row(const harness::Run& r, int n) { return harness::trimmed(r.text_line(n)); }
-
 TEST(PlayLoad, AWrittenScenarioReachesTheTownWithItsTables) {
     harness::Run r(plat::Script().close());
-    auto w = write_files(r, 3);
+    auto w = builder::write_sample(r, 3);
     r.run(Section::LOAD_SCENARIO);
     Game& g = r.g;
-    ASSERT_TRUE(starts_with(g.section_trail, {Section::LOAD_SCENARIO, Section::PREPARE_PLAY, Section::TOWN_SCREEN}));
-    EXPECT_EQ(g.SCENARIO_ID(0), fixture::kIdentity);
+    ASSERT_TRUE(starts_with(r.trail, {Section::LOAD_SCENARIO, Section::PREPARE_PLAY, Section::TOWN_SCREEN}));
+    EXPECT_EQ(g.SCENARIO_ID(0), builder::kIdentity);
     EXPECT_EQ(g.TERMS(0), w->TERMS(0));
     EXPECT_TRUE(g.ITEMS == w->ITEMS);
     EXPECT_TRUE(g.MONSTERS == w->MONSTERS);
@@ -56,7 +45,7 @@ TEST(PlayLoad, AWrittenScenarioReachesTheTownWithItsTables) {
 
     // The store holds the files' stored form; a floor change decodes one floor.
     auto plain = std::make_unique<Game>(r.p);
-    fixture::fill_floor(*plain, 2);
+    builder::fill_floor(*plain, 2);
     EXPECT_FALSE(g.ALL_FLOORS(1, 0, 0, 0) == plain->FLOOR_MAP(0, 0, 0));
     g.PARTY(9) = 201;
     g.PARTY(13) = 1002;
@@ -96,43 +85,35 @@ TEST(PlayLoad, TheTextLoadingScreenShowsTheNameAndEachFileBeingRead) {
     const Case cases[] = {{plat::sj("試験の迷宮"), 28}, {std::string(61, 'N'), 3}, {"", -1}};
     for (const Case& c : cases) {
         harness::Run r;
-        auto w = std::make_unique<Game>(r.p);
-        fixture::fill_scenario(*w);
-        w->TERMS(0) = c.name;
-        fixture::write_scenario(*w, 1);
+        auto w = builder::write_sample(r, 1, [&](Game& writer) { writer.TERMS(0) = c.name; });
         Game& g = r.g;
-        g.FILE_STEMS(1) = "1";
         ASSERT_EQ(LOAD_SCENARIO(g), Section::PREPARE_PLAY);
         EXPECT_EQ(g.LOAD_MARK, 0);
-        EXPECT_EQ(r.canvas_pixel(5, 425), plat::palette(10));
-        EXPECT_EQ(row(r, 13), std::string(20, ' ') + "　ただいま　ＵＳＥＲ　ＤＡＴＡ　読み込み中　");
+        EXPECT_EQ(r.pixel(5, 425), plat::palette(10));
+        EXPECT_EQ(r.row(13), std::string(20, ' ') + "　ただいま　ＵＳＥＲ　ＤＡＴＡ　読み込み中　");
         const std::string kept = c.name.substr(0, 60);
         EXPECT_EQ(g.TERMS(0), kept);
-        EXPECT_EQ(row(r, 17), c.column < 0 ? "" : std::string(c.column, ' ') + "シナリオ名   " + plat::to_utf8(kept));
+        EXPECT_EQ(r.row(17), c.column < 0 ? "" : std::string(c.column, ' ') + "シナリオ名   " + plat::to_utf8(kept));
         ASSERT_EQ(PREPARE_PLAY(g), Section::TOWN_SCREEN);
-        EXPECT_EQ(row(r, 13), std::string(20, ' ') + "ただいま 地下 1 階　ＭＡＰ ＤＡＴＡ 読み込み中");
+        EXPECT_EQ(r.row(13), std::string(20, ' ') + "ただいま 地下 1 階　ＭＡＰ ＤＡＴＡ 読み込み中");
     }
 }
 
 TEST(PlayLoad, ATitlePictureStaysUpWithoutTextsAndTheTownWaitsForAKey) {
     harness::Run r(plat::Script().key("x"));
-    auto w = std::make_unique<Game>(r.p);
-    fixture::fill_scenario(*w);
-    w->TERMS(0) = std::string(61, 'N');
-    fixture::write_scenario(*w, 1);
+    auto w = builder::write_sample(r, 1, [](Game& writer) { writer.TERMS(0) = std::string(61, 'N'); });
     r.dir.write("1-TITLE.BMP", one_colour_bmp(0x12AB34));
     Game& g = r.g;
     g.p.picture_create();
-    g.FILE_STEMS(1) = "1";
     ASSERT_EQ(LOAD_SCENARIO(g), Section::PREPARE_PLAY);
     EXPECT_EQ(g.LOAD_MARK, 98);
-    EXPECT_EQ(r.canvas_pixel(300, 200), 0x12ABu * 256 + 0x34);
-    EXPECT_EQ(r.canvas_pixel(5, 425), 0u);
+    EXPECT_EQ(r.pixel(300, 200), 0x12ABu * 256 + 0x34);
+    EXPECT_EQ(r.pixel(5, 425), 0u);
     EXPECT_EQ(g.TERMS(0).size(), 61u);  // only the text screen cuts the name
-    for (int n : {9, 13, 17}) EXPECT_EQ(row(r, n), "") << n;
+    for (int n : {9, 13, 17}) EXPECT_EQ(r.row(n), "") << n;
     EXPECT_FALSE(g.p.picture_loaded());
     ASSERT_EQ(PREPARE_PLAY(g), Section::TOWN_SCREEN);
-    EXPECT_EQ(row(r, 13), "");
+    EXPECT_EQ(r.row(13), "");
     EXPECT_TRUE(r.p.script_done());  // the key of the wait before the town
 
     // A missing system file: the second opening fails too and the notice goes over the picture.
@@ -147,8 +128,8 @@ TEST(PlayLoad, ATitlePictureStaysUpWithoutTextsAndTheTownWaitsForAKey) {
         EXPECT_EQ(c.section, Section::RESTART);
     }
     EXPECT_EQ(m.g.LOAD_MARK, 0);
-    EXPECT_EQ(row(m, 11), std::string(23, ' ') + "シナリオデータがありません");
-    EXPECT_EQ(m.canvas_pixel(300, 200), 0x12ABu * 256 + 0x34);
+    EXPECT_EQ(m.row(11), std::string(23, ' ') + "シナリオデータがありません");
+    EXPECT_EQ(m.pixel(300, 200), 0x12ABu * 256 + 0x34);
 }
 
 TEST(FloorChange, TheMessagePlaceIsBlankedByHowThePartyMoves) {
@@ -165,7 +146,7 @@ TEST(FloorChange, TheMessagePlaceIsBlankedByHowThePartyMoves) {
     };
     for (const Case& c : cases) {
         harness::Run r;
-        auto w = write_files(r, 2);
+        auto w = builder::write_sample(r, 2);
         Game& g = r.g;
         ASSERT_EQ(LOAD_SCENARIO(g), Section::PREPARE_PLAY);
         ASSERT_EQ(PREPARE_PLAY(g), Section::TOWN_SCREEN);
@@ -177,9 +158,9 @@ TEST(FloorChange, TheMessagePlaceIsBlankedByHowThePartyMoves) {
         g.WORK.current_char = c.current_char;
         g.WORK.spell_move = c.spell_move;
         FLREAD(g);
-        EXPECT_EQ(row(r, 11), c.row11) << c.current_char << " " << c.spell_move;
-        EXPECT_EQ(row(r, 18), c.row18) << c.current_char << " " << c.spell_move;
-        EXPECT_EQ(row(r, 20), c.row20) << c.current_char << " " << c.spell_move;
+        EXPECT_EQ(r.row(11), c.row11) << c.current_char << " " << c.spell_move;
+        EXPECT_EQ(r.row(18), c.row18) << c.current_char << " " << c.spell_move;
+        EXPECT_EQ(r.row(20), c.row20) << c.current_char << " " << c.spell_move;
         EXPECT_EQ(g.CURRENT_FLOOR, 2);
     }
 }
@@ -187,7 +168,7 @@ TEST(FloorChange, TheMessagePlaceIsBlankedByHowThePartyMoves) {
 TEST(PlayLoad, AMissingFloorIsMarkedAndEnteringItEndsTheProgram) {
     // The sections called one after the other, so that the window stays open for the floor change.
     harness::Run r(plat::Script().click(300, 350).key("5").key("n").key("y"));
-    auto w = write_files(r, 3);
+    auto w = builder::write_sample(r, 3);
     std::filesystem::remove(r.dir.path() / "1-2F.DAT");
     Game& g = r.g;
     ASSERT_EQ(LOAD_SCENARIO(g), Section::PREPARE_PLAY);
@@ -202,7 +183,7 @@ TEST(PlayLoad, AMissingFloorIsMarkedAndEnteringItEndsTheProgram) {
     g.PARTY(9) = 200;
     g.WORK.current_char = 1000;
     EXPECT_THROW(FLREAD(g), plat::ProgramEnd);  // a click between the buttons, "5", then "n"
-    EXPECT_EQ(row(r, 11), std::string(19, ' ') + "移動先のマップデータファイルがありません");
+    EXPECT_EQ(r.row(11), std::string(19, ' ') + "移動先のマップデータファイルがありません");
     EXPECT_EQ(g.FLOOR_MAP(3, 3, 0), 5);
     EXPECT_EQ(r.file("1-C.DAT"), saved);
 
@@ -213,7 +194,7 @@ TEST(PlayLoad, AMissingFloorIsMarkedAndEnteringItEndsTheProgram) {
     EXPECT_THROW(FLREAD(g), plat::ProgramEnd);  // "y"
     auto back = std::make_unique<Game>(r.p);
     back->FILE_STEMS(1) = "1";
-    back->SCENARIO_ID(0) = fixture::kIdentity;
+    back->SCENARIO_ID(0) = builder::kIdentity;
     CharacterChecks checks;
     EXPECT_TRUE(read_character_file(*back, checks));
     EXPECT_EQ(back->PARTY(9), 101);
@@ -222,36 +203,36 @@ TEST(PlayLoad, AMissingFloorIsMarkedAndEnteringItEndsTheProgram) {
 
 TEST(PlayLoad, ADamagedCharacterFileIsADataError) {
     harness::Run r(plat::Script().key("x").close());
-    auto w = write_files(r, 1);
+    auto w = builder::write_sample(r, 1);
     const std::string c = r.file("1-C.DAT");
-    r.dir.write("1-C.DAT", fixture::with_line(c, 21 + 40 * 5 + 2, " 12345 "));  // an empty row's field
+    r.dir.write("1-C.DAT", builder::with_line(c, 21 + 40 * 5 + 2, " 12345 "));  // an empty row's field
     r.run(Section::LOAD_SCENARIO);
-    ASSERT_TRUE(starts_with(r.g.section_trail, {Section::LOAD_SCENARIO, Section::DATA_ERROR, Section::RESTART}));
+    ASSERT_TRUE(starts_with(r.trail, {Section::LOAD_SCENARIO, Section::DATA_ERROR, Section::RESTART}));
 
     // The section alone, to see its message before the restart clears the screen; it waits for a key
     // even with the message time 0, so the player can read it.
     harness::Run s(plat::Script().key("x"));
-    auto w2 = write_files(s, 1);
-    s.dir.write("1-C.DAT", fixture::with_line(s.file("1-C.DAT"), 941, " 1000 "));  // another key
+    auto w2 = builder::write_sample(s, 1);
+    s.dir.write("1-C.DAT", builder::with_line(s.file("1-C.DAT"), 941, " 1000 "));  // another key
     EXPECT_EQ(LOAD_SCENARIO(s.g), Section::DATA_ERROR);
     EXPECT_EQ(DATA_ERROR(s.g), Section::RESTART);
     EXPECT_TRUE(s.p.script_done());
-    EXPECT_EQ(row(s, 15), std::string(28, ' ') + "   ＤＡＴＡが違います");
+    EXPECT_EQ(s.row(15), std::string(28, ' ') + "   ＤＡＴＡが違います");
 }
 
 TEST(PlayLoad, FloorFilesOfAnotherFloorOrScenarioAreADataError) {
     for (bool other_scenario : {false, true}) {
         harness::Run r(plat::Script().key("x").close());
-        auto w = write_files(r, 3);
+        auto w = builder::write_sample(r, 3);
         if (other_scenario) {
-            w->SCENARIO_ID(0) = fixture::kIdentity + 9;
-            fixture::fill_floor(*w, 3);
+            w->SCENARIO_ID(0) = builder::kIdentity + 9;
+            builder::fill_floor(*w, 3);
             write_floor_file(*w, 3);
         } else {
             r.dir.write("1-3F.DAT", r.file("1-2F.DAT"));
         }
         r.run(Section::LOAD_SCENARIO);
-        ASSERT_TRUE(starts_with(r.g.section_trail, {Section::LOAD_SCENARIO, Section::PREPARE_PLAY, Section::DATA_ERROR}));
+        ASSERT_TRUE(starts_with(r.trail, {Section::LOAD_SCENARIO, Section::PREPARE_PLAY, Section::DATA_ERROR}));
         EXPECT_EQ(r.g.WORK.file_stage, 0) << "the floor stage outlived the floor loop";
         EXPECT_EQ(r.g.WORK.play_ready, 0);
     }
@@ -260,16 +241,16 @@ TEST(PlayLoad, FloorFilesOfAnotherFloorOrScenarioAreADataError) {
 TEST(PlayLoad, AMissingSystemOrCharacterFileShowsTheNotice) {
     for (const char* missing : {"1-S.DAT", "1-C.DAT"}) {
         harness::Run r(plat::Script().close());
-        auto w = write_files(r, 1);
+        auto w = builder::write_sample(r, 1);
         std::filesystem::remove(r.dir.path() / missing);
         r.run(Section::LOAD_SCENARIO);
-        EXPECT_EQ(row(r, 11), std::string(23, ' ') + "シナリオデータがありません") << missing;
-        EXPECT_EQ(r.g.section_trail, std::vector<Section>{Section::LOAD_SCENARIO}) << missing;
+        EXPECT_EQ(r.row(11), std::string(23, ' ') + "シナリオデータがありません") << missing;
+        EXPECT_EQ(r.trail, std::vector<Section>{Section::LOAD_SCENARIO}) << missing;
     }
     harness::Run r(plat::Script().key("x").close());
     r.g.FILE_STEMS(1) = "1";
     r.run(Section::LOAD_SCENARIO);
-    ASSERT_TRUE(starts_with(r.g.section_trail, {Section::LOAD_SCENARIO, Section::RESTART}));
+    ASSERT_TRUE(starts_with(r.trail, {Section::LOAD_SCENARIO, Section::RESTART}));
 }
 
 TEST(PlayLoad, ShortFilesEndOnTheFatalScreenOrLoadByTheirPart) {
@@ -282,18 +263,18 @@ TEST(PlayLoad, ShortFilesEndOnTheFatalScreenOrLoadByTheirPart) {
                           {"1-S.DAT", 6546, false}, {"1-S.DAT", 7600, false}, {"1-S.DAT", 8624, false}};
     for (const Case& c : cases) {
         harness::Run r(plat::Script().close());
-        auto w = write_files(r, 1);
-        r.dir.write(c.file, fixture::first_lines(r.file(c.file), c.keep));
+        auto w = builder::write_sample(r, 1);
+        r.dir.write(c.file, builder::first_lines(r.file(c.file), c.keep));
         // Values of a scenario loaded before must not show through a short tail.
         r.g.ITEMS.fill(55);
         r.g.MONSTERS.fill(66);
         r.run(Section::LOAD_SCENARIO);
         if (c.fatal) {
-            EXPECT_EQ(row(r, 10), std::string(26, ' ') + "回復不可能なエラーが発生しました") << c.file << c.keep;
-            EXPECT_EQ(r.g.section_trail, std::vector<Section>{Section::LOAD_SCENARIO});
+            EXPECT_EQ(r.row(10), std::string(26, ' ') + "回復不可能なエラーが発生しました") << c.file << c.keep;
+            EXPECT_EQ(r.trail, std::vector<Section>{Section::LOAD_SCENARIO});
             continue;
         }
-        ASSERT_TRUE(starts_with(r.g.section_trail, {Section::LOAD_SCENARIO, Section::PREPARE_PLAY, Section::TOWN_SCREEN}))
+        ASSERT_TRUE(starts_with(r.trail, {Section::LOAD_SCENARIO, Section::PREPARE_PLAY, Section::TOWN_SCREEN}))
             << c.keep;
         for (int i = 0; i <= 120; ++i)
             for (int k = 0; k < 16; ++k) ASSERT_EQ(r.g.ITEMS(i, k), w->ITEMS(i, k));
@@ -305,7 +286,7 @@ TEST(PlayLoad, ShortFilesEndOnTheFatalScreenOrLoadByTheirPart) {
 
 TEST(SaveCharacters, PacksTheSettingsAndLeavesMemoryAsItWas) {
     harness::Run r(plat::Script().close());
-    auto w = write_files(r, 1);
+    auto w = builder::write_sample(r, 1);
     r.run(Section::LOAD_SCENARIO);
     Game& g = r.g;
     g.WORK.bgm_off = 1, g.WORK.bgm_kind = 2, g.WORK.message_time = 1500;
@@ -324,7 +305,7 @@ TEST(SaveCharacters, PacksTheSettingsAndLeavesMemoryAsItWas) {
 
     auto back = std::make_unique<Game>(r.p);
     back->FILE_STEMS(1) = "1";
-    back->SCENARIO_ID(0) = fixture::kIdentity;
+    back->SCENARIO_ID(0) = builder::kIdentity;
     CharacterChecks checks;
     ASSERT_TRUE(read_character_file(*back, checks));
     EXPECT_EQ(back->ROSTER(18, 13), 11215);
@@ -349,7 +330,7 @@ TEST(SaveCharacters, PacksTheSettingsAndLeavesMemoryAsItWas) {
 
 TEST(SaveCharacters, AFailedSaveSaysSoEndsAndKeepsTheOldFile) {
     harness::Run r(plat::Script().key("x").key("x"));
-    auto w = write_files(r, 1);
+    auto w = builder::write_sample(r, 1);
     ASSERT_EQ(LOAD_SCENARIO(r.g), Section::PREPARE_PLAY);
     const std::string old = r.file("1-C.DAT");
     // A file already open on number 1, then a total the scramble cannot hold; a key ends each.
@@ -357,7 +338,7 @@ TEST(SaveCharacters, AFailedSaveSaysSoEndsAndKeepsTheOldFile) {
         if (round == 0) r.p.files().open_input("1-S.DAT");
         if (round == 1) r.g.ROSTER_TOTALS(4, 1) = 2147483000;
         EXPECT_THROW(CHWRT(r.g), plat::ProgramEnd);
-        EXPECT_EQ(row(r, 11), std::string(18, ' ') + "キャラクターデータをＳＡＶＥできませんでした");
+        EXPECT_EQ(r.row(11), std::string(18, ' ') + "キャラクターデータをＳＡＶＥできませんでした");
         EXPECT_EQ(r.file("1-C.DAT"), old);
         EXPECT_FALSE(r.p.files().is_open());
     }

@@ -2,31 +2,23 @@
 
 #include <algorithm>
 
-#include "data/fixture.h"
+#include "support/scenario_builder.h"
 #include "shell/shell.h"
 #include "ui/ui.h"
 #include "support/harness.h"
 #include "platform/platform.h"
-#include "program/program.h"
 #include "data/characters.h"
 
 namespace {
 
 using S = plat::Script;
 
-bool went_through(const Game& g, Section s) {
-    return std::find(g.section_trail.begin(), g.section_trail.end(), s) != g.section_trail.end();
-}
-
 // A folder holding the fixture scenario in slot "1" (its characters all at level 4 or below unless
 // told otherwise).
 struct ScenarioRun {
     harness::Run r;
     explicit ScenarioRun(S s, float level = 4) : r(std::move(s)) {
-        Game writer(r.p);
-        fixture::fill_scenario(writer);
-        writer.ROSTER(0, field::roster::level) = level;
-        fixture::write_scenario(writer, 2);
+        builder::write_sample(r, 2, [&](Game& writer) { writer.ROSTER(0, field::roster::level) = level; });
     }
 };
 
@@ -35,14 +27,14 @@ TEST(PlayThrough, FromTheMainMenuToTheTownWithItsMusic) {
     s.r.dir.write("1-CITY.WAV", "x");
     s.r.run();
     const Game& g = s.r.g;
-    EXPECT_EQ(g.section_trail, (std::vector<Section>{Section::RESTART, Section::MAIN_MENU, Section::SCENARIO_LIST,
+    EXPECT_EQ(s.r.trail, (std::vector<Section>{Section::RESTART, Section::MAIN_MENU, Section::SCENARIO_LIST,
                                                      Section::LOAD_SCENARIO, Section::PREPARE_PLAY,
                                                      Section::TOWN_SCREEN, Section::TOWN_MENU}));
     EXPECT_EQ(g.FILE_STEMS(2), "1");
     // No MIDI town piece: the WAVE one plays, and the kind stays WAVE for every later place.
-    EXPECT_EQ(s.r.media_log(), (std::vector<std::string>{"OPEN 1-CITY.WAV ALIAS WAVE1", "PLAY WAVE1"}));
+    EXPECT_EQ(s.r.media(), (std::vector<std::string>{"OPEN 1-CITY.WAV ALIAS WAVE1", "PLAY WAVE1"}));
     EXPECT_EQ(g.WORK.bgm_kind, 1);
-    EXPECT_NE(s.r.text_line(2).find("どこへ行きますか ?"), std::string::npos);
+    EXPECT_NE(s.r.row(2).find("どこへ行きますか ?"), std::string::npos);
 }
 
 TEST(PlayThrough, SettingsChangedInTownSurviveTheSaveAndTheNextLoad) {
@@ -60,19 +52,17 @@ TEST(PlayThrough, SettingsChangedInTownSurviveTheSaveAndTheNextLoad) {
     s.r.dir.write("1-CITY.MID", "x");
     s.r.run();
     EXPECT_EQ(s.r.ended_by, "end");
-    EXPECT_TRUE(went_through(s.r.g, Section::QUIT_PROGRAM));
-    EXPECT_EQ(s.r.media_log(),
+    EXPECT_TRUE(s.r.went_through(Section::QUIT_PROGRAM));
+    EXPECT_EQ(s.r.media(),
               (std::vector<std::string>{"OPEN SEQUENCER!1-CITY.MID ALIAS MIDI1", "PLAY MIDI1", "CLOSE MIDI1",
                                         "OPEN SEQUENCER!1-PUB.MID ALIAS MIDI1", "PLAY MIDI1", "CLOSE MIDI1",
                                         "CLOSE MIDI1", "CLOSE MIDI1", "CLOSE MIDI1"}));
 
-    plat::HeadlessPlatform later(s.r.dir.path(), S().key("1").key("1"));
-    Game back(later);
-    try {
-        run_main_program(back);
-    } catch (const plat::ScriptEnded&) {
-    }
-    EXPECT_TRUE(went_through(back, Section::TOWN_MENU));
+    harness::Run later(s.r, S().key("1").key("1"));
+    later.run();
+    ASSERT_NE(later.ended_by, "error");
+    const Game& back = later.g;
+    EXPECT_TRUE(later.went_through(Section::TOWN_MENU));
     EXPECT_EQ(back.WORK.message_time, 4900);
     EXPECT_EQ(back.WORK.display_mode, 2);
     EXPECT_EQ(back.WORK.bgm_off, 1);
@@ -91,7 +81,7 @@ TEST(PlayThrough, QuittingFromTheMainMenu) {
     low.run();
     EXPECT_EQ(low.ended_by, "end");
     EXPECT_TRUE(low.p.script_done());
-    EXPECT_EQ(low.media_log(), std::vector<std::string>{"CLOSE MIDI1"});
+    EXPECT_EQ(low.media(), std::vector<std::string>{"CLOSE MIDI1"});
 
     // A level-5 character ends it at once, without the notice and without closing the music.
     harness::Run high(S().click(300, 360).click(1, 1));
@@ -99,16 +89,16 @@ TEST(PlayThrough, QuittingFromTheMainMenu) {
     high.run();
     EXPECT_EQ(high.ended_by, "end");
     EXPECT_FALSE(high.p.script_done());
-    EXPECT_TRUE(high.media_log().empty());
+    EXPECT_TRUE(high.media().empty());
 }
 
 TEST(PlayThrough, QuittingFromTheTownAboveLevelFour) {
     ScenarioRun s(S().key("1").key("1").key("#"), 5);
     s.r.run();
     EXPECT_EQ(s.r.ended_by, "end");
-    EXPECT_TRUE(went_through(s.r.g, Section::QUIT_PROGRAM));
+    EXPECT_TRUE(s.r.went_through(Section::QUIT_PROGRAM));
     // No town piece of either kind: the music went off with the kind turned to WAVE.
-    EXPECT_EQ(s.r.media_log(), std::vector<std::string>{"CLOSE WAVE1"});
+    EXPECT_EQ(s.r.media(), std::vector<std::string>{"CLOSE WAVE1"});
 }
 
 TEST(PlayThrough, AMissingCharacterFileReturnsToAFreshProbe) {
@@ -117,7 +107,7 @@ TEST(PlayThrough, AMissingCharacterFileReturnsToAFreshProbe) {
     s.r.dir.write("2-S.DAT", "x");
     std::filesystem::remove(s.r.dir.path() / "1-C.DAT");
     s.r.run();
-    const auto& t = s.r.g.section_trail;
+    const auto& t = s.r.trail;
     ASSERT_GE(t.size(), 6u);
     EXPECT_EQ(t[3], Section::LOAD_SCENARIO);
     EXPECT_EQ(std::count(t.begin(), t.end(), Section::RESTART), 2);

@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/sjis.h"
-#include "shell/shell.h"
 #include "ui/ui.h"
 #include "support/harness.h"
 #include "platform/platform.h"
 
 namespace {
 
-struct WaitTest : ::testing::Test {
-    harness::TempDir dir;
-    plat::HeadlessPlatform p{dir.path()};
-    Game g{p};
+struct WaitTest : ::testing::Test, harness::HeadlessGame {
     WaitTest() { name_click_routine(g); }
     std::int64_t timed(void (*f)(Game&)) {
         auto t0 = p.virtual_ms();
@@ -101,19 +97,6 @@ TEST_F(WaitTest, WatWaitsWhateverTheMessageTime) {
 
 TEST_F(WaitTest, AWaitWithNothingLeftToGiveEndsTheRun) {
     EXPECT_THROW(WAT(g), plat::ScriptEnded);
-}
-
-TEST_F(WaitTest, WorkSubscriptOutOfRangeIsError9) {
-    try {
-        g.WORK(52) = 1;
-        FAIL();
-    } catch (const plat::GameError& e) {
-        EXPECT_EQ(e.number, 9);
-        EXPECT_GT(e.where.line, 0);
-    }
-    EXPECT_THROW(g.WORK(-1), plat::GameError);
-    g.WORK(22) = 5;
-    EXPECT_EQ(g.WORK.message_time, 5);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
-#include "data/fixture.h"
+#include "support/scenario_builder.h"
 
 #include <gtest/gtest.h>
 
+#include "data/characters.h"
 #include "data/floor_file.h"
+#include "data/items.h"
+#include "data/packing.h"
 #include "data/system_file.h"
 #include "platform/sjis.h"
 
 using plat::sj;
 
-namespace fixture {
+namespace builder {
 
 void fill_scenario(Game& g) {
     g.FILE_STEMS(1) = "1";
@@ -115,6 +118,47 @@ void write_scenario(Game& g, int floors) {
     }
 }
 
+std::unique_ptr<Game> write_sample(harness::HeadlessGame& t, int floors, const std::function<void(Game&)>& edit) {
+    auto w = std::make_unique<Game>(t.p);
+    fill_scenario(*w);
+    if (edit) edit(*w);
+    write_scenario(*w, floors);
+    t.g.FILE_STEMS(1) = "1";
+    return w;
+}
+
+void make_item(Game& g, int i, const ItemSpec& it) {
+    namespace f = field::items;
+    using packing::offset50;
+    g.ITEMS(i, f::kind) = static_cast<float>(packing::with_pair(it.kind, 2, offset50.encode(it.ac)));
+    g.ITEMS(i, f::hp_per_step) = static_cast<float>(offset50.encode(it.hp));
+    // No extra attacks.
+    g.ITEMS(i, f::ability_change) = static_cast<float>(packing::with_pair(offset50.encode(it.change), 2, offset50.encode(0)));
+    g.ITEMS(i, f::ability_change + 1) = static_cast<float>(it.changed);
+    g.ITEMS(i, f::weight) = static_cast<float>(packing::with_above(it.weight, 2, it.broken));
+    g.ITEMS(i, f::carry_mask) = static_cast<float>(packing::with_bit(0, 11, it.hp_when_equipped));
+    set_item_price(g, i, it.price);
+    g.ITEM_NAMES(i, field::item_names::name) = sj(it.name);
+    g.ITEM_NAMES(i, field::item_names::unidentified_name) = sj(it.unknown);
+}
+
+void give(Game& g, int r, int s, int item, int equip, int identified) {
+    roster_slot(g, r, s) = static_cast<float>(make_slot(identified, equip, item));
+}
+
+int join(Game& g, int r, const char* name, float status, float hp, float max_hp) {
+    g.ROSTER_NAMES(r) = sj(name);
+    g.ROSTER(r, field::roster::status) = status;
+    g.ROSTER(r, field::roster::hp) = hp;
+    g.ROSTER(r, field::roster::max_hp) = max_hp;
+    g.ROSTER(r, field::roster::level) = 1;
+    g.ROSTER(r, field::roster::profile) = 100;
+    const int s = static_cast<int>(g.PARTY(field::party::size)) + 1;
+    g.PARTY(field::party::size) = static_cast<float>(s);
+    g.PARTY(field::party::members - 1 + s) = static_cast<float>(r + 1);
+    return s;
+}
+
 #define SAME(t) EXPECT_TRUE(a.t == b.t) << #t
 void expect_same_tables(const Game& a, const Game& b) {
     SAME(TERMS);
@@ -172,4 +216,4 @@ std::string with_line(const std::string& bytes, std::size_t line, const std::str
     return out;
 }
 
-}  // namespace fixture
+}  // namespace builder

@@ -12,7 +12,7 @@
 
 #include "data/character_file.h"
 #include "data/characters.h"
-#include "data/fixture.h"
+#include "support/scenario_builder.h"
 #include "data/floor_file.h"
 #include "data/scramble.h"
 #include "data/system_file.h"
@@ -27,18 +27,11 @@ namespace {
 
 using plat::sj;
 
-std::string row(const harness::Run& r, int n) { return harness::trimmed(r.text_line(n)); }
 std::string at(int col, const std::string& utf8) { return std::string(static_cast<std::size_t>(col), ' ') + utf8; }
 
-// The fixture scenario written into the run's folder by a game of its own (the run's game starts
-// empty); `password` 0 for none. Returns the writer, whose tables are plain again.
+// The sample scenario in the run's folder under the edit password `password` (0 for none).
 std::unique_ptr<Game> write_files(harness::Run& r, int floors, long long password = 0) {
-    auto w = std::make_unique<Game>(r.p);
-    fixture::fill_scenario(*w);
-    set_password_groups(*w, password);
-    fixture::write_scenario(*w, floors);
-    r.g.FILE_STEMS(1) = "1";
-    return w;
+    return builder::write_sample(r, floors, [&](Game& writer) { set_password_groups(writer, password); });
 }
 
 // How a call into the editor's files ended.
@@ -81,8 +74,8 @@ Outcome read_floor(harness::Run& r, EditorFiles& ef) {
 
 // The value of a data file's line changed by one, in the file's own print form.
 std::string bumped(const std::string& bytes, std::size_t line) {
-    const std::string old = fixture::lines(bytes)[line - 1];
-    return fixture::with_line(bytes, line, plat::print_form(plat::val(old) + 1));
+    const std::string old = builder::lines(bytes)[line - 1];
+    return builder::with_line(bytes, line, plat::print_form(plat::val(old) + 1));
 }
 
 // The message texts as a floor read rebuilds them: 28 bytes, zeros past the text.
@@ -94,16 +87,14 @@ std::string as_read(const std::string& text) {
 
 TEST(EditorOpen, AWrittenScenarioOpensPlainWithItsNameCutAndOldValuesRepaired) {
     harness::Run r;
-    auto w = std::make_unique<Game>(r.p);
-    fixture::fill_scenario(*w);
-    w->TERMS(0) = std::string(40, 'N');
-    w->SPELLS(5, 1) = 305;   // level 5 without MP
-    w->SPELLS(6, 1) = 2305;  // has its MP
-    w->SPELLS(7, 1) = 0;     // level 0
-    w->SPELLS(0, 1) = 305;   // spell 0 is not touched
-    w->RULES(58) = 25;
-    fixture::write_scenario(*w, 0);
-    r.g.FILE_STEMS(1) = "1";
+    auto w = builder::write_sample(r, 0, [](Game& writer) {
+        writer.TERMS(0) = std::string(40, 'N');
+        writer.SPELLS(5, 1) = 305;   // level 5 without MP
+        writer.SPELLS(6, 1) = 2305;  // has its MP
+        writer.SPELLS(7, 1) = 0;     // level 0
+        writer.SPELLS(0, 1) = 305;   // spell 0 is not touched
+        writer.RULES(58) = 25;
+    });
     r.g.PASSWORD_INPUT(0) = 777;  // a password of the scenario edited before
 
     EditorFiles ef;
@@ -114,22 +105,22 @@ TEST(EditorOpen, AWrittenScenarioOpensPlainWithItsNameCutAndOldValuesRepaired) {
     w->TERMS(0).resize(36);
     w->SPELLS(5, 1) = 5305;
     w->RULES(58) = 19;
-    fixture::expect_same_tables(*w, r.g);
+    builder::expect_same_tables(*w, r.g);
     EXPECT_EQ(r.g.SPELLS(0, 1), 305);
     EXPECT_TRUE(r.g.FLOOR_ENTRY_RULES_COPY == r.g.FLOOR_ENTRY_RULES);
     EXPECT_EQ(r.g.SCENARIO_ID(1), 0);
     EXPECT_EQ(r.g.SCENARIO_ID(2), 0);
     EXPECT_EQ(r.g.PASSWORD_INPUT(0), 0);
     EXPECT_EQ(r.g.EDIT_WORK.edit_file_stage, 1);
-    EXPECT_EQ(r.g.EDIT_WORK.edit_arg, plat::val(fixture::lines(r.file("1-C.DAT"))[940]));
+    EXPECT_EQ(r.g.EDIT_WORK.edit_arg, plat::val(builder::lines(r.file("1-C.DAT"))[940]));
     EXPECT_EQ(ef.file_name, "1-C.DAT");
     EXPECT_EQ(ef.floor_read_mark, 0);
 
     // Without a password the loading screen stays up.
-    EXPECT_EQ(row(r, 13), at(25, "ただいま ＤＡＴＡ 読み込み中"));
-    EXPECT_EQ(row(r, 15), at(30, "しばらくお待ち下さい"));
-    EXPECT_EQ(row(r, 19), at(33 - 18, "シナリオ名   " + std::string(36, 'N')));
-    EXPECT_EQ(r.canvas_pixel(40, 200), plat::palette(6));
+    EXPECT_EQ(r.row(13), at(25, "ただいま ＤＡＴＡ 読み込み中"));
+    EXPECT_EQ(r.row(15), at(30, "しばらくお待ち下さい"));
+    EXPECT_EQ(r.row(19), at(33 - 18, "シナリオ名   " + std::string(36, 'N')));
+    EXPECT_EQ(r.pixel(40, 200), plat::palette(6));
 }
 
 TEST(EditorOpen, ShortTailsOpenAndShortFilesEndTheProgram) {
@@ -148,7 +139,7 @@ TEST(EditorOpen, ShortTailsOpenAndShortFilesEndTheProgram) {
     for (const Case& c : cases) {
         harness::Run r;
         auto w = write_files(r, 0);
-        r.dir.write(c.file, fixture::first_lines(r.file(c.file), c.keep_lines));
+        r.dir.write(c.file, builder::first_lines(r.file(c.file), c.keep_lines));
         EditorFiles ef;
         const Outcome o = open_scenario(r, ef);
         EXPECT_EQ(o.how, c.how) << c.file << " " << c.keep_lines;
@@ -160,7 +151,7 @@ TEST(EditorOpen, ShortTailsOpenAndShortFilesEndTheProgram) {
             EXPECT_EQ(r.g.CLASSES(2, 3), w->CLASSES(2, 3));
         } else {
             EXPECT_FALSE(r.g.main_handler_armed);
-            EXPECT_EQ(row(r, 13), "");  // the screen is cleared
+            EXPECT_EQ(r.row(13), "");  // the screen is cleared
         }
     }
 }
@@ -199,18 +190,18 @@ TEST(EditorOpen, TheEditPassword) {
         const Outcome o = open_scenario(r, ef);
         ASSERT_EQ(o.how, "returned") << c.typed;
         // The typed characters show as stars.
-        EXPECT_EQ(row(r, 11), harness::trimmed(at(29, "暗証番号は ?  " + std::string(std::strlen(c.typed), '*'))))
+        EXPECT_EQ(r.row(11), harness::trimmed(at(29, "暗証番号は ?  " + std::string(std::strlen(c.typed), '*'))))
             << c.typed;
         if (c.accepted) {
             EXPECT_EQ(o.section, EditorSection::EDITOR_TOP_MENU) << c.typed;
             EXPECT_EQ(r.g.PASSWORD_INPUT(0), c.password) << c.typed;
-            EXPECT_EQ(row(r, 15), at(35, "ＯＫ"));
-            fixture::expect_same_tables(*w, r.g);
+            EXPECT_EQ(r.row(15), at(35, "ＯＫ"));
+            builder::expect_same_tables(*w, r.g);
         } else {
             EXPECT_EQ(o.section, EditorSection::EDITOR_EXIT) << c.typed;
             EXPECT_EQ(r.g.WORK.run_mode, 4);
             EXPECT_EQ(r.g.PASSWORD_INPUT(0), 0);
-            EXPECT_EQ(row(r, 15), at(33, "違います !"));
+            EXPECT_EQ(r.row(15), at(33, "違います !"));
         }
     }
 }
@@ -234,9 +225,9 @@ TEST(EditorOpen, AForeignOrChangedCharacterFileIsRefused) {
         auto w = write_files(r, 0);
         if (c.line == 0) {
             auto other = std::make_unique<Game>(r.p);
-            fixture::fill_scenario(*other);
+            builder::fill_scenario(*other);
             other->FILE_STEMS(1) = "2";
-            other->SCENARIO_ID(0) = fixture::kIdentity + 1;
+            other->SCENARIO_ID(0) = builder::kIdentity + 1;
             write_scenario_files(*other);
             r.dir.write("1-C.DAT", r.file("2-C.DAT"));
         } else {
@@ -247,7 +238,7 @@ TEST(EditorOpen, AForeignOrChangedCharacterFileIsRefused) {
         if (c.refused) {
             EXPECT_EQ(o.how, "continue") << c.what;
             EXPECT_EQ(o.section, EditorSection::NEW_SLOT_PICKER) << c.what;
-            EXPECT_EQ(row(r, 15), at(29, "  ＤＡＴＡが違います")) << c.what;
+            EXPECT_EQ(r.row(15), at(29, "  ＤＡＴＡが違います")) << c.what;
         } else {
             EXPECT_EQ(o.how, "returned") << c.what;
             EXPECT_EQ(o.section, EditorSection::EDITOR_TOP_MENU) << c.what;
@@ -260,7 +251,7 @@ TEST(EditorOpen, AnyBytesEndInAWayOutAndNeverInACrash) {
     auto w = write_files(base, 0, 1234);
     const std::string sys = base.file("1-S.DAT"), chr = base.file("1-C.DAT");
     const char* junk[] = {"abc", "1E+30", "-99999999", "", "\x81\x40", ",,,", "\"", "1E+38", "9999999999", "0.5"};
-    const std::vector<std::string> sys_lines = fixture::lines(sys), chr_lines = fixture::lines(chr);
+    const std::vector<std::string> sys_lines = builder::lines(sys), chr_lines = builder::lines(chr);
     std::mt19937 rng(7);
     for (int k = 0; k < 60; ++k) {
         const bool system = k % 2 == 0;
@@ -301,13 +292,13 @@ TEST(EditorFloors, AFloorReadsBackPlainAndAForeignOneIsRefused) {
         harness::Run r;
         auto w = write_files(r, 2);
         auto other = std::make_unique<Game>(r.p);
-        fixture::fill_scenario(*other);
+        builder::fill_scenario(*other);
         other->FILE_STEMS(1) = "2";
-        other->SCENARIO_ID(0) = fixture::kIdentity + 7;
-        fixture::fill_floor(*other, 2);
+        other->SCENARIO_ID(0) = builder::kIdentity + 7;
+        builder::fill_floor(*other, 2);
         write_floor_file(*other, 2);
         if (c.file) r.dir.write(floor_file_name("1", c.floor), r.file(c.file));
-        r.g.SCENARIO_ID(0) = fixture::kIdentity;
+        r.g.SCENARIO_ID(0) = builder::kIdentity;
         r.g.EDIT_WORK.edit_recovering = static_cast<float>(c.recovering);
         EditorFiles ef;
         ef.current_floor = c.floor;
@@ -315,16 +306,16 @@ TEST(EditorFloors, AFloorReadsBackPlainAndAForeignOneIsRefused) {
         EXPECT_EQ(ef.floor_read_mark, 2) << c.what;
         EXPECT_EQ(r.g.EDIT_WORK.edit_file_stage, 3) << c.what;
         EXPECT_EQ(ef.file_name, floor_file_name("1", c.floor)) << c.what;
-        EXPECT_EQ(ef.floor_key, plat::val(fixture::lines(r.file(floor_file_name("1", c.floor)))[400])) << c.what;
+        EXPECT_EQ(ef.floor_key, plat::val(builder::lines(r.file(floor_file_name("1", c.floor)))[400])) << c.what;
         if (c.refused) {
             EXPECT_EQ(o.how, "continue") << c.what;
             EXPECT_EQ(o.section, EditorSection::NEW_SLOT_PICKER) << c.what;
-            EXPECT_EQ(row(r, 15), at(29, "  ＤＡＴＡが違います")) << c.what;
+            EXPECT_EQ(r.row(15), at(29, "  ＤＡＴＡが違います")) << c.what;
             continue;
         }
         EXPECT_EQ(o.how, "returned") << c.what;
         auto plain = std::make_unique<Game>(r.p);
-        fixture::fill_floor(*plain, 2);
+        builder::fill_floor(*plain, 2);
         EXPECT_TRUE(r.g.FLOOR_MAP == plain->FLOOR_MAP) << c.what;
         EXPECT_TRUE(r.g.FLOOR_RULES == plain->FLOOR_RULES) << c.what;
         for (int i = 0; i < 5; ++i) EXPECT_EQ(r.g.MSG_TEXT(i), as_read(plain->MSG_TEXT(i))) << c.what << i;
@@ -335,12 +326,12 @@ TEST(EditorFloors, WritingAFloorReplacesItsFileAndClearsThePreparedPlay) {
     harness::Run r;
     auto w = write_files(r, 3);
     const std::string old = r.file("1-3F.DAT");
-    r.g.SCENARIO_ID(0) = fixture::kIdentity;
+    r.g.SCENARIO_ID(0) = builder::kIdentity;
     r.g.FILE_STEMS(1) = "1";
-    fixture::fill_floor(r.g, 3);
+    builder::fill_floor(r.g, 3);
     r.g.FLOOR_MAP(5, 5, 2) = 3;
     auto plain = std::make_unique<Game>(r.p);
-    fixture::fill_floor(*plain, 3);
+    builder::fill_floor(*plain, 3);
     plain->FLOOR_MAP(5, 5, 2) = 3;
     r.g.WORK.play_ready = 1;
     r.g.EDIT_WORK.edit_arg = 3;
@@ -350,7 +341,7 @@ TEST(EditorFloors, WritingAFloorReplacesItsFileAndClearsThePreparedPlay) {
     EXPECT_EQ(r.g.EDIT_WORK.edit_file_stage, 2);
     EXPECT_EQ(ef.file_name, "1-3F.DAT");
     EXPECT_NE(r.file("1-3F.DAT"), old);
-    EXPECT_EQ(ef.floor_key, plat::val(fixture::lines(r.file("1-3F.DAT"))[400]));
+    EXPECT_EQ(ef.floor_key, plat::val(builder::lines(r.file("1-3F.DAT"))[400]));
     // The floor stays scrambled in memory, under the key the editor keeps.
     EXPECT_FALSE(r.g.FLOOR_MAP == plain->FLOOR_MAP);
     unscramble_current_floor(r.g, ef.floor_key);
@@ -384,15 +375,15 @@ TEST(EditorFloors, AMissingFloorIsOfferedForCreation) {
         name_click_routine(r.g);
         auto w = write_files(r, 3);
         std::filesystem::remove(r.dir.path() / "1-2F.DAT");
-        r.g.SCENARIO_ID(0) = fixture::kIdentity;
-        fixture::fill_floor(r.g, 1);
+        r.g.SCENARIO_ID(0) = builder::kIdentity;
+        builder::fill_floor(r.g, 1);
         r.g.FILE_STEMS(1) = "1";
         EditorFiles ef;
         ef.current_floor = 2;
         const Outcome o = read_floor(r, ef);
         EXPECT_EQ(o.how, "continue") << k;
-        EXPECT_EQ(row(r, 8), at(20, "ＭＡＰ ＤＡＴＡ がありません")) << k;
-        EXPECT_EQ(row(r, 12), at(21, "ＭＡＰ ＤＡＴＡ を作成しますか ?")) << k;
+        EXPECT_EQ(r.row(8), at(20, "ＭＡＰ ＤＡＴＡ がありません")) << k;
+        EXPECT_EQ(r.row(12), at(21, "ＭＡＰ ＤＡＴＡ を作成しますか ?")) << k;
         if (!c.yes) {
             EXPECT_EQ(o.section, EditorSection::MAP_EDITOR_MENU) << k;
             EXPECT_FALSE(r.dir.exists("1-2F.DAT")) << k;
@@ -428,8 +419,8 @@ TEST(EditorSave, SavedTablesReopenTheSameUnderNewKeys) {
     EXPECT_EQ(g.EDIT_WORK.floor_dirty, 0);
     EXPECT_EQ(g.EDIT_WORK.edit_file_stage, 0);
     EXPECT_EQ(ef.file_name, "1-C.DAT");
-    const std::vector<std::string> c1 = fixture::lines(r.file("1-C.DAT"));
-    const std::vector<std::string> s1 = fixture::lines(r.file("1-S.DAT"));
+    const std::vector<std::string> c1 = builder::lines(r.file("1-C.DAT"));
+    const std::vector<std::string> s1 = builder::lines(r.file("1-S.DAT"));
     EXPECT_EQ(g.EDIT_WORK.edit_arg, plat::val(c1[940]));
     EXPECT_EQ(g.RULES(0), plat::val(s1[13 + 80 + 8 + 15 + 15 + 242 + 240 + 15 * 20 + 88]));
     EXPECT_EQ(roster_check_digits(g, 0), scramble::character_check_digits(g, 0));
@@ -438,12 +429,12 @@ TEST(EditorSave, SavedTablesReopenTheSameUnderNewKeys) {
 
     // A second save of the same tables writes other bytes; both open to the same tables.
     SAVE_SCENARIO_FILES(g, ef);
-    EXPECT_NE(fixture::lines(r.file("1-C.DAT"))[940], c1[940]);
+    EXPECT_NE(builder::lines(r.file("1-C.DAT"))[940], c1[940]);
     auto reopened = std::make_unique<Game>(r.p);
     reopened->FILE_STEMS(1) = "1";
     EditorFiles ef2;
     EXPECT_EQ(EDITOR_OPEN_SCENARIO(*reopened, ef2), EditorSection::EDITOR_TOP_MENU);
-    fixture::expect_same_tables(g, *reopened);
+    builder::expect_same_tables(g, *reopened);
     EXPECT_EQ(reopened->PASSWORD_INPUT(0), 5678);
     EXPECT_TRUE(reopened->ROSTER == g.ROSTER);
 }
@@ -461,11 +452,11 @@ TEST(EditorSave, AFailedSaveKeepsTheTablesPlainAndTheOldFiles) {
         return EditorSection::EDITOR_TOP_MENU;
     });
     EXPECT_EQ(o.how, "end");
-    EXPECT_EQ(row(r, 11), at(23, "ＤＩＳＫがセットされてません"));
-    EXPECT_EQ(row(r, 15), at(24, "Hit Any Key"));
+    EXPECT_EQ(r.row(11), at(23, "ＤＩＳＫがセットされてません"));
+    EXPECT_EQ(r.row(15), at(24, "Hit Any Key"));
     EXPECT_TRUE(r.p.script_done());
     r.g.FILE_STEMS(1) = "1";
-    fixture::expect_same_tables(*w, r.g);
+    builder::expect_same_tables(*w, r.g);
     EXPECT_EQ(r.file("1-S.DAT"), old_s);
     EXPECT_EQ(r.file("1-C.DAT"), old_c);
 }
@@ -520,7 +511,7 @@ TEST(EditorErrors, TheHandlerDecidesByErrorStageAndFloorMark) {
         EXPECT_EQ(how, c.how) << c.error << " " << c.stage;
         EXPECT_FALSE(r.p.files().is_open()) << c.error;
         EXPECT_FALSE(r.dir.exists("1-S.DAT")) << c.error;
-        EXPECT_EQ(row(r, 11), c.row11[0] ? at(23, c.row11) : "") << c.error << " " << c.stage;
+        EXPECT_EQ(r.row(11), c.row11[0] ? at(23, c.row11) : "") << c.error << " " << c.stage;
         if (how == "end" && c.row11[0] == '\0') {
             EXPECT_FALSE(r.g.main_handler_armed) << c.error;
         }
@@ -537,8 +528,8 @@ TEST(EditorErrors, AStepIsRetriedFromItsStartAndAClickDoesNotCount) {
     }));
     EXPECT_EQ(runs, 3);
     EXPECT_TRUE(r.p.script_done());
-    EXPECT_EQ(row(r, 11), "");
-    EXPECT_EQ(row(r, 15), "");
+    EXPECT_EQ(r.row(11), "");
+    EXPECT_EQ(r.row(15), "");
     EXPECT_FALSE(ef.handling);
 }
 
@@ -547,8 +538,8 @@ TEST(EditorErrors, AnErrorWhileTheHandlerRunsLeavesTheEditor) {
     harness::Run r(plat::Script().key("y"));
     auto w = write_files(r, 1);
     std::filesystem::create_directory(r.dir.path() / "1-2F.DAT");
-    r.g.SCENARIO_ID(0) = fixture::kIdentity;
-    fixture::fill_floor(r.g, 1);
+    r.g.SCENARIO_ID(0) = builder::kIdentity;
+    builder::fill_floor(r.g, 1);
     EditorFiles ef;
     ef.current_floor = 2;
     const Outcome o = read_floor(r, ef);
@@ -566,7 +557,7 @@ TEST(EditorVisit, OpenSaveAndLeaveForgetThePassword) {
     harness::Run r(plat::Script().key("3").key("1").line("2468").key("S").key("0").close());
     auto w = write_files(r, 1, 2468);
     r.run();
-    const std::vector<Section>& t = r.g.section_trail;
+    const std::vector<Section>& t = r.trail;
     ASSERT_GE(t.size(), 5u);
     EXPECT_EQ(t[3], Section::ENTER_EDITOR);
     EXPECT_EQ(t[4], Section::MAIN_MENU);
@@ -580,7 +571,7 @@ TEST(EditorVisit, OpenSaveAndLeaveForgetThePassword) {
     again.g.FILE_STEMS(1) = "1";
     EditorFiles ef;
     EXPECT_EQ(open_scenario(again, ef).section, EditorSection::EDITOR_TOP_MENU);
-    fixture::expect_same_tables(*w, again.g);
+    builder::expect_same_tables(*w, again.g);
 }
 
 TEST(EditorVisit, ATestPlayKeepsThePasswordForTheReturn) {
@@ -588,7 +579,7 @@ TEST(EditorVisit, ATestPlayKeepsThePasswordForTheReturn) {
     auto w = write_files(r, 15, 2468);
     r.g.WORK.run_mode = 3;
     r.run(Section::ENTER_EDITOR);
-    const std::vector<Section>& t = r.g.section_trail;
+    const std::vector<Section>& t = r.trail;
     ASSERT_GE(t.size(), 3u);
     EXPECT_EQ(t[1], Section::PREPARE_PLAY);
     EXPECT_EQ(t[2], Section::TOWN_SCREEN);
@@ -603,7 +594,7 @@ TEST(EditorVisit, AMissingFloorThatCannotBeWrittenEndsAtTheMainHandler) {
     std::filesystem::create_directory(r.dir.path() / "1-1F.DAT");
     r.g.WORK.run_mode = 3;
     r.run(Section::ENTER_EDITOR);
-    const std::vector<Section>& t = r.g.section_trail;
+    const std::vector<Section>& t = r.trail;
     ASSERT_GE(t.size(), 2u);
     EXPECT_EQ(t[1], Section::RESTART);
     EXPECT_EQ(r.ended_by, "end");
