@@ -337,7 +337,13 @@ TEST(SaveCharacters, AFailedSaveSaysSoEndsAndKeepsTheOldFile) {
     for (int round = 0; round < 2; ++round) {
         if (round == 0) r.p.files().open_input("1-S.DAT");
         if (round == 1) r.g.ROSTER_TOTALS(4, 1) = 2147483000;
-        EXPECT_THROW(CHWRT(r.g), plat::ProgramEnd);
+        int status = 0;
+        try {
+            CHWRT(r.g);
+        } catch (const plat::ProgramEnd& end) {
+            status = end.code;
+        }
+        EXPECT_NE(status, 0);  // the save failed
         EXPECT_EQ(r.row(11), std::string(18, ' ') + "キャラクターデータをＳＡＶＥできませんでした");
         EXPECT_EQ(r.file("1-C.DAT"), old);
         EXPECT_FALSE(r.p.files().is_open());

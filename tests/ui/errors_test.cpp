@@ -10,10 +10,13 @@ TEST(FatalErrorScreen, ShowsTheNumberAndLineUntilTheWindowCloses) {
     r.g.main_handler_armed = true;
     const auto e = plat::GameError{9, {"x.cpp", 321}};
     const auto t0 = r.p.virtual_ms();
+    int status = 0;
     try {
         FATAL_ERROR_SCREEN(r.g, e);
-    } catch (const plat::ProgramEnd&) {
+    } catch (const plat::ProgramEnd& end) {
+        status = end.code;
     }
+    EXPECT_NE(status, 0);  // the program failed
     // The screen waits on the window between its passes: the idle second went by, then the close.
     EXPECT_GE(r.p.virtual_ms() - t0, 1000);
     EXPECT_EQ(r.row(10).substr(26), "回復不可能なエラーが発生しました");
