@@ -13,6 +13,8 @@ namespace {
 // Start-up that runs once: the picture object, the random numbers, the error handler, the click
 // routine. The media channel is the platform's own and needs no creating.
 void start_up(Game& g) {
+    // Saves cut short by a killed process or a power loss leave their temporary files behind.
+    g.p.files().remove_leftover_temporaries();
     g.p.picture_create();
     const std::string t = g.p.time_of_day();
     g.p.randomize(static_cast<unsigned>(plat::val(t.substr(t.size() - 2))));

@@ -389,8 +389,7 @@ TEST(FilesNumbers, ReadLikeTheCLibrary) {
 // Saves cut short leave temporary files beside the real ones; start-up removes those of no running process.
 TEST(FilesLeftovers, TemporariesOfEndedProcessesAreRemoved) {
     harness::TempDir dir;
-    long gone = 4000000;  // a process number no running process has
-    while (::kill(static_cast<pid_t>(gone), 0) == 0 || errno == EPERM) --gone;
+    const long gone = harness::ended_process();
     const std::string own = std::to_string(::getpid()), running = std::to_string(::getppid());
     const std::vector<std::pair<std::string, bool>> files = {
         {"7-C.DAT.tmp" + std::to_string(gone) + "-0", true},

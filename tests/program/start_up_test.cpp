@@ -19,4 +19,14 @@ TEST(StartUp, SeedsTheGeneratorWithTheSecondsOfTheTimeOfDay) {
     EXPECT_NE(first_draw((12 * 3600 + 34 * 60 + 57) * 1000LL), want);
 }
 
+TEST(StartUp, RemovesTheTemporariesOfSavesCutShort) {
+    harness::Run r(plat::Script().close());
+    const std::string leftover = "1-C.DAT.tmp" + std::to_string(harness::ended_process()) + "-0";
+    r.dir.write(leftover, "half a file");
+    r.dir.write("1-C.DAT", "whole");
+    r.run();
+    EXPECT_FALSE(r.dir.exists(leftover));
+    EXPECT_EQ(r.file("1-C.DAT"), "whole");
+}
+
 }  // namespace

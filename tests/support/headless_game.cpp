@@ -1,3 +1,6 @@
+#include <csignal>
+#include <cerrno>
+
 #include "support/headless_game.h"
 
 #include <algorithm>
@@ -59,6 +62,12 @@ bool HeadlessGame::went_through(Section s) const { return std::find(trail.begin(
 StartedGame::StartedGame() {
     name_click_routine(g);
     FILL_DEFAULTS(g);
+}
+
+long ended_process() {
+    long pid = 4000000;
+    while (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) --pid;
+    return pid;
 }
 
 std::string trimmed(const std::string& line) {

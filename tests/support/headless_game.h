@@ -66,6 +66,8 @@ struct StartedGame : HeadlessGame {
 
 // Text with trailing blanks removed.
 std::string trimmed(const std::string& line);
+// A process number that no running process has (for files left by an ended process).
+long ended_process();
 // The bytes of row `row` from column `col` to `last` (empty cells as blanks), as UTF-8 with trailing
 // blanks removed.
 std::string cells_text(const plat::Screen& s, int row, int col, int last = plat::kCols - 1);
