@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "data/battle_state.h"
 #include "data/rules.h"
+#include "ui/text.h"
 
 namespace party_detail {
 
@@ -26,21 +27,6 @@ bool poisoned(long long code) { return packing::digit(static_cast<double>(code),
 bool paralysed(long long code) { return packing::digit(static_cast<double>(code), field::condition::paralysed_digit) == 1; }
 bool asleep(long long code) { return packing::digit(static_cast<double>(code), field::condition::asleep_digit) == 1; }
 bool able(long long code) { return code == field::condition::normal || code == 1000 + field::condition::normal; }
-
-void print_at(Game& g, int row, int col, std::string_view sjis) {
-    g.scr.locate(row, col);
-    g.scr.print(sjis);
-}
-
-void blanks(Game& g, int row, int col, int n) {
-    static const std::string spaces(80, ' ');
-    print_at(g, row, col, std::string_view(spaces).substr(0, static_cast<std::size_t>(n)));
-}
-
-void frame(Game& g, int x1, int y1, int x2, int y2) {
-    g.scr.box(x1, y1, x2, y2, 15);
-    g.scr.fill_box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, 1);
-}
 
 const char* hp_mark(const Game& g, int s, int r) {
     const float change = g.MEMBER_STATE(s - 1, field::member_state::hp_per_step);

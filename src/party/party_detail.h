@@ -1,7 +1,5 @@
 #pragma once
 // What the party procedures share: the members, condition tests and the member line.
-#include <string_view>
-
 #include "data/game.h"
 
 namespace party_detail {
@@ -17,12 +15,6 @@ bool poisoned(long long code);   // INT(code / 1000) MOD 10 = 1
 bool paralysed(long long code);  // INT(code / 100) MOD 10 = 1
 bool asleep(long long code);     // INT(code / 10) MOD 10 = 1
 bool able(long long code);       // exactly 1 or 1001
-
-// Text at a cell; `n` blanks from a cell.
-void print_at(Game& g, int row, int col, std::string_view sjis);
-void blanks(Game& g, int row, int col, int n);
-// The one box style of menu entries and panel rows: outline in 15, inside filled with 1.
-void frame(Game& g, int x1, int y1, int x2, int y2);
 
 // Where the member line's parts stand.
 struct LineColumns {
