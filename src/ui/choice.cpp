@@ -1,6 +1,5 @@
 #include "ui/choice.h"
 
-#include "platform/numfmt.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
 
@@ -33,8 +32,6 @@ Choice wait_choice(Game& g) {
     g.p.pause(1);
     return c;
 }
-
-int key_value(const std::string& key) { return static_cast<int>(plat::val(key)); }
 
 bool Option::chosen_by(const Choice& c) const {
     if (c.click) return area.contains(c.x, c.y);

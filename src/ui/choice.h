@@ -24,9 +24,6 @@ Choice wait_key_or_click(Game& g, const std::function<void(int read)>& before_re
 // The menus' wait: the same, with the pause after the last read too.
 Choice wait_choice(Game& g);
 
-// The numeric value of a key: a digit gives its digit, any other key 0.
-int key_value(const std::string& key);
-
 // One answer of a choice: the button drawn for it, the keys that choose it (each character one
 // key; none when only a click gives it) and where a click chooses it: the button itself unless
 // the screen tests another area.
