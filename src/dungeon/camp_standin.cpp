@@ -2,6 +2,7 @@
 #include "dungeon/dungeon.h"
 #include "platform/sjis.h"
 #include "ui/choice.h"
+#include "ui/text.h"
 #include "ui/errors.h"
 #include "shell/shell.h"
 #include "ui/ui.h"
@@ -13,6 +14,10 @@
 using plat::sj;
 
 namespace {
+
+// Its box takes clicks even when it is not drawn: a lone member then shares nothing.
+const Option kShareGold{{242, 364, 403, 395}, "9Vv"};
+const Option kMoveHelp{{458, 364, 611, 395}, "MmAa"};
 
 // The members stay where the party stands.
 void leave_members_here(Game& g) {
@@ -33,15 +38,14 @@ void CAMP(Game& g) {
         write_at(g, 11, 20, 6, sj("8 設定を変更する       (C)"));
         write_at(g, 13, 20, 6, sj("# ＳＡＶＥしないで終了する"));
         if (g.WORK.test_play > 0) write_at(g, 15, 20, 6, sj("B シナリオ編集に戻る"));
-        if (shares) button(g, 242, 364, 403, 395);
+        if (shares) draw_button(g, kShareGold.box);
         g.scr.draw_text(250, 372, sj("9 所持金を分配する    (V)"), shares ? 13 : 5);
-        button(g, 458, 364, 611, 395);
+        draw_button(g, kMoveHelp.box);
         g.scr.draw_text(462, 372, sj("A 移動時のClick位置  (M)"), 13);
         const Choice c = wait_choice(g);
         const std::string& k = c.key;
-        const bool share = c.click ? (c.x > 241 && c.x < 404 && c.y > 363 && c.y < 396) : (k == "9" || k == "V" || k == "v");
-        const bool help = c.click ? (c.x > 457 && c.x < 612 && c.y > 363 && c.y < 396)
-                                  : (k == "M" || k == "m" || k == "A" || k == "a");
+        const bool share = kShareGold.chosen_by(c);
+        const bool help = kMoveHelp.chosen_by(c);
         if (share) {
             if (shares) SHARE_GOLD(g);
         } else if (help) {

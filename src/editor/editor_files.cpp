@@ -8,6 +8,7 @@
 #include "data/system_file.h"
 #include "platform/sjis.h"
 #include "ui/choice.h"
+#include "ui/text.h"
 #include "platform/platform.h"
 #include "data/floor_file.h"
 #include "data/rules.h"
@@ -17,15 +18,8 @@ using plat::sj;
 
 namespace {
 
-void blank(Game& g, int row, int col, int n) {
-    g.scr.locate(row, col);
-    g.scr.print(std::string(static_cast<std::size_t>(n), ' '));
-}
-
-void print_at(Game& g, int row, int col, const std::string& sjis) {
-    g.scr.locate(row, col);
-    g.scr.print(sjis);
-}
+// The keys and buttons of the missing floor's question.
+const YesNo kCreateQuestion{{{240, 270, 308, 298}, "Yy+"}, {{332, 270, 400, 298}, "Nn-"}, 250, 350, 275};
 
 // A key ends the wait; a click does not count.
 void wait_for_key(Game& g) {
@@ -37,8 +31,8 @@ void wait_for_key(Game& g) {
 EditorResume wait_and_retry(Game& g) {
     print_at(g, 15, 24, "Hit Any Key");
     wait_for_key(g);
-    blank(g, 11, 24, 40);
-    blank(g, 15, 24, 30);
+    blanks(g, 11, 24, 40);
+    blanks(g, 15, 24, 30);
     return EditorResume::RETRY;
 }
 
@@ -112,8 +106,8 @@ bool decode_opened_scenario(Game& g, const CharacterChecks& stored) {
 EditorResume EDITOR_ERROR_HANDLER(Game& g, EditorFiles& ef, const plat::GameError& e) {
     // An output cut short must never replace the file it was to renew.
     g.p.files().discard_all();
-    blank(g, 11, 23, 50);
-    blank(g, 15, 23, 40);
+    blanks(g, 11, 23, 50);
+    blanks(g, 15, 23, 40);
     g.scr.locate(11, 23);
     g.scr.color(3);
     const int n = e.number;
@@ -224,8 +218,8 @@ EditorSection EDITOR_OPEN_SCENARIO(Game& g, EditorFiles& ef) {
 
     s.fill_box(37, 195, 604, 390, 6);
     s.fill_box(476, 151, 540, 190, 6);
-    blank(g, 9, 10, 65);
-    blank(g, 23, 8, 70);
+    blanks(g, 9, 10, 65);
+    blanks(g, 23, 8, 70);
     print_at(g, 13, 25, sj("ただいま ＤＡＴＡ 読み込み中"));
     PLEASE_WAIT(g);
 
@@ -301,28 +295,7 @@ EditorResume CREATE_MISSING_FLOOR(Game& g, EditorFiles& ef) {
     g.p.files().discard_all();
     g.scr.color(7);
     print_at(g, 12, 21, sj("ＭＡＰ ＤＡＴＡ を作成しますか ?"));
-    button(g, 240, 270, 308, 298);
-    g.scr.draw_text(250, 275, sj("ＹＥＳ"), 13, 1, 1);
-    button(g, 332, 270, 400, 298);
-    g.scr.draw_text(350, 275, sj("ＮＯ"), 13, 1, 1);
-    bool yes = false;
-    for (;;) {
-        const Choice c = wait_choice(g);
-        if (c.click) {
-            if (c.x < 240 || c.x > 400 || c.y < 270 || c.y > 298) continue;
-            if (c.x < 309 || c.x > 331) {
-                yes = c.x < 309;
-                break;
-            }
-            continue;
-        }
-        if (c.key == "Y" || c.key == "y" || c.key == "+") {
-            yes = true;
-            break;
-        }
-        if (c.key == "N" || c.key == "n" || c.key == "-") break;
-    }
-    if (!yes) return EditorResume::MAP_EDITOR_MENU;
+    if (!ask_yes_no(g, kCreateQuestion)) return EditorResume::MAP_EDITOR_MENU;
 
     g.FLOOR_MAP.fill(0);
     for (int r = 0; r < 4; ++r) g.FLOOR_RULES(r) = 0;

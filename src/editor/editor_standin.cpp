@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "platform/sjis.h"
 #include "ui/choice.h"
+#include "ui/text.h"
 #include "shell/shell.h"
 #include "ui/ui.h"
 #include "platform/platform.h"

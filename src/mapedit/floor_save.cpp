@@ -7,6 +7,7 @@
 #include "mapedit/map_editor.h"
 #include "platform/sjis.h"
 #include "ui/choice.h"
+#include "ui/text.h"
 #include "platform/platform.h"
 #include "data/floors.h"
 #include "data/rules.h"
@@ -17,15 +18,7 @@ using plat::sj;
 namespace {
 
 // A clickable box around one text row: 3 pixels above the row to 3 below it.
-struct Box {
-    int x1, y1, x2, y2;
-};
-
 Box row_box(int row, int x1, int x2) { return {x1, plat::kCellH * row - 3, x2, plat::kCellH * row + plat::kCellH + 2}; }
-
-bool inside(const Choice& c, const Box& b) { return c.x >= b.x1 && c.x <= b.x2 && c.y >= b.y1 && c.y <= b.y2; }
-
-void draw(Game& g, const Box& b) { button(g, b.x1, b.y1, b.x2, b.y2); }
 
 // The restriction rows and the column of their change boxes.
 constexpr int kChangeCol = 64;
@@ -58,29 +51,15 @@ bool has_up_staircase(const Game& g) {
     return false;
 }
 
-// A key or a left click; the prompt under the message alternates every 5000 polls.
+// A key or a left click; the prompt under the message alternates every 5000 reads.
 void wait_after_refusal(Game& g) {
-    g.WORK.mouse_button = 0;
-    g.p.arm_click_trap(true);
-    int counter = 0;
     int shown = -1;
-    for (;;) {
-        const int phase = (counter / 5000) % 2;
-        if (phase != shown) {
-            g.scr.locate(17, 31);
-            g.scr.print(sj(phase == 0 ? "Click Left Button" : "   Hit Any Key   "));
-            shown = phase;
-        }
-        if (!g.p.inkey().empty() || g.WORK.mouse_button == 1) break;
-        g.p.pause(1);
-        if (++counter > 30000) counter = 0;
-    }
-    if (g.WORK.mouse_button != 1) g.p.arm_click_trap(false);
-}
-
-void print_at(Game& g, int row, int col, const std::string& sjis) {
-    g.scr.locate(row, col);
-    g.scr.print(sjis);
+    (void)wait_key_or_click(g, [&](int read) {
+        const int phase = read % 30001 / 5000 % 2;
+        if (phase == shown) return;
+        print_at(g, 17, 31, sj(phase == 0 ? "Click Left Button" : "   Hit Any Key   "));
+        shown = phase;
+    });
 }
 
 void show_restrictions(Game& g, int floor, bool alignments) {
@@ -113,15 +92,15 @@ void show_restrictions(Game& g, int floor, bool alignments) {
     }
     for (const Line& l : lines) {
         const int n = (l.row + 3) / 2;
-        draw(g, change_box(n));
+        draw_button(g, change_box(n));
         print_at(g, l.row, 9, sj(l.text));
         print_at(g, l.row, 52, sj(l.value));
         print_at(g, l.row, kChangeCol, std::to_string(n) + sj("   設定変更"));
     }
     print_at(g, 13, 23, sj("以上の設定でよろしいですか ?"));
-    draw(g, answer_box(kAnswerSave));
-    draw(g, answer_box(kAnswerLeave));
-    draw(g, answer_box(kAnswerBack));
+    draw_button(g, answer_box(kAnswerSave));
+    draw_button(g, answer_box(kAnswerLeave));
+    draw_button(g, answer_box(kAnswerBack));
     print_at(g, kAnswerSave, 19, sj("1   この階のデータをＳＡＶＥする"));
     print_at(g, kAnswerLeave, 19, sj("2   ＳＡＶＥしないで終了する"));
     print_at(g, kAnswerBack, 19, sj("0   この階のデータ修正に戻る"));
@@ -129,42 +108,23 @@ void show_restrictions(Game& g, int floor, bool alignments) {
 
 // 0 to 6: a digit key (O for 0) or a click in a change box or an answer box.
 int restriction_choice(Game& g, bool alignments) {
-    const int last = alignments ? 6 : 5;
-    for (;;) {
-        const Choice c = wait_choice(g);
-        if (c.click) {
-            for (int n = 3; n <= last; ++n)
-                if (inside(c, change_box(n))) return n;
-            if (inside(c, answer_box(kAnswerSave))) return 1;
-            if (inside(c, answer_box(kAnswerLeave))) return 2;
-            if (inside(c, answer_box(kAnswerBack))) return 0;
-            continue;
-        }
-        if (c.key == "O" || c.key == "o" || c.key == "0") return 0;
-        if (c.key.size() == 1 && c.key[0] >= '1' && c.key[0] - '0' <= last) return c.key[0] - '0';
-    }
+    std::vector<Option> options{{answer_box(kAnswerBack), "0Oo"}, {answer_box(kAnswerSave), "1"}, {answer_box(kAnswerLeave), "2"}};
+    for (int n = 3; n <= (alignments ? 6 : 5); ++n) options.push_back({change_box(n), std::to_string(n)});
+    return choose(g, options);
 }
 
-// Asks `question` under the restriction rows and returns the option chosen, 0 to options.size() - 1.
-int ask_restriction(Game& g, const char* question, const std::vector<const char*>& options) {
-    const int n = static_cast<int>(options.size());
+// Asks `question` under the restriction rows and returns the label chosen, 0 to labels.size() - 1.
+int ask_restriction(Game& g, const char* question, const std::vector<const char*>& labels) {
     blank_rows(g, 13, 23);
     g.scr.fill_box(0, plat::kCellH * 13 - 4, plat::kWidth - 1, plat::kHeight - 1, 0);
     print_at(g, 13, 23, sj(question));
-    for (int i = 0; i < n; ++i) {
-        const Box b = option_box(i);
-        draw(g, b);
-        print_at(g, kFirstOptionRow + i, 19, sj(options[static_cast<std::size_t>(i)]));
+    std::vector<Option> options;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        options.push_back({option_box(static_cast<int>(i)), std::to_string(i)});
+        draw_button(g, options.back().box);
+        print_at(g, kFirstOptionRow + static_cast<int>(i), 19, sj(labels[i]));
     }
-    for (;;) {
-        const Choice c = wait_choice(g);
-        if (c.click) {
-            for (int i = 0; i < n; ++i)
-                if (inside(c, option_box(i))) return i;
-            continue;
-        }
-        if (c.key.size() == 1 && c.key[0] >= '0' && c.key[0] - '0' < n) return c.key[0] - '0';
-    }
+    return choose(g, options);
 }
 
 // A restriction set from a question: a different value marks the scenario files for saving.

@@ -6,6 +6,7 @@
 #include "mapedit/map_editor.h"
 #include "platform/sjis.h"
 #include "ui/choice.h"
+#include "ui/text.h"
 #include "platform/platform.h"
 
 using plat::sj;

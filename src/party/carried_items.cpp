@@ -10,6 +10,7 @@
 #include "data/arith.h"
 #include "platform/sjis.h"
 #include "platform/platform.h"
+#include "ui/text.h"
 
 using namespace party_detail;
 using plat::sj;

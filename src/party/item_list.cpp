@@ -9,6 +9,8 @@
 #include "party/party_detail.h"
 #include "data/arith.h"
 #include "platform/platform.h"
+#include "ui/text.h"
+#include "ui/box.h"
 
 using namespace party_detail;
 
@@ -87,10 +89,7 @@ void HYOJI2(Game& g) {
         const bool price_free = item_price(g, item) == 0;
         const bool unboxed = ((equip == 1 || equip == 2) && mode == 0) || (mode == 1 && identified) ||
                              (mode == 0 && !identified && !names_known) || (price_free && (mode == 0 || mode == 1));
-        if (!unboxed) {
-            g.scr.box(216, 36 * s + 67, 374, 36 * s + 95, 15);
-            g.scr.fill_box(217, 36 * s + 68, 373, 36 * s + 94, 1);
-        }
+        if (!unboxed) draw_button(g, {216, 36 * s + 67, 374, 36 * s + 95});
         const int row = 2 * s + 4;
         g.scr.locate(row, 24);
         if (n < 10)

@@ -12,6 +12,7 @@
 #include "platform/sjis.h"
 #include "platform/platform.h"
 #include "data/characters.h"
+#include "ui/text.h"
 
 using namespace party_detail;
 

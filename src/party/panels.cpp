@@ -9,6 +9,8 @@
 #include "platform/sjis.h"
 #include "platform/platform.h"
 #include "data/rules.h"
+#include "ui/text.h"
+#include "ui/box.h"
 
 using namespace party_detail;
 
@@ -93,7 +95,7 @@ void HYOJI4(Game& g) {
     for (int i = 1; i <= n; ++i) {
         const int x = 145 * ((i - 1) / 4);
         const int y = 30 * ((i - 1) % 4);
-        frame(g, 214 + x, 144 + y, 335 + x, 172 + y);
+        draw_button(g, {214 + x, 144 + y, 335 + x, 172 + y});
         g.scr.draw_text(192 + x, 150 + y, plat::text_form(i), 13);
         g.scr.draw_text(224 + x, 150 + y, g.ROSTER_NAMES(member_row(g, i)), 13);
     }
@@ -108,7 +110,7 @@ void HYOJI5(Game& g) {
         const int row = 2 * i + 6;
         blanks(g, row, 0, 70);
         print_at(g, row, 8, plat::text_form(i));
-        frame(g, 86, 36 * i + 103, 218, 36 * i + 130);
+        draw_button(g, {86, 36 * i + 103, 218, 36 * i + 130});
         member_line(g, row, i, r, kPanelColumns);
     }
 }
@@ -137,7 +139,7 @@ void HYOJI7(Game& g) {
 
         g.scr.locate(a, 0);
         g.scr.print_using("#", {static_cast<double>(i)});
-        frame(g, 12, 54 * i - 54, 638, 54 * i - 20);
+        draw_button(g, {12, 54 * i - 54, 638, 54 * i - 20});
         member_line(g, a, i, r, kWideColumns);
         g.scr.locate(a, 56);
         g.scr.print_using("##########", {static_cast<double>(g.ROSTER_TOTALS(r, field::roster_totals::experience))});

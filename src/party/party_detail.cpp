@@ -7,23 +7,10 @@
 #include "platform/platform.h"
 #include "data/battle_state.h"
 #include "data/rules.h"
+#include "ui/text.h"
 
 namespace party_detail {
 
-void print_at(Game& g, int row, int col, std::string_view sjis) {
-    g.scr.locate(row, col);
-    g.scr.print(sjis);
-}
-
-void blanks(Game& g, int row, int col, int n) {
-    static const std::string spaces(80, ' ');
-    print_at(g, row, col, std::string_view(spaces).substr(0, static_cast<std::size_t>(n)));
-}
-
-void frame(Game& g, int x1, int y1, int x2, int y2) {
-    g.scr.box(x1, y1, x2, y2, 15);
-    g.scr.fill_box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, 1);
-}
 
 const char* hp_mark(const Game& g, int s, int r) {
     const float change = g.MEMBER_STATE(s - 1, field::member_state::hp_per_step);

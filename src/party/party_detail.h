@@ -1,18 +1,11 @@
 #pragma once
 // What the party procedures share: the member line and its parts. The members and their
 // conditions are read through data/characters.h.
-#include <string_view>
-
 #include "data/characters.h"
 #include "data/game.h"
 
 namespace party_detail {
 
-// Text at a cell; `n` blanks from a cell.
-void print_at(Game& g, int row, int col, std::string_view sjis);
-void blanks(Game& g, int row, int col, int n);
-// The one box style of menu entries and panel rows: outline in 15, inside filled with 1.
-void frame(Game& g, int x1, int y1, int x2, int y2);
 
 // Where the member line's parts stand.
 struct LineColumns {

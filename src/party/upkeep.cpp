@@ -7,6 +7,7 @@
 #include "data/arith.h"
 #include "platform/platform.h"
 #include "data/rules.h"
+#include "ui/text.h"
 
 using namespace party_detail;
 

@@ -4,41 +4,15 @@
 #include "scenario/scenario.h"
 #include "platform/sjis.h"
 #include "platform/platform.h"
+#include "ui/choice.h"
 #include "data/characters.h"
 
 using plat::sj;
 
 namespace {
 
-// The answer to the missing floor's question: true for yes.
-bool ask_save(Game& g) {
-    Work& w = g.WORK;
-    for (;;) {
-        w.mouse_button = 0;
-        g.p.arm_click_trap(true);
-        std::string key;
-        do {
-            key = g.p.inkey();
-            g.p.pause(1);
-        } while (key.empty() && w.mouse_button == 0);
-        if (w.mouse_button != 0) {
-            const float x = w.mouse_x, y = w.mouse_y;
-            if (x < 220 || x > 376 || y < 340 || y > 368) continue;
-            if (x < 289) return true;
-            if (x > 307) return false;
-            continue;
-        }
-        g.p.arm_click_trap(false);
-        if (key == "Y" || key == "y" || key == "+") return true;
-        if (key == "N" || key == "n" || key == "-") return false;
-    }
-}
-
-void button(Game& g, int x1, int x2, int label_x, const char* label) {
-    g.scr.box(x1, 340, x2, 368, 15);
-    g.scr.fill_box(x1 + 1, 341, x2 - 1, 367, 1);
-    g.scr.draw_text(label_x, 345, sj(label), 13);
-}
+// The keys and buttons of the missing floor's question.
+const YesNo kSaveQuestion{{{220, 340, 288, 368}, "Yy+"}, {{308, 340, 376, 368}, "Nn-"}, 230, 326, 345};
 
 // The floor has no data: nothing to walk on, so the program ends, after a save if the player wants.
 [[noreturn]] void missing_floor(Game& g) {
@@ -51,9 +25,7 @@ void button(Game& g, int x1, int x2, int label_x, const char* label) {
     g.scr.color(7);
     g.scr.locate(16, 15);
     g.scr.print(sj("ここまでのキャラクターデータをＳＡＶＥしますか ?"));
-    button(g, 220, 288, 230, "ＹＥＳ");
-    button(g, 308, 376, 326, "ＮＯ");
-    if (ask_save(g)) {
+    if (ask_yes_no(g, kSaveQuestion)) {
         // The party is saved where it stood before the move.
         g.PARTY(field::party::floor_facing) = g.PARTY(field::party::last_floor_facing);
         g.PARTY(field::party::position) = g.PARTY(field::party::last_position);

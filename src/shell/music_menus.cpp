@@ -5,6 +5,7 @@
 #include "shell/settings.h"
 #include "shell/shell.h"
 #include "ui/choice.h"
+#include "ui/text.h"
 #include "ui/ui.h"
 
 using plat::sj;
@@ -29,52 +30,45 @@ SettingsStep MUSIC_MENU(Game& g) {
     write_at(g, 19, 56, 6, sj("(現在は"));
     g.scr.print(sj(w.bgm_off == 1 ? "使用しない" : kinds[w.bgm_kind == 0 ? 0 : w.bgm_kind == 1 ? 1 : 2]));
     g.scr.print(")");
-    button(g, 16, 363, 162, 431);
+    // Entry n is option n. Clicks go by columns and rows rather than by the buttons: anything left
+    // of the kinds goes back, and the rows between two buttons count for neither.
+    static const Option entries[] = {
+        {{16, 363, 162, 431}, "0", {kOpenLow, 361, 162, kOpenHigh}},
+        {{196, 361, 452, 383}, "1", {163, 361, 485, 383}},
+        {{196, 385, 452, 407}, "2", {163, 385, 485, 407}},
+        {{196, 409, 452, 431}, "3", {163, 409, 485, kOpenHigh}},
+        {{486, 361, 638, 383}, "4", {486, 361, kOpenHigh, 383}},
+        {{486, 385, 638, 407}, "5", {486, 385, kOpenHigh, 407}},
+        {{486, 409, 638, 431}, "6", {486, 409, kOpenHigh, kOpenHigh}},
+    };
+    draw_button(g, entries[0].box);
     g.scr.draw_text(4, 387, sj("0   戻る"), 13);
 
     static constexpr const char* labels[] = {"1   ＭＩＤＩファイルを使用", "2   ＷＡＶＥファイルを使用",
                                              "3   ＭＰ３ファイルを使用"};
     bool present[3];
     for (int k = 0; k < 3; ++k) {
+        const Box& b = entries[k + 1].box;
         present[k] = town_piece(g, g.FILE_STEMS(2), k);
-        const int y = 361 + 24 * k;
         if (present[k]) {
-            button(g, 196, y, 452, y + 22);
+            draw_button(g, b);
         } else {
-            g.scr.box(196, y, 452, y + 22, 4);
+            g.scr.box(b.x1, b.y1, b.x2, b.y2, 4);
         }
-        g.scr.draw_text(184, y + 2, sj(labels[k]), present[k] ? 13 : 4);
+        g.scr.draw_text(184, b.y1 + 2, sj(labels[k]), present[k] ? 13 : 4);
     }
     static constexpr const char* more[] = {"4   使用しない", "5   ファイル名変更", "6   ドライブ変更"};
     for (int e = 0; e < 3; ++e) {
-        const int y = 361 + 24 * e;
-        button(g, 486, y, 638, y + 22);
-        g.scr.draw_text(474, y + 2, sj(more[e]), 13);
+        const Box& b = entries[e + 4].box;
+        draw_button(g, b);
+        g.scr.draw_text(474, b.y1 + 2, sj(more[e]), 13);
     }
 
     int entry = -1;
     while (entry < 0) {
-        const Choice c = wait_choice(g);
-        if (c.click) {
-            const int x = c.x, y = c.y;
-            if (y < 361) continue;
-            if (x < 163) entry = 0;
-            else if (x > 485 && y > 408) entry = 6;
-            else if (x > 485 && y < 384) entry = 4;
-            else if (x > 485 && y > 384 && y < 408) entry = 5;
-            else if (x > 485) continue;
-            else if (y > 408 && present[2]) entry = 3;
-            else if (y < 384 && present[0]) entry = 1;
-            else if (y > 384 && y < 408 && present[1]) entry = 2;
-            continue;
-        }
-        if (c.key == "0") {
-            entry = 0;
-            continue;
-        }
-        const int v = key_value(c.key);
-        if (v >= 4 && v <= 6) entry = v;
-        if (v >= 1 && v <= 3 && present[v - 1]) entry = v;
+        entry = chosen_option(entries, wait_choice(g));
+        // A kind without its town piece is shown but cannot be chosen.
+        if (entry >= 1 && entry <= 3 && !present[entry - 1]) entry = -1;
     }
     switch (entry) {
         case 1:
@@ -99,6 +93,19 @@ SettingsStep MUSIC_MENU(Game& g) {
 
 // ---- the music file chooser ----
 
+namespace {
+
+// The back button, an unmarked area under the grid that leads to the folder chooser, then the 36 sets.
+enum { kFileBack, kFileFolder, kFileFirstSet };
+
+std::vector<Option> music_file_options() {
+    std::vector<Option> options{{{364, 151, 540, 190}, "0"}, {{197, 401, 400, 431}, ""}};
+    for (int i = 0; i < 36; ++i) options.push_back({grid_button(i), slot_keys(i), grid_area(i, 4)});
+    return options;
+}
+
+}  // namespace
+
 SettingsStep MUSIC_FILE_MENU(Game& g) {
     Work& w = g.WORK;
     const std::string folder = sound_folder_part(g.FILE_STEMS(2));
@@ -109,39 +116,16 @@ SettingsStep MUSIC_FILE_MENU(Game& g) {
     } else {
         write_at(g, 6, 52, 3, sj("現在は使用しない"));
     }
-    button(g, 364, 151, 540, 190);
+    const std::vector<Option> options = music_file_options();
+    draw_button(g, options[kFileBack].box);
     write_at(g, 9, 44, 6, sj("0     戻る"));
     write_at(g, 6, 16, 7, sj("どのファイルにしますか ?"));
 
     for (;;) {
-        const Choice c = wait_choice(g);
-        int set = -1;
-        if (c.click) {
-            const int x = c.x, y = c.y;
-            if (x > 363 && x < 541 && y > 150 && y < 191) return SettingsStep::BACK_TO_MUSIC_MENU;
-            if (x > 196 && x < 401 && y > 400 && y < 432) return SettingsStep::SOUND_FOLDER_MENU;
-            if (y < 195 || y > 390 || x < 37 || x > 604) continue;
-            int col = -1;
-            for (int cc = 0; cc <= 8; ++cc)
-                if (36 + 64 * cc < x && x < 93 + 64 * cc) col = cc;
-            if (col < 0) continue;
-            const int row = y > 342 ? 3 : y > 292 ? 2 : y > 242 ? 1 : 0;
-            set = 9 * row + col;
-        } else {
-            const std::string& k = c.key;
-            if (k == "0") return SettingsStep::BACK_TO_MUSIC_MENU;
-            if (k == "\r") {
-                set = 35;
-            } else if (k.size() == 1 && k[0] >= 'A' && k[0] <= 'Z') {
-                set = k[0] - 'A' + 9;
-            } else if (k.size() == 1 && k[0] >= 'a' && k[0] <= 'z') {
-                set = k[0] - 'a' + 9;
-            } else {
-                const int n = key_value(k);
-                if (n < 1 || n > 9) continue;
-                set = n - 1;
-            }
-        }
+        const int i = choose(g, options);
+        if (i == kFileBack) return SettingsStep::BACK_TO_MUSIC_MENU;
+        if (i == kFileFolder) return SettingsStep::SOUND_FOLDER_MENU;
+        const int set = i - kFileFirstSet;
         // The set becomes the prefix even when its town piece is missing; only a found one leaves.
         g.FILE_STEMS(2) = sound_folder_part(g.FILE_STEMS(2)) + slot_stem(set);
         if (exists(g, g.FILE_STEMS(2) + "-CITY." + music_extension(g))) {
@@ -161,28 +145,17 @@ bool drive_present(Game& g, char letter) { return !g.p.files().resolve(std::stri
 char choose_drive(Game& g) {
     g.scr.cls();
     bool present[26];
+    std::vector<Option> drives;
     for (int i = 0; i < 26; ++i) {
-        present[i] = drive_present(g, static_cast<char>('A' + i));
-        grid_box(g, i, present[i], std::string(1, static_cast<char>('A' + i)));
+        const char letter = static_cast<char>('A' + i);
+        present[i] = drive_present(g, letter);
+        grid_box(g, i, present[i], std::string(1, letter));
+        drives.push_back({grid_button(i), {letter, static_cast<char>('a' + i)}, grid_area(i, 3)});
     }
     write_at(g, 7, 24, 7, sj("どのドライブにしますか ?"));
     for (;;) {
-        const Choice c = wait_choice(g);
-        int i = -1;
-        if (c.click) {
-            if (c.y < 195 || c.y > 340 || c.x < 37 || c.x > 604) continue;
-            int col = -1;
-            for (int cc = 0; cc <= 8; ++cc)
-                if (c.x >= 37 + 64 * cc && c.x <= 92 + 64 * cc) col = cc;
-            if (col < 0) continue;
-            const int row = c.y > 292 ? 2 : c.y > 242 ? 1 : 0;
-            i = 9 * row + col;
-        } else if (c.key.size() == 1 && c.key[0] >= 'A' && c.key[0] <= 'Z') {
-            i = c.key[0] - 'A';
-        } else if (c.key.size() == 1 && c.key[0] >= 'a' && c.key[0] <= 'z') {
-            i = c.key[0] - 'a';
-        }
-        if (i >= 0 && i < 26 && present[i]) return static_cast<char>('A' + i);
+        const int i = choose(g, drives);
+        if (present[i]) return static_cast<char>('A' + i);
     }
 }
 
@@ -192,27 +165,21 @@ int choose_folder(Game& g, char drive) {
     const std::string d(1, drive);
     const std::string texts[] = {d + ":\\", d + ":\\RPGBGM", sj("自分で指定する")};
     static constexpr int text_x[] = {88, 88, 72};
+    std::vector<Option> folders;
     for (int b = 0; b < 3; ++b) {
         const int t = 195 + 50 * b;
-        g.scr.box(64, t, 532, t + 45, 15);
-        g.scr.fill_box(65, t + 1, 531, t + 44, 1);
+        folders.push_back({{64, t, 532, t + 45}, std::to_string(b + 1), row_area(64, 532, b, 3)});
+        draw_button(g, folders.back().box);
         g.scr.draw_text(50, t + 13, std::to_string(b + 1), 13);
         g.scr.draw_text(text_x[b], t + 5, texts[b], 13, 4, 2);
     }
     write_at(g, 7, 14, 7, sj("サウンドデータがあるのは、どのフォルダですか ?"));
-    for (;;) {
-        const Choice c = wait_choice(g);
-        if (c.click) {
-            if (c.y < 195 || c.y > 340 || c.x < 64 || c.x > 532) continue;
-            return c.y < 243 ? 1 : c.y > 292 ? 3 : 2;
-        }
-        const int v = key_value(c.key);
-        if (v >= 1 && v <= 3) return v;
-    }
+    return choose(g, folders) + 1;
 }
 
 // Asks for a folder name until the player confirms it; returns the new sound prefix.
 std::string own_folder(Game& g, char drive, const std::string& stem) {
+    static const YesNo kConfirm{{{215, 320, 293, 358}, "Yy5+"}, {{303, 320, 381, 358}, "Nn0-"}, 230, 326, 330};
     for (;;) {
         g.scr.cls();
         g.scr.color(7);
@@ -223,23 +190,7 @@ std::string own_folder(Game& g, char drive, const std::string& stem) {
         const std::string candidate = std::string(1, drive) + ":\\" + name + "\\" + stem;
         g.scr.draw_text(50, 150, candidate + "-????." + music_extension(g), 13, 2, 2);
         write_at(g, 15, 30, 7, sj("よろしいですか ?"));
-        button(g, 215, 320, 293, 358);
-        button(g, 303, 320, 381, 358);
-        g.scr.draw_text(230, 330, sj("ＹＥＳ"), 13);
-        g.scr.draw_text(326, 330, sj("ＮＯ"), 13);
-        int answer = -1;  // 1 yes, 0 no
-        while (answer < 0) {
-            const Choice c = wait_choice(g);
-            if (c.click) {
-                if (c.x < 215 || c.x > 381 || c.y < 320 || c.y > 358) continue;
-                if (c.x < 294) answer = 1;
-                if (c.x > 302) answer = 0;
-                continue;
-            }
-            if (c.key == "Y" || c.key == "y" || c.key == "5" || c.key == "+") answer = 1;
-            if (c.key == "N" || c.key == "n" || c.key == "0" || c.key == "-") answer = 0;
-        }
-        if (answer == 1) return candidate;
+        if (ask_yes_no(g, kConfirm)) return candidate;
     }
 }
 

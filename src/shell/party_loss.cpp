@@ -1,6 +1,7 @@
 #include "scenario/scenario.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
+#include "ui/text.h"
 #include "ui/ui.h"
 #include "platform/platform.h"
 #include "data/characters.h"
@@ -41,9 +42,7 @@ Section lose_party(Game& g, int loss_code) {
 void head(Game& g, int row, int col, const char* message) {
     stop_music(g);
     g.scr.cls();
-    g.scr.color(6);
-    g.scr.locate(row, col);
-    g.scr.print(sj(message));
+    write_at(g, row, col, 6, sj(message));
 }
 
 }  // namespace

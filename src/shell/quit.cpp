@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
+#include "ui/choice.h"
 #include "ui/ui.h"
 
 using plat::sj;
@@ -11,6 +12,8 @@ using plat::sj;
 namespace {
 // Shown on the closing notice; the address is a setting of ours.
 constexpr const char* kMakerPage = "https://volka.example.org/";
+// "閉じる": a click on the top row of its outline does not count; the area has no bottom edge.
+const Option kClose{{270, 392, 370, 431}, "", {270, 393, 370, kOpenHigh}};
 }  // namespace
 
 Section QUIT_PROGRAM(Game& g) {
@@ -26,8 +29,7 @@ Section QUIT_PROGRAM(Game& g) {
     g.scr.locate(19, 20);
     g.scr.color(7);
     g.scr.print(kMakerPage);
-    g.scr.box(270, 392, 370, 431, 15);
-    g.scr.fill_box(271, 393, 369, 430, 1);
+    draw_button(g, kClose.box);
     g.scr.draw_text(296, 404, sj("閉じる"), 13, 1, 1);
     stop_music(g);
     for (;;) {
@@ -35,7 +37,7 @@ Section QUIT_PROGRAM(Game& g) {
         g.p.arm_click_trap(true);
         // Keys are not read here: only the window is serviced until a click arrives.
         while (g.WORK.mouse_button == 0) g.p.wait_idle(1);
-        if (g.WORK.mouse_x > 269 && g.WORK.mouse_x < 371 && g.WORK.mouse_y > 392) return PROGRAM_END(g);
+        if (kClose.area.contains(static_cast<int>(g.WORK.mouse_x), static_cast<int>(g.WORK.mouse_y))) return PROGRAM_END(g);
     }
 }
 

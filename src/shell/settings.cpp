@@ -1,8 +1,11 @@
 #include "shell/settings.h"
 
+#include <vector>
+
 #include "platform/sjis.h"
 #include "ui/choice.h"
 #include "shell/shell.h"
+#include "ui/text.h"
 #include "ui/ui.h"
 #include "platform/platform.h"
 #include "data/rules.h"
@@ -10,10 +13,6 @@
 using plat::sj;
 
 namespace {
-
-bool inside(const Choice& c, int x1, int y1, int x2, int y2) {
-    return c.x >= x1 && c.x <= x2 && c.y >= y1 && c.y <= y2;
-}
 
 bool pictures_offered(const Game& g) { return g.RULES(field::rules::monster_graphics) == 1; }
 
@@ -26,25 +25,18 @@ std::string mode_label(const Game& g) {
 void display_mode_dialog(Game& g) {
     write_at(g, 19, 20, 7, sj("画面表示モードはどれにしますか ?"));
     write_at(g, 19, 56, 6, sj("(現在は") + mode_label(g) + ")");
-    button(g, 196, 361, 492, 383);
-    button(g, 196, 385, 492, 407);
-    button(g, 196, 409, 492, 431);
+    // Mode k is option k; the middle button also takes the rows between the buttons, the lowest
+    // every click below its top.
+    const Option modes[] = {
+        {{196, 361, 492, 383}, "1"},
+        {{196, 385, 492, 407}, "2", {196, 384, 492, 408}},
+        {{196, 409, 492, 431}, "3", {196, 409, 492, kOpenHigh}},
+    };
+    draw_buttons(g, modes);
     g.scr.draw_text(184, 363, sj("1   重ね合わせ表示"), 13);
     g.scr.draw_text(184, 387, sj("2   ") + g.TERMS(field::terms::party) + sj("の状態を優先して表示"), 13);
     g.scr.draw_text(184, 411, sj("3   ") + g.TERMS(field::terms::dungeon) + sj("のグラフィックを優先して表示"), 13);
-    for (;;) {
-        const Choice c = wait_choice(g);
-        if (c.click) {
-            if (c.x < 196 || c.x > 492 || c.y < 361) continue;
-            g.WORK.display_mode = c.y < 384 ? 0.0f : c.y > 408 ? 2.0f : 1.0f;
-            break;
-        }
-        const int v = key_value(c.key);
-        if (v >= 1 && v <= 3) {
-            g.WORK.display_mode = static_cast<float>(v - 1);
-            break;
-        }
-    }
+    g.WORK.display_mode = static_cast<float>(choose(g, modes));
     g.scr.fill_box(184, 361, 492, 431, 0);
 }
 
@@ -57,31 +49,20 @@ void monster_picture_dialog(Game& g) {
     } else {
         g.scr.print(sj("表示しない )"));
     }
+    // Entry n is option n; each takes every click below its top.
+    std::vector<Option> entries{{{446, 398, 534, 431}, "0", {446, 398, 534, kOpenHigh}}};
     for (int n = 1; n <= 4; ++n) {
-        button(g, 70 * n + 96, 398, 70 * n + 134, 431);
+        const int x = 70 * n + 96;
+        entries.push_back({{x, 398, x + 38, 431}, std::to_string(n), {x, 398, x + 38, kOpenHigh}});
+    }
+    for (int n = 1; n <= 4; ++n) {
+        draw_button(g, entries[static_cast<std::size_t>(n)].box);
         g.scr.draw_text(70 * n + 84, 406, std::to_string(n), 13);
         g.scr.draw_text(70 * n + 108, 406, std::to_string(n), 13, 2, 1);
     }
-    button(g, 446, 398, 534, 431);
+    draw_button(g, entries[0].box);
     g.scr.draw_text(434, 406, sj("0 表示しない"), 13);
-    int chosen = -1;
-    while (chosen < 0) {
-        const Choice c = wait_choice(g);
-        if (c.click) {
-            if (c.x < 96 || c.x > 534 || c.y < 398) continue;
-            if (c.x > 445) {
-                chosen = 0;
-                continue;
-            }
-            for (int n = 1; n <= 4; ++n)
-                if (70 * n + 95 < c.x && c.x < 70 * n + 135) chosen = n;
-        } else if (c.key == "0") {
-            chosen = 0;
-        } else {
-            const int v = key_value(c.key);
-            if (v >= 1 && v <= 4) chosen = v;
-        }
-    }
+    const int chosen = choose(g, entries);
     g.WORK.monster_pictures = static_cast<float>(chosen);
     g.scr.fill_box(84, 398, 534, 431, 0);
 }
@@ -92,31 +73,20 @@ SettingsStep settings_menu_screen(Game& g) {
     blank_rows(g, 17, 23);
     write_at(g, 18, 27, 7, sj("どれを変更しますか ?"));
     const bool pictures = pictures_offered(g);
-    button(g, 126, 355, 353, 382);
-    button(g, 390, 355, 617, 382);
-    button(g, 126, 391, 353, 418);
-    if (pictures) button(g, 390, 391, 617, 418);
-    button(g, 30, 355, 89, 418);
+    // Entry n is option n; entry 4 only where the pictures are offered.
+    std::vector<Option> entries{{{30, 355, 89, 418}, "0"},
+                                {{126, 355, 353, 382}, "1"},
+                                {{390, 355, 617, 382}, "2"},
+                                {{126, 391, 353, 418}, "3"}};
+    if (pictures) entries.push_back({{390, 391, 617, 418}, "4"});
+    draw_buttons(g, entries);
     write_at(g, 20, 14, 6, sj("1  メッセージ表示時間            2  画面表示モード"));
     write_at(g, 22, 14, 6, sj("3  ＢＧＭサウンド"));
     if (pictures) write_at(g, 22, 47, 6, sj("4  ") + g.TERMS(field::terms::monster) + sj("グラフィック表示"));
     write_at(g, 21, 2, 6, sj("0  戻る"));
 
-    int entry = -1;
-    while (entry < 0) {
-        const Choice c = wait_choice(g);
-        if (c.click) {
-            if (inside(c, 30, 355, 89, 418)) return SettingsStep::RETURN;
-            if (inside(c, 126, 355, 353, 382)) entry = 1;
-            if (inside(c, 390, 355, 617, 382)) entry = 2;
-            if (inside(c, 126, 391, 353, 418)) entry = 3;
-            if (pictures && inside(c, 390, 391, 617, 418)) entry = 4;
-            continue;
-        }
-        if (c.key == "0") return SettingsStep::RETURN;
-        const int v = key_value(c.key);
-        if ((v >= 1 && v <= 3) || (v == 4 && pictures)) entry = v;
-    }
+    const int entry = choose(g, entries);
+    if (entry == 0) return SettingsStep::RETURN;
     blank_rows(g, 18, 23);
     g.scr.fill_box(30, 355, 618, 418, 0);
     switch (entry) {

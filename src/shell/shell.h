@@ -10,6 +10,8 @@ Section MAIN_MENU(Game& g);
 Section SCENARIO_LIST(Game& g);
 // The file stem of scenario slot (and music set) i, 0-35: "1"-"9", "A"-"Z", and "" for 35.
 std::string slot_stem(int i);
+// The keys that name slot i: its stem in either case, Enter for slot 35.
+std::string slot_keys(int i);
 
 // ---- message time dialogs: the main layout and the battle layout ----
 void TWC(Game& g);

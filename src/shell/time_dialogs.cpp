@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "data/arith.h"
 #include "platform/numfmt.h"
 #include "platform/sjis.h"
 #include "ui/choice.h"
 #include "shell/shell.h"
+#include "ui/text.h"
 #include "ui/ui.h"
 #include "platform/platform.h"
 
@@ -13,47 +18,58 @@ namespace {
 // Where one layout of the dialog puts its parts.
 struct Layout {
     int entry_row_first, entry_row_last;
-    int entry_x1, entry_y1, entry_x2, entry_y2;
+    Box entry_clear;
     int y0, pitch, height, number_dy;
-    int infinite_y1, infinite_y2, infinite_text_y;
+    Box infinite;  // also where a click chooses it
+    int infinite_text_y;
     bool question_as_text;  // main layout: a text row; battle layout: graphic text
     int value_row, value_col;
     int help1_y, help2_y;
-    int click_y1, click_y2;
-    int infinite_click_y;  // a click below this (and right of x 555) is "無限"
-    int leave_x1, leave_y1, leave_x2, leave_y2;
+    Box leave_clear;
     int leave_row_first, leave_row_last;
 };
 
-constexpr Layout kMain{.entry_row_first = 8, .entry_row_last = 23,
-                       .entry_x1 = 1, .entry_y1 = 144, .entry_x2 = 639, .entry_y2 = 431,
+constexpr Layout kMain{.entry_row_first = 8, .entry_row_last = 23, .entry_clear = {1, 144, 639, 431},
                        .y0 = 222, .pitch = 36, .height = 24, .number_dy = 3,
-                       .infinite_y1 = 402, .infinite_y2 = 426, .infinite_text_y = 405,
-                       .question_as_text = true, .value_row = 9, .value_col = 56,
-                       .help1_y = 182, .help2_y = 201, .click_y1 = 222, .click_y2 = 426, .infinite_click_y = 401,
-                       .leave_x1 = 13, .leave_y1 = 140, .leave_x2 = 630, .leave_y2 = 431,
-                       .leave_row_first = 9, .leave_row_last = 11};
-constexpr Layout kBattle{.entry_row_first = 6, .entry_row_last = 14,
-                         .entry_x1 = 1, .entry_y1 = 100, .entry_x2 = 639, .entry_y2 = 285,
+                       .infinite = {556, 402, 622, 426}, .infinite_text_y = 405,
+                       .question_as_text = true, .value_row = 9, .value_col = 56, .help1_y = 182, .help2_y = 201,
+                       .leave_clear = {13, 140, 630, 431}, .leave_row_first = 9, .leave_row_last = 11};
+constexpr Layout kBattle{.entry_row_first = 6, .entry_row_last = 14, .entry_clear = {1, 100, 639, 285},
                          .y0 = 159, .pitch = 21, .height = 20, .number_dy = 1,
-                         .infinite_y1 = 264, .infinite_y2 = 284, .infinite_text_y = 266,
-                         .question_as_text = false, .value_row = 6, .value_col = 66,
-                         .help1_y = 121, .help2_y = 140, .click_y1 = 159, .click_y2 = 284, .infinite_click_y = 263,
-                         .leave_x1 = 1, .leave_y1 = 100, .leave_x2 = 639, .leave_y2 = 285,
-                         .leave_row_first = 6, .leave_row_last = 6};
+                         .infinite = {556, 264, 622, 284}, .infinite_text_y = 266,
+                         .question_as_text = false, .value_row = 6, .value_col = 66, .help1_y = 121, .help2_y = 140,
+                         .leave_clear = {1, 100, 639, 285}, .leave_row_first = 6, .leave_row_last = 6};
 
-void message_time_dialog(Game& g, const Layout& L) {
-    blank_rows(g, L.entry_row_first, L.entry_row_last);
-    g.scr.fill_box(L.entry_x1, L.entry_y1, L.entry_x2, L.entry_y2, 0);
+void clear(Game& g, const Box& b) { g.scr.fill_box(b.x1, b.y1, b.x2, b.y2, 0); }
+
+// Option n is the time 100 x n, n from 0 to 99, and option 100 is "無限". A number takes the clicks
+// inside its outline and down to the next row, the last row down to the bottom of "無限"; the key k
+// chooses 100 x k x k, and 9 "無限".
+std::vector<Option> time_options(const Layout& L) {
+    std::vector<Option> options;
     for (int n = 0; n <= 99; ++n) {
         const int r = n / 17, c = n % 17;
         const int x = 16 + 36 * c, y = L.y0 + L.pitch * r;
-        g.scr.box(x, y, x + 30, y + L.height, 15);
-        g.scr.fill_box(x + 1, y + 1, x + 29, y + L.height - 1, 1);
-        g.scr.draw_text(x + (n < 10 ? 4 : 0), y + L.number_dy, plat::text_form(n), 13);
+        std::string keys;
+        for (int k = 0; k <= 8; ++k)
+            if (k * k == n) keys = std::to_string(k);
+        options.push_back({{x, y, x + 30, y + L.height}, keys,
+                           {x + 1, y, x + 29, std::min(y + L.pitch - 1, L.infinite.y2)}});
     }
-    g.scr.box(556, L.infinite_y1, 622, L.infinite_y2, 15);
-    g.scr.fill_box(557, L.infinite_y1 + 1, 621, L.infinite_y2 - 1, 1);
+    options.push_back({L.infinite, "9"});
+    return options;
+}
+
+void message_time_dialog(Game& g, const Layout& L) {
+    blank_rows(g, L.entry_row_first, L.entry_row_last);
+    clear(g, L.entry_clear);
+    const std::vector<Option> options = time_options(L);
+    for (int n = 0; n <= 99; ++n) {
+        const Box& b = options[static_cast<std::size_t>(n)].box;
+        draw_button(g, b);
+        g.scr.draw_text(b.x1 + (n < 10 ? 4 : 0), b.y1 + L.number_dy, plat::text_form(n), 13);
+    }
+    draw_button(g, L.infinite);
     g.scr.draw_text(573, L.infinite_text_y, sj("無限"), 13);
     const std::string& question = sj("メッセージ表示時間はいくらにしますか ?");
     if (L.question_as_text) {
@@ -74,29 +90,9 @@ void message_time_dialog(Game& g, const Layout& L) {
     g.scr.draw_text(32, L.help2_y,
                     sj("[ キーボード    0 - 0   1 - 1   2 - 4 ････ 7 - 49   8 - 64   9 - 無限 ]"), 13);
 
-    float chosen = -1;
-    while (chosen < 0) {
-        const Choice c = wait_choice(g);
-        if (c.click) {
-            if (c.x < 16 || c.x > 622 || c.y < L.click_y1 || c.y > L.click_y2) continue;
-            if (c.x > 555 && c.y > L.infinite_click_y) {
-                chosen = 10000;
-                continue;
-            }
-            const int row = (c.y - L.y0) / L.pitch;
-            for (int j = 0; j <= 16; ++j)
-                if (36 * j + 16 < c.x && c.x < 36 * j + 46) chosen = static_cast<float>(100 * (17 * row + j));
-        } else if (c.key == "0") {
-            chosen = 0;
-        } else if (c.key == "9") {
-            chosen = 10000;
-        } else if (c.key.size() == 1 && c.key[0] >= '1' && c.key[0] <= '8') {
-            const int k = c.key[0] - '0';
-            chosen = static_cast<float>(100 * k * k);
-        }
-    }
-    g.WORK.message_time = chosen;
-    g.scr.fill_box(L.leave_x1, L.leave_y1, L.leave_x2, L.leave_y2, 0);
+    const int n = choose(g, options);
+    g.WORK.message_time = n == 100 ? 10000.0f : static_cast<float>(100 * n);
+    clear(g, L.leave_clear);
     blank_rows(g, L.leave_row_first, L.leave_row_last);
 }
 

@@ -3,6 +3,7 @@
 #include "scenario/scenario.h"
 #include "platform/sjis.h"
 #include "ui/choice.h"
+#include "ui/text.h"
 #include "shell/shell.h"
 #include "ui/ui.h"
 #include "town/town.h"

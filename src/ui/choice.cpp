@@ -1,16 +1,20 @@
 #include "ui/choice.h"
 
-#include "platform/numfmt.h"
 #include "platform/platform.h"
+#include "platform/sjis.h"
 
-Choice wait_choice(Game& g) {
+using plat::sj;
+
+Choice wait_key_or_click(Game& g, const std::function<void(int read)>& before_read) {
     g.WORK.mouse_button = 0;
     g.p.arm_click_trap(true);
     std::string key;
-    do {
+    for (int read = 0;; ++read) {
+        if (before_read) before_read(read);
         key = g.p.inkey();
+        if (!key.empty() || g.WORK.mouse_button != 0) break;
         g.p.pause(1);
-    } while (key.empty() && g.WORK.mouse_button == 0);
+    }
     Choice c;
     if (g.WORK.mouse_button != 0) {
         c.click = true;
@@ -23,33 +27,64 @@ Choice wait_choice(Game& g) {
     return c;
 }
 
-int key_value(const std::string& key) { return static_cast<int>(plat::val(key)); }
-
-void button(Game& g, int x1, int y1, int x2, int y2) {
-    g.scr.box(x1, y1, x2, y2, 15);
-    g.scr.fill_box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, 1);
+Choice wait_choice(Game& g) {
+    Choice c = wait_key_or_click(g, {});
+    g.p.pause(1);
+    return c;
 }
 
-void blank_rows(Game& g, int first, int last) {
-    for (int r = first; r <= last; ++r) {
-        g.scr.locate(r, 0);
-        g.scr.print(std::string(79, ' '));
+bool Option::chosen_by(const Choice& c) const {
+    if (c.click) return area.contains(c.x, c.y);
+    return c.key.size() == 1 && keys.find(c.key[0]) != std::string::npos;
+}
+
+int chosen_option(std::span<const Option> options, const Choice& c) {
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (options[i].chosen_by(c)) return static_cast<int>(i);
+    return -1;
+}
+
+int choose(Game& g, std::span<const Option> options) {
+    for (;;) {
+        const int i = chosen_option(options, wait_choice(g));
+        if (i >= 0) return i;
     }
 }
 
-void write_at(Game& g, int row, int col, int colour, const std::string& sjis) {
-    g.scr.color(colour);
-    g.scr.locate(row, col);
-    g.scr.print(sjis);
+void draw_buttons(Game& g, std::span<const Option> options) {
+    for (const Option& o : options) draw_button(g, o.box);
+}
+
+bool ask_yes_no(Game& g, const YesNo& q) {
+    draw_button(g, q.yes.box);
+    g.scr.draw_text(q.yes_x, q.caption_y, sj("ＹＥＳ"), 13);
+    draw_button(g, q.no.box);
+    g.scr.draw_text(q.no_x, q.caption_y, sj("ＮＯ"), 13);
+    const Option answers[] = {q.yes, q.no};
+    return choose(g, answers) == 0;
+}
+
+Box row_area(int x1, int x2, int r, int rows) {
+    const int top = 195 + 50 * r;
+    return {x1, r == 0 ? top : top - 2, x2, r == rows - 1 ? top + 45 : top + 47};
+}
+
+Box grid_button(int i) {
+    const int x = 37 + 64 * (i % 9), y = 195 + 50 * (i / 9);
+    return {x, y, x + 55, y + 45};
+}
+
+Box grid_area(int i, int rows) {
+    const Box b = grid_button(i);
+    return row_area(b.x1, b.x2, i / 9, rows);
 }
 
 void grid_box(Game& g, int i, bool present, const std::string& label) {
-    const int c = i % 9, r = i / 9;
-    const int x = 37 + 64 * c, y = 195 + 50 * r;
+    const Box b = grid_button(i);
     if (present) {
-        button(g, x, y, x + 55, y + 45);
+        draw_button(g, b);
     } else {
-        g.scr.box(x, y, x + 55, y + 45, 4);
+        g.scr.box(b.x1, b.y1, b.x2, b.y2, 4);
     }
-    g.scr.draw_text(50 + 64 * c, 200 + 50 * r, label, present ? 13 : 4, 4, 2);
+    g.scr.draw_text(50 + 64 * (i % 9), 200 + 50 * (i / 9), label, present ? 13 : 4, 4, 2);
 }

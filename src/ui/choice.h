@@ -1,8 +1,12 @@
 #pragma once
-// The wait for a menu choice that the shell's screens share.
+// How a screen asks the player to choose: the wait for a key or a click, the options a key or a
+// click names, and the yes/no question.
+#include <functional>
+#include <span>
 #include <string>
 
 #include "data/game.h"
+#include "ui/box.h"
 
 struct Choice {
     bool click = false;
@@ -10,23 +14,49 @@ struct Choice {
     int x = 0, y = 0;  // the click's canvas position
 };
 
-// Clears WORK.mouse_button, arms the trap, then reads a key and pauses 10 ms until a key or a click
-// came. A click wins over a key read in the same pass (the key is lost); on a key the trap is
-// switched off here.
+// The wait every key-or-click wait builds on. Clears WORK.mouse_button, arms the trap and reads the
+// key queue, pausing 10 ms after each read that brought nothing, until a key or a click came;
+// `before_read(n)` runs before read n (from 0), for a prompt that changes while the player thinks.
+// A click wins over a key read in the same pass (the key is lost); on a key the trap is switched
+// off here, on a click RECORD_CLICK did.
+Choice wait_key_or_click(Game& g, const std::function<void(int read)>& before_read);
+
+// The menus' wait: the same, with the pause after the last read too.
 Choice wait_choice(Game& g);
 
-// The numeric value of a key: a digit gives its digit, any other key 0.
-int key_value(const std::string& key);
+// One answer of a choice: the button drawn for it, the keys that choose it (each character one
+// key; none when only a click gives it) and where a click chooses it: the button itself unless
+// the screen tests another area.
+struct Option {
+    Box box;
+    std::string keys;
+    Box area = box;
 
-// An outline in colour 15 with a box of colour 1 one pixel inside it.
-void button(Game& g, int x1, int y1, int x2, int y2);
+    bool chosen_by(const Choice& c) const;
+};
 
-// 79 blanks from column 0 on each row from `first` to `last`.
-void blank_rows(Game& g, int first, int last);
+// The first option the key or the click names, or -1.
+int chosen_option(std::span<const Option> options, const Choice& c);
+// Waits until a key or a click names one of the options; returns its index.
+int choose(Game& g, std::span<const Option> options);
+// Each option's button, in order.
+void draw_buttons(Game& g, std::span<const Option> options);
 
-// Writes text at (row, col) in text colour `colour`.
-void write_at(Game& g, int row, int col, int colour, const std::string& sjis);
+// A question answered by yes or no; each screen has its own keys and places for it.
+struct YesNo {
+    Option yes, no;
+    int yes_x, no_x, caption_y;  // where "ＹＥＳ" and "ＮＯ" stand in their buttons
+};
+// Draws both buttons with their captions in colour 13 and waits for an answer; true for yes.
+bool ask_yes_no(Game& g, const YesNo& q);
 
-// A 4 x 9 grid of boxes for 36 (or fewer) labels: box i at column i MOD 9, row INT(i / 9); a present
-// box is a button with its label in colour 13, an absent one a bare outline in colour 4.
+// ---- rows of boxes 46 pixels high, 50 apart from y 195 ----
+// Where a click chooses the box of row r of `rows` between x1 and x2: the gap between two rows
+// goes half to each.
+Box row_area(int x1, int x2, int r, int rows);
+// A 4 x 9 grid of boxes for 36 (or fewer) labels: box i at column i MOD 9, row INT(i / 9).
+Box grid_button(int i);
+// Where a click chooses box i of a grid of `rows` rows: its own columns, its row's area.
+Box grid_area(int i, int rows);
+// A present box is a button with its label in colour 13, an absent one a bare outline in colour 4.
 void grid_box(Game& g, int i, bool present, const std::string& label);

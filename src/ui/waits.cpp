@@ -1,6 +1,8 @@
 #include "platform/sjis.h"
 #include "ui/ui.h"
 #include "platform/platform.h"
+#include "ui/choice.h"
+#include "ui/text.h"
 
 using plat::sj;
 
@@ -15,26 +17,16 @@ void name_click_routine(Game& g) {
     g.p.set_click_routine([&g](int x, int y) { RECORD_CLICK(g, x, y); });
 }
 
-// The prompt shows `first` for 50 passes, then `second` for 51.
+// The prompt shows `first` for 50 passes, then `second` for 51, from the first pause on.
 void wait_key_or_click(Game& g, int row, int col, const char* first, const char* second) {
-    int counter = 0;
-    g.WORK.mouse_button = 0;
-    g.p.arm_click_trap(true);
-    for (;;) {
-        std::string key = g.p.inkey();
-        if (!key.empty() || g.WORK.mouse_button == 1) break;
-        ++counter;
-        g.p.pause(1);
-        if (counter > 100) counter = 0;
+    (void)wait_key_or_click(g, [&](int read) {
+        const int counter = read % 101;
         if (counter == 1) {
-            g.scr.locate(row, col);
-            g.scr.print(sj(first));
+            print_at(g, row, col, sj(first));
         } else if (counter == 51) {
-            g.scr.locate(row, col);
-            g.scr.print(sj(second));
+            print_at(g, row, col, sj(second));
         }
-    }
-    if (g.WORK.mouse_button == 0) g.p.arm_click_trap(false);
+    });
 }
 
 namespace {
