@@ -33,13 +33,17 @@ CharacterChecks scramble_character_file(Game& g, int key) {
             progress + scramble::progress_offset(key)};
 }
 
-void write_character_blocks(Game& g, const CharacterChecks& stored) {
+datafile::Lines character_file_lines(Game& g, const CharacterChecks& stored) {
     float checks[3] = {static_cast<float>(stored.key), static_cast<float>(stored.identity),
                        static_cast<float>(stored.progress)};
     datafile::Lines lines;
     datafile::Writer w{lines};
     walk(g, w, checks);
-    lines.write_to(g.p.files(), character_file_name(g));
+    return lines;
+}
+
+void write_character_blocks(Game& g, const CharacterChecks& stored) {
+    character_file_lines(g, stored).write_to(g.p.files(), character_file_name(g));
 }
 
 void read_character_blocks(Game& g, CharacterChecks& stored) {

@@ -5,6 +5,10 @@
 
 #include "data/game.h"
 
+namespace datafile {
+class Lines;
+}
+
 constexpr int kCharacterFileLines = 2283;
 
 // FILE_STEMS(1) followed by "-C.DAT".
@@ -21,8 +25,10 @@ struct CharacterChecks {
 // The writer's preparation: check digits and progress sum from the plain tables, then the scramble
 // with `key`; returns block 4 as it is to be written.
 CharacterChecks scramble_character_file(Game& g, int key);
-// Writes the file from the tables as they stand, block 4 = `stored`; the old file is replaced only
-// once every line is written.
+// The file's lines from the tables as they stand, block 4 = `stored`.
+datafile::Lines character_file_lines(Game& g, const CharacterChecks& stored);
+// Writes those lines; the old file is replaced only once every line is written. A value that would
+// not read back is error 67 before the file is opened.
 void write_character_blocks(Game& g, const CharacterChecks& stored);
 
 // Reads the seven blocks from file number 1, opened by the caller; block 4 into `stored`.

@@ -2,31 +2,64 @@
 // The lines of a data file, collected before the file is opened, so that nothing but writes runs
 // while it is open: an error then can only be a failed write, which the platform answers by keeping
 // the old file whole. Readers go through the same block walks with a reading visitor.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/numfmt.h"
 
 namespace datafile {
 
+// The number a failed write raises; a file that would not read back is refused with it, so every
+// save path shows its usual failed-save message.
+constexpr int kErrNotWritten = 67;
+
 class Lines {
 public:
     void text(const std::string& s) { lines_.push_back(s); }
-    void real(double v) { lines_.push_back(plat::print_form(v)); }
-    void whole(std::int64_t v) { lines_.push_back(plat::print_form_whole(v)); }
+    void real(double v) {
+        lines_.push_back(plat::print_form(v));
+        if (!reads_back(lines_.back(), v)) ++unreadable_;
+    }
+    void whole(std::int64_t v) {
+        lines_.push_back(plat::print_form_whole(v));
+        // Written with all its digits; only a value beyond 32 bits is refused by the reader.
+        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) ++unreadable_;
+    }
     std::size_t size() const { return lines_.size(); }
 
-    // Replaces the file `name` on file number 1 with these lines.
-    void write_to(plat::Files& f, const std::string& name) const {
-        f.open_output(name);
-        for (const std::string& l : lines_) f.write_text(l);
-        f.close_all();
+    // Every value gives back, read as a single (or a 32-bit whole number), what was written.
+    bool reads_back() const { return unreadable_ == 0; }
+    // Refuses, as a failed write, a file that would not read back; nothing is opened or changed.
+    void check(plat::Where w = plat::Where::here()) const {
+        if (!reads_back()) plat::raise(kErrNotWritten, w);
+    }
+
+    // Replaces the file `name` on file number 1 with these lines, once check() passes.
+    void write_to(plat::Files& f, const std::string& name, plat::Where w = plat::Where::here()) const {
+        check(w);
+        f.open_output(name, w);
+        for (const std::string& l : lines_) f.write_text(l, w);
+        f.close_all(w);
     }
 
 private:
+    // The text read as a number is the value itself, compared as singles (for any text of six
+    // digits, val and a single give what the reader's own parse gives). A whole value below
+    // 1,000,000 always is; a larger one only when its six-digit print happens to be exact.
+    static bool reads_back(const std::string& text, double v) {
+        if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return false;
+        bool overflow = false;
+        const double r = plat::val(text, &overflow);
+        return !overflow && static_cast<float>(r) == static_cast<float>(v);
+    }
+
     std::vector<std::string> lines_;
+    int unreadable_ = 0;
 };
 
 // Block walks call text(), real() and whole() on one of these two visitors.

@@ -28,7 +28,8 @@ void codes_to_messages(Game& g);
 
 // Writes the current floor as floor `floor` (1-15): the codes from MSG_TEXT, a new key, the checks,
 // the scramble in place. FLOOR_MAP, FLOOR_RULES and MSG_CODES stay scrambled (MSG_TEXT does not);
-// returns the key, with which unscramble_current_floor brings them back.
+// returns the key, with which unscramble_current_floor brings them back. A value that would not read
+// back is error 67 before the file is opened (the tables are scrambled by then all the same).
 int write_floor_file(Game& g, int floor);
 // Removes the scramble of the current floor with `key` and rebuilds MSG_TEXT from the codes.
 void unscramble_current_floor(Game& g, double key);

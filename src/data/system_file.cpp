@@ -67,17 +67,19 @@ void walk_tail(Game& g, V& v) {
     for (int i = 0; i <= 120; ++i) v.real(g.ITEMS(i, 26));
 }
 
-}  // namespace
-
-std::string system_file_name(const Game& g) { return g.FILE_STEMS(1) + "-S.DAT"; }
-
-void write_system_blocks(Game& g, float identity_check) {
+// The file's lines from the tables as they stand (a writer has scrambled them); block 14 begins with
+// `identity_check`.
+datafile::Lines system_file_lines(Game& g, float identity_check) {
     datafile::Lines lines;
     datafile::Writer w{lines};
     walk_base(g, w, identity_check, 0);
     walk_tail(g, w);
-    lines.write_to(g.p.files(), system_file_name(g));
+    return lines;
 }
+
+}  // namespace
+
+std::string system_file_name(const Game& g) { return g.FILE_STEMS(1) + "-S.DAT"; }
 
 void read_system_name(Game& g) { g.TERMS(0) = g.p.files().read_text(); }
 
@@ -144,8 +146,14 @@ int write_scenario_files(Game& g) {
         throw;
     }
     try {
-        write_system_blocks(g, identity_check);
-        write_character_blocks(g, stored);
+        // Both files are checked before either is written: a save refused for a value that would
+        // not read back leaves the old pair as it was.
+        const datafile::Lines system_lines = system_file_lines(g, identity_check);
+        const datafile::Lines character_lines = character_file_lines(g, stored);
+        system_lines.check();
+        character_lines.check();
+        system_lines.write_to(g.p.files(), system_file_name(g));
+        character_lines.write_to(g.p.files(), character_file_name(g));
     } catch (...) {
         WRTCAL(g, character_key);
         throw;

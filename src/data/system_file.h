@@ -11,10 +11,6 @@ constexpr int kSystemBaseLines = 6546;
 // FILE_STEMS(1) followed by "-S.DAT".
 std::string system_file_name(const Game& g);
 
-// Writes the file from the tables as they stand (a writer has scrambled them); block 14 begins with
-// `identity_check`. The old file is replaced only once every line is written.
-void write_system_blocks(Game& g, float identity_check);
-
 // Reading from file number 1, opened by the caller: the scenario name TERMS(0); the rest of the base
 // part, block 14 into SCENARIO_ID(0..2); the tail. The file's errors pass through (54 past its end).
 void read_system_name(Game& g);
@@ -41,5 +37,6 @@ void read_system_file_for_play(Game& g);
 // set_password_groups), the level factors split into their parts, each row's check digits formed.
 // Afterwards the tables are plain again, RULES(0) holds the system key, ROSTER(c, 9) the new check
 // digits and LEVEL_FACTOR_PARTS the stored parts; returns the character file's key. When a write
-// fails the tables are made plain again before the error passes on, and the old files stay whole.
+// fails the tables are made plain again before the error passes on, and the old files stay whole; a
+// value of either file that would not read back is error 67 before anything is written.
 int write_scenario_files(Game& g);
