@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <limits>
 #include <utility>
 
 #include "data/arith.h"
 #include "data/classes.h"
 #include "data/game.h"
 #include "data/packing.h"
+#include "data/scramble.h"
 
 namespace {
 
@@ -199,6 +201,37 @@ int level_uses(std::int32_t packed, int level) {
 std::int32_t with_level_uses(std::int32_t packed, int level, int uses) {
     need(level, 1, 9);
     return static_cast<std::int32_t>(packing::with_digit(packed, level - 1, uses));
+}
+
+// ---- counters ----
+
+namespace {
+
+constexpr int kSixDigits = 999999;
+constexpr std::int32_t kGoldCeiling = 1000000000;
+
+void add_held(Game& g, int r, int f, int n) {
+    float& v = cell(g, r, f);
+    v = static_cast<float>(std::min(static_cast<double>(v) + n, static_cast<double>(max_storable_roster(f))));
+}
+
+}  // namespace
+
+int max_storable_roster(int f) { return kSixDigits - scramble::largest_roster_offset(f); }
+
+std::int32_t total_ceiling(int k) {
+    const std::int32_t storable = std::numeric_limits<std::int32_t>::max() - scramble::largest_total_offset(k);
+    const bool capped = k == field::roster_totals::experience || k == field::roster_totals::gold;
+    return capped ? std::min(kGoldCeiling, storable) : storable;
+}
+
+void add_kills(Game& g, int r, int kills) { add_held(g, r, field::roster::kills, kills); }
+void add_age_days(Game& g, int r, int days) { add_held(g, r, field::roster::age, days); }
+
+void add_total(Game& g, int r, int k, double n) {
+    std::int32_t& v = g.ROSTER_TOTALS(r, k);
+    constexpr long long kLeast = std::numeric_limits<std::int32_t>::min();
+    v = static_cast<std::int32_t>(std::clamp<long long>(arith::round_even(v + n), kLeast, total_ceiling(k)));
 }
 
 // ---- row moves ----

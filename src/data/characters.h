@@ -164,6 +164,23 @@ void set_knows_spell(Game& g, int r, int s, bool known);
 int level_uses(std::int32_t packed, int level);  // level 1-9
 std::int32_t with_level_uses(std::int32_t packed, int level, int uses);
 
+// ---- counters that play raises, each held at the most its field can store ----
+// A ROSTER field goes to the file as value + offset in the six-digit form, exact for every whole
+// number below 1,000,000. A character changes rows, so the bound of field f is 999,999 less the
+// largest offset any key adds to f in any row (scramble::largest_roster_offset): 997,302 for the
+// kills and the age.
+int max_storable_roster(int f);
+// ROSTER_TOTALS are written with all their digits: only the 32-bit range bounds their stored form,
+// 2,147,483,647 less the column's largest offset. Gold and experience stop lower, at the game's
+// ceiling of 1,000,000,000.
+std::int32_t total_ceiling(int k);
+// Adds to the kills or the age (in days) of row r; the sum is held at the field's bound, and a
+// value above it comes back to it.
+void add_kills(Game& g, int r, int kills);
+void add_age_days(Game& g, int r, int days);
+// Adds n to ROSTER_TOTALS(r, k), rounded half to even; the sum is held at total_ceiling(k).
+void add_total(Game& g, int r, int k, double n);
+
 // ---- moving rows: the per-floor flag stays with the row number ----
 // Deletes the character in row r: later rows move up, row 19 is cleared. PARTY is not touched.
 void remove_roster_row(Game& g, int r);

@@ -96,6 +96,16 @@ double visited_offset(double key, int x, int y, int k) {
     return key_mod(key, kVisitedA + x) + k * kVisitedD + (x * y * k) % kVisitedN;
 }
 
+// The largest offset of column j over the rows: key MOD (A + i) is at most A + i - 1 for any key a
+// writer draws (never negative), B is fixed and the index term is worked out row by row.
+template <class T>
+int largest_row_offset(const RowCode& c, int j) {
+    if (j < 0 || j >= T::cols()) plat::raise(9);
+    int most = 0;
+    for (int i = 0; i < T::rows(); ++i) most = std::max(most, c.A + i - 1 + c.B + (i * j) % c.N);
+    return most;
+}
+
 void apply(float& v, double offset, Dir d) {
     v = static_cast<float>(d == Dir::Add ? static_cast<double>(v) + offset : static_cast<double>(v) - offset);
 }
@@ -160,6 +170,9 @@ std::pair<int, int> password_groups(double identity, double password) {
 int draw_file_key(Game& g) { return kKeyLow + static_cast<int>(g.p.rnd() * kKeySpan); }
 
 int draw_scenario_identity(Game& g) { return draw_file_key(g); }
+
+int largest_roster_offset(int j) { return largest_row_offset<decltype(Game::ROSTER)>(kRoster, j); }
+int largest_total_offset(int k) { return largest_row_offset<decltype(Game::ROSTER_TOTALS)>(kRosterTotals, k); }
 
 double system_identity_offset(double key) { return single_offset(kSystemIdentity, key); }
 double character_identity_offset(double key) { return single_offset(kCharacterIdentity, key); }

@@ -28,6 +28,11 @@ double floor_plane_offset(int plane, double key, int x, int y);
 double floor_rule_offset(double key, int r);
 double message_code_offset(double key, int i, int j);
 
+// The largest offset a writer adds to ROSTER field j (0-39) or to ROSTER_TOTALS column k (0-5) of
+// any row under any key; error 9 outside those.
+int largest_roster_offset(int j);
+int largest_total_offset(int k);
+
 // Whole tables in place. The system tables: SCENARIO_ID(1..2) when `password_groups`, CLASSES, RACES,
 // RULES(1..73), ENCOUNTERS, TRAPS, SPELLS, TREASURE_RANKS, FLOOR_ENTRY_RULES, ITEMS, MONSTERS and
 // INITIAL_STOCK; removing skips the tail columns of ITEMS (16-26) and MONSTERS (20-25) that hold 0 or

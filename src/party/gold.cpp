@@ -12,8 +12,6 @@ using namespace party_detail;
 
 namespace {
 
-constexpr double kGoldCeiling = 1000000000;
-
 std::int32_t& purse(Game& g, int s) { return g.ROSTER_TOTALS(member_row(g, s), field::roster_totals::gold); }
 
 // INT(a / n) for a whole a and n above 0.
@@ -43,7 +41,7 @@ void GTAK(Game& g) {
     const int n = party_size(g);
     double total = 0;
     for (int s = 1; s <= n; ++s) total += purse(g, s);
-    if (total > kGoldCeiling) return;
+    if (total > total_ceiling(field::roster_totals::gold)) return;
     for (int s = 1; s <= n; ++s) purse(g, s) = 0;
     const int r = static_cast<int>(arith::round_away(g.WORK.current_char));
     // Only damaged negative purses add up to a total that no purse can hold.
