@@ -21,34 +21,60 @@ constexpr long long kPriceCeiling = 999999999;
 // Beyond this per cent (only from damaged rules or charm) every listed price is at the ceiling.
 constexpr long long kFactorReach = 100000000000;
 
-// The whole per cent a service pays or charges for roster row r: the rule's per cent, moved by
-// up to 10 points either way by charm.
-long long service_factor(const Game& g, int r, int mode) {
-    double adjust = 0;
-    const double d = g.WORK.difficulty;
-    // Without a scale (no scenario loaded) charm moves nothing.
-    if (ability_in_use(g, 7) && d > 0) adjust = 20 * (ability(g, r, 7) - d / 2) / d;
-    double f = 0;
-    switch (mode) {
-        case 0:
-            f = arith::int_floor((100 + adjust) * g.RULES(field::rules::buy_back_rate) / 100);
-            break;
-        case 1:
-            f = arith::int_floor((100 - adjust) * g.RULES(field::rules::identify_fee) / 100);
-            break;
-        case 2:
-            f = arith::int_floor((100 - adjust) * g.RULES(field::rules::uncurse_fee) / 100);
-            break;
-        default:
-            break;
-    }
-    return std::clamp(arith::round_away(f), -kFactorReach, kFactorReach);
-}
-
 long long floor_div(long long a, long long b) {
     long long q = a / b;
     if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
     return q;
+}
+
+// The factor worked out in doubles: only for a damaged scale or per cent (not whole, or a scale too
+// large for the exact path), where no exact answer is owed.
+double factor_in_reals(double rule, double sign, double charm, double d) {
+    const double adjust = d > 0 ? 20 * (charm - d / 2) / d : 0;
+    return arith::int_floor((100 + sign * adjust) * rule / 100);
+}
+
+// Largest scale the exact path takes; the game uses 10-40.
+constexpr double kScaleReach = 10000;
+// A whole per cent beyond this, times a non-zero charm term, is past kFactorReach for any scale
+// the exact path takes.
+constexpr double kRuleReach = 1e17;
+
+// The whole per cent a service pays or charges for roster row r: the rule's per cent, moved by
+// up to 10 points either way by charm. With scale D and charm c, 100 +- 20 (c - D/2) / D is
+// (100D +- (20c - 10D)) / D, so the factor is INT(that x rule / (100D)), floored exactly in
+// whole numbers: the doubles lost a unit whenever the quotient came out whole.
+long long service_factor(const Game& g, int r, int mode) {
+    double rule = 0;
+    long long sign = 1;  // + for a sale, - for a fee
+    switch (mode) {
+        case 0: rule = g.RULES(field::rules::buy_back_rate); break;
+        case 1: rule = g.RULES(field::rules::identify_fee); sign = -1; break;
+        case 2: rule = g.RULES(field::rules::uncurse_fee); sign = -1; break;
+        default: return 0;
+    }
+    const double d = g.WORK.difficulty;
+    // Without a scale (no scenario loaded) charm moves nothing.
+    const bool charmed = ability_in_use(g, 7) && d > 0;
+    const long long charm = charmed ? ability(g, r, 7) : 0;
+    const bool whole = arith::int_floor(rule) == rule && (!charmed || (arith::int_floor(d) == d && d <= kScaleReach));
+    if (!whole) {
+        const double f = factor_in_reals(rule, static_cast<double>(sign), static_cast<double>(charm), charmed ? d : 0);
+        return std::clamp(arith::round_away(f), -kFactorReach, kFactorReach);
+    }
+    const long long scale = charmed ? static_cast<long long>(d) : 1;
+    const long long num = charmed ? 100 * scale + sign * (20 * charm - 10 * scale) : 100;
+    const long long den = 100 * scale;
+    if (num == 0) return 0;
+    if (rule > kRuleReach || rule < -kRuleReach) return (rule > 0) == (num > 0) ? kFactorReach : -kFactorReach;
+    // num is at most about 1.1 x 10^6 and rule 10^17: the product needs more than 64 bits.
+    __extension__ using wide = __int128;
+    const wide product = static_cast<wide>(num) * static_cast<wide>(static_cast<long long>(rule));
+    wide q = product / den;
+    if (product % den != 0 && product < 0) --q;
+    if (q > kFactorReach) return kFactorReach;
+    if (q < -kFactorReach) return -kFactorReach;
+    return static_cast<long long>(q);
 }
 
 // INT(p x f / 100) without forming p x f, which a damaged price and factor can take past 64 bits.
@@ -62,9 +88,7 @@ long long hundredth_of_product(long long p, long long f) {
 long long service_price(const Game& g, int r, int mode, int item) {
     const long long f = service_factor(g, r, mode);
     const long long p = item_price(g, item);
-    // Wide arithmetic: price times per cent passes the 32-bit range from about 20,000,000 up.
-    const long long price =
-        p < 20000000 ? hundredth_of_product(p, f) : static_cast<long long>(arith::int_floor((p / 100.0) * f));
+    const long long price = hundredth_of_product(p, f);
     return std::min(price, kPriceCeiling);
 }
 

@@ -102,10 +102,14 @@ void Platform::service(bool idle) {
                 keys_.push_back(e.text);
                 break;
             case InputEvent::Text:
-                // Only single-byte characters enter the key queue; Japanese goes to the line editor.
-                for (char c : e.text)
-                    if (!is_lead_byte(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80)
-                        keys_.emplace_back(1, c);
+                // Character by character: a double-byte one queues whole, for a line editor opened
+                // next; key reads pass over it. Other bytes above ASCII are no keys.
+                for (std::size_t i = 0; i < e.text.size();) {
+                    const auto b = static_cast<unsigned char>(e.text[i]);
+                    const std::size_t n = is_lead_byte(b) && i + 1 < e.text.size() ? 2 : 1;
+                    if (n == 2 || b < 0x80) keys_.push_back(e.text.substr(i, n));
+                    i += n;
+                }
                 break;
             case InputEvent::Backspace:
                 keys_.emplace_back(1, '\b');
@@ -128,14 +132,23 @@ std::string Platform::inkey() {
     present();
     // Idle: the queue was found empty and the program paused since, as a wait loop does; a drain
     // (reading until empty without pausing) never counts as waiting.
+    drop_double_byte_keys();
     service(keys_.empty() && events_.empty() && paused_since_poll_ && last_poll_empty_);
     paused_since_poll_ = false;
     check_closed();
+    drop_double_byte_keys();
     last_poll_empty_ = keys_.empty();
     if (keys_.empty()) return "";
     std::string k = std::move(keys_.front());
     keys_.pop_front();
     return k;
+}
+
+// A double-byte character is no key: a key wait ignores it whole, or its second byte would pass
+// for an ASCII key ("ア" is 83 41, "A").
+void Platform::drop_double_byte_keys() {
+    while (!keys_.empty() && keys_.front().size() == 2 && is_lead_byte(static_cast<unsigned char>(keys_.front()[0])))
+        keys_.pop_front();
 }
 
 std::string Platform::input_line(const std::string& prompt, bool masked) {

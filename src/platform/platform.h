@@ -107,6 +107,7 @@ protected:
 private:
     // Takes delivered events: keys into the queue, clicks to the trap, a close into closed_.
     void service(bool idle);
+    void drop_double_byte_keys();
 
     Screen screen_;
     Files files_;

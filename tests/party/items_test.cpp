@@ -159,4 +159,51 @@ TEST_F(ItemsTest, Hyoji2PricesByServiceAndCharm) {
     }
 }
 
+// Floor of n / d for any signs, in whole numbers.
+long long exact_floor(long long n, long long d) {
+    if (d < 0) n = -n, d = -d;
+    return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+
+TEST_F(ItemsTest, ServicePricesAreTheExactFractionFloored) {
+    // Charm moves the per cent by 20 (charm - D/2) / D points: over 2D that is 40 charm - 20D, so
+    // the factor is INT((200D +- (40 charm - 20D)) x per cent / 200D) and the price INT(p x f / 100).
+    const int percents[] = {field::rules::buy_back_rate, field::rules::identify_fee, field::rules::uncurse_fee};
+    const long long prices[] = {100, 20000308};
+    set_item_price(g, 26, prices[1]);
+    set_item_price(g, 25, prices[0]);
+    g.RULES(field::rules::ability_in_use + 7) = 1;
+    int wrong = 0;
+    for (int d = 10; d <= 40; ++d) {
+        g.WORK.difficulty = static_cast<float>(d);
+        for (int charm = 0; charm <= 99; ++charm) {
+            g.ROSTER(kRow, field::roster::abilities + 3) = static_cast<float>(charm);
+            for (int mode = 0; mode < 3; ++mode) {
+                const long long sign = mode == 0 ? 1 : -1;
+                for (int pc = 0; pc <= 100; ++pc) {
+                    g.RULES(percents[mode]) = static_cast<float>(pc);
+                    const long long f = exact_floor((200LL * d + sign * (40LL * charm - 20LL * d)) * pc, 200LL * d);
+                    for (int i = 0; i < 2; ++i) {
+                        const long long want = exact_floor(prices[i] * f, 100);
+                        const long long got = service_price(g, kRow, mode, 25 + i);
+                        if (got != want && ++wrong <= 5)
+                            ADD_FAILURE() << "D " << d << " charm " << charm << " mode " << mode << " per cent "
+                                          << pc << " price " << prices[i] << ": " << got << ", not " << want;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+
+    // Where the doubles charged one less: both quotients come out whole.
+    g.WORK.difficulty = 13;
+    g.ROSTER(kRow, field::roster::abilities + 3) = 4;
+    g.RULES(field::rules::identify_fee) = 78;
+    g.RULES(field::rules::buy_back_rate) = 78;
+    set_item_price(g, 25, 1000);
+    EXPECT_EQ(service_price(g, kRow, 1, 25), 810);
+    EXPECT_EQ(service_price(g, kRow, 0, 26), 15000231);  // a factor of 75
+}
+
 }  // namespace

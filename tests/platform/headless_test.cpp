@@ -86,6 +86,19 @@ TEST_F(HeadlessTest, LineEditorTakesQueuedKeysAndLeavesThoseTypedAfterEnter) {
     EXPECT_EQ(p.inkey(), "z");
 }
 
+TEST_F(HeadlessTest, DoubleByteCharactersAreNoKeys) {
+    // "ア" is 83 41 and "１" 82 50: neither second byte may pass for "A" or "P".
+    p.append(plat::Script().line("ア").line("１").key("x"));
+    EXPECT_EQ(wait_key(), "\r");
+    EXPECT_EQ(wait_key(), "\r");
+    EXPECT_EQ(wait_key(), "x");
+
+    // Typed just before the line editor opened, the character is still the editor's.
+    p.append(plat::Script().line("ア"));
+    p.wait_idle(1);
+    EXPECT_EQ(p.input_line(""), plat::sj("ア"));
+}
+
 TEST_F(HeadlessTest, ClosingTheWindowEndsTheLineEditor) {
     p.append(plat::Script().keys("ab").close());
     EXPECT_THROW(p.input_line(""), plat::ProgramEnd);
