@@ -25,6 +25,7 @@ void HeadlessPlatform::append(const Script& more) {
 }
 
 void HeadlessPlatform::pump(bool idle) {
+    if (idle && script_.items.empty() && feed_) script_.items.push_back(feed_());
     if (!idle || script_.items.empty()) {
         note_nothing_given();
         return;
@@ -74,6 +75,14 @@ void HeadlessPlatform::note_nothing_given() {
 
 void HeadlessPlatform::sleep_ms(int ms) {
     clock_ms_ += ms;
+    if (feed_) {
+        if (inputs_taken() != taken_seen_) {
+            taken_seen_ = inputs_taken();
+            untaken_ms_ = 0;
+        } else if (last_poll_empty_ && (untaken_ms_ += ms) > kGiveUpMs) {
+            throw ScriptEnded{"hang: no input taken for ten minutes of waiting"};
+        }
+    }
     if (!last_poll_empty_) {
         idle_ms_ = 0;
         return;

@@ -2,6 +2,7 @@
 // The platform without a window: the same frame in memory, input from a script, a virtual clock.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ public:
     void click_now(int x, int y) { post({InputEvent::Click, "", x, y}); }
     void append(const Script& more);
     bool script_done() const { return script_.items.empty(); }
+    // Asked for the next item whenever the program waits and the script is used up, so an endless
+    // player needs no endless script. A run fed this way ends with ScriptEnded when the program
+    // takes no input for ten minutes of waiting.
+    void set_feed(std::function<ScriptItem()> feed) { feed_ = std::move(feed); }
     // The frame as a PNG file.
     bool save_png(const std::string& path) const;
     // Every media command sent so far, in order.
@@ -78,6 +83,9 @@ private:
     std::int64_t idle_started_ = -1;  // virtual time the current Idle item began
     std::int64_t idle_ms_ = 0;  // virtual time spent waiting for input since the last item
     std::uint64_t empty_polls_ = 0;
+    std::function<ScriptItem()> feed_;
+    std::uint64_t taken_seen_ = 0;  // inputs_taken() when the feed last saw it change
+    std::int64_t untaken_ms_ = 0;   // virtual time spent waiting since then
     std::vector<std::string> media_log_;
 };
 

@@ -117,6 +117,7 @@ void Platform::service(bool idle) {
             case InputEvent::Click:
                 if (trap_armed_) {
                     trap_armed_ = false;
+                    ++inputs_taken_;
                     if (click_routine_) click_routine_(e.x, e.y);
                 }
                 break;
@@ -139,6 +140,7 @@ std::string Platform::inkey() {
     drop_double_byte_keys();
     last_poll_empty_ = keys_.empty();
     if (keys_.empty()) return "";
+    ++inputs_taken_;
     std::string k = std::move(keys_.front());
     keys_.pop_front();
     return k;
@@ -170,6 +172,7 @@ std::string Platform::input_line(const std::string& prompt, bool masked) {
             while (typing && !events_.empty()) {
                 InputEvent e = std::move(events_.front());
                 events_.pop_front();
+                ++inputs_taken_;
                 // Clicks are ignored while a line is typed.
                 if (e.kind == InputEvent::Key) typing = line.key(e.text);
                 if (e.kind == InputEvent::Backspace) line.key("\b");

@@ -78,6 +78,9 @@ public:
     void present();
     // Throws ProgramEnd when the window has been closed.
     void check_closed();
+    // How many inputs the program has taken so far: keys read, clicks given to the trap, events
+    // taken by the line editor. Lets a driver tell a waiting program from a stuck one.
+    std::uint64_t inputs_taken() const { return inputs_taken_; }
 
 protected:
     // Moves whatever the window system (or the script) has into `events_`. `idle` is true when the
@@ -119,6 +122,7 @@ private:
     bool picture_exists_ = false;
     std::optional<Image> picture_;
     std::uint64_t shown_version_ = ~0ull;
+    std::uint64_t inputs_taken_ = 0;
 };
 
 }  // namespace plat

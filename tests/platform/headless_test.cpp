@@ -49,6 +49,37 @@ TEST_F(HeadlessTest, ClicksWaitForTheTrapAndDisarmIt) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(HeadlessTest, TheFeedIsAskedOnlyWhenTheScriptIsUsedUpAndTheProgramWaits) {
+    int asked = 0;
+    p.set_feed([&] {
+        ++asked;
+        return plat::ScriptItem{plat::ScriptItem::Key, std::string(1, static_cast<char>('0' + asked))};
+    });
+    p.append(plat::Script().key("a"));
+    EXPECT_EQ(p.inkey(), "");  // a drain asks nothing
+    EXPECT_EQ(wait_key(), "a");
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(wait_key(), "1");
+    EXPECT_EQ(wait_key(), "2");
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(p.inputs_taken(), 3u);
+}
+
+TEST_F(HeadlessTest, AFedProgramThatTakesNoInputForTenMinutesOfWaitingIsStuck) {
+    p.set_feed([] { return plat::ScriptItem{plat::ScriptItem::Key, "x"}; });
+    // Keys pile up unread while the program waits on the window alone.
+    try {
+        for (int i = 0; i < 2000; ++i) p.wait_idle(50);
+        FAIL() << "never gave up";
+    } catch (const plat::ScriptEnded& e) {
+        EXPECT_NE(e.why.find("hang"), std::string::npos);
+    }
+    EXPECT_EQ(p.inputs_taken(), 0u);
+    // Taking input starts the count again.
+    EXPECT_EQ(p.inkey(), "x");
+    EXPECT_NO_THROW(for (int i = 0; i < 1000; ++i) p.wait_idle(50));
+}
+
 TEST_F(HeadlessTest, PausesAdvanceTheVirtualClockAndKeysTypedMeanwhileQueue) {
     p.set_start_time((1 * 3600 + 2 * 60 + 3) * 1000LL);
     EXPECT_EQ(p.time_of_day(), "01:02:03");
