@@ -1,23 +1,23 @@
 // Loading a full 15-floor scenario for play (system file, character file, checks, play values and
 // every floor into the store) against merely reading the same files' bytes; and saving all files.
-#include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
-#include <vector>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "data/floor_file.h"
 #include "data/game.h"
-#include "scenario/scenario.h"
 #include "data/system_file.h"
 #include "platform/headless.h"
 #include "platform/sjis.h"
+#include "scenario/scenario.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ struct Scenario {
         Game& s = *g;
         for (int x = 0; x < 20; ++x)
             for (int y = 0; y < 20; ++y)
-                for (int k = 0; k < 4; ++k) s.FLOOR_MAP(x, y, k) = static_cast<float>((x * 7 + y * 3 + k + floor) % 100);
+                for (int k = 0; k < 4; ++k)
+                    s.FLOOR_MAP(x, y, k) = static_cast<float>((x * 7 + y * 3 + k + floor) % 100);
         for (int i = 0; i < 5; ++i) s.MSG_TEXT(i) = plat::sj("ここは地下の迷宮");
     }
 

@@ -3,16 +3,16 @@
 
 #include <filesystem>
 
+#include "data/characters.h"
 #include "data/classes.h"
 #include "data/items.h"
 #include "data/rules.h"
+#include "data/vocabulary.h"
 #include "party/party.h"
 #include "platform/headless.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
 #include "ui/ui.h"
-#include "data/vocabulary.h"
-#include "data/characters.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ struct FullParty {
             g.ROSTER(r, field::roster::max_hp) = 45;
             for (int a = 0; a < 4; ++a) g.ROSTER(r, field::roster::abilities + a) = 1512;
             for (int j = 1; j <= 10; ++j)
-                g.ROSTER(r, field::roster::items - 1 + j) = static_cast<float>(10000 + (j <= 6 ? 1000 : 0) + 2 * j + s % 2);
+                g.ROSTER(r, field::roster::items - 1 + j) =
+                    static_cast<float>(10000 + (j <= 6 ? 1000 : 0) + 2 * j + s % 2);
         }
         g.WORK.panel_row = 15;
     }

@@ -6,18 +6,19 @@
 #include <stdexcept>
 
 #include "data/game.h"
+#include "platform/platform.h"
 #include "platform/window/window_platform.h"
 #include "platform/window/window_probe.h"
 #include "shell/shell.h"
 #include "ui/ui.h"
-#include "platform/platform.h"
 
 namespace {
 
 void BM_WindowShowFrame(benchmark::State& state) {
     std::unique_ptr<plat::WindowPlatform> p;
     try {
-        p = std::make_unique<plat::WindowPlatform>(std::filesystem::temp_directory_path(), static_cast<int>(state.range(0)));
+        p = std::make_unique<plat::WindowPlatform>(std::filesystem::temp_directory_path(),
+                                                   static_cast<int>(state.range(0)));
     } catch (const std::runtime_error& e) {
         state.SkipWithError(e.what());
         return;

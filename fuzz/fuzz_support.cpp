@@ -27,7 +27,8 @@ const std::filesystem::path& folder() {
         auto d = std::filesystem::temp_directory_path() / ("volka-fuzz-" + std::to_string(::getpid()));
         // A run that ends through libFuzzer's own exit skips the atexit handler: the caller may name
         // a folder it removes itself.
-        if (const char* given = std::getenv("VOLKA_FUZZ_DIR")) d = std::filesystem::path(given) / std::to_string(::getpid());
+        if (const char* given = std::getenv("VOLKA_FUZZ_DIR"))
+            d = std::filesystem::path(given) / std::to_string(::getpid());
         std::filesystem::create_directories(d);
         std::atexit(remove_folder);
         return d;
@@ -53,8 +54,7 @@ void run_reader(const std::function<void(Game&)>& read) {
     } catch (const plat::GameError&) {
     } catch (const ContinueAt&) {
     } catch (const plat::ProgramEnd&) {
-    } catch (const plat::ScriptEnded&) {
-    }
+    } catch (const plat::ScriptEnded&) {}
     p.files().discard_all();
 }
 

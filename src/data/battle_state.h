@@ -5,8 +5,9 @@
 namespace field {
 
 namespace member_state {
-constexpr int command = 0;  // 0 none, 1 fight, 2 spell, 3 dispel, 10 x slot + 4 item, 5 hide, 6 flee, 9 defeat all
-constexpr int target = 1;   // a monster: 10 x group + index; a member: its roster row
+constexpr int command =
+    0;  // 0 none, 1 fight, 2 spell, 3 dispel, 10 x slot + 4 item, 5 hide, 6 flee, 9 defeat all
+constexpr int target = 1;  // a monster: 10 x group + index; a member: its roster row
 constexpr int spell = 2;
 constexpr int equipment = 3;      // 3-8: the equipped item of kind 0-5 in field 3 + kind
 constexpr int ac = 9;             // armour class in battle

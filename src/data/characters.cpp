@@ -34,11 +34,21 @@ int ability_place(int k) { return k % 2 == 0 ? 2 : 0; }
 
 // ---- status ----
 
-long long condition_code(const Game& g, int r) { return arith::round_away(cell(g, r, field::roster::status)); }
-bool poisoned(long long code) { return packing::digit(static_cast<double>(code), field::condition::poisoned_digit) == 1; }
-bool paralysed(long long code) { return packing::digit(static_cast<double>(code), field::condition::paralysed_digit) == 1; }
-bool asleep(long long code) { return packing::digit(static_cast<double>(code), field::condition::asleep_digit) == 1; }
-bool able(long long code) { return code == field::condition::normal || code == 1000 + field::condition::normal; }
+long long condition_code(const Game& g, int r) {
+    return arith::round_away(cell(g, r, field::roster::status));
+}
+bool poisoned(long long code) {
+    return packing::digit(static_cast<double>(code), field::condition::poisoned_digit) == 1;
+}
+bool paralysed(long long code) {
+    return packing::digit(static_cast<double>(code), field::condition::paralysed_digit) == 1;
+}
+bool asleep(long long code) {
+    return packing::digit(static_cast<double>(code), field::condition::asleep_digit) == 1;
+}
+bool able(long long code) {
+    return code == field::condition::normal || code == 1000 + field::condition::normal;
+}
 void cure_poison(Game& g, int r) {
     float& v = cell(g, r, field::roster::status);
     v = static_cast<float>(packing::low(v, 3));
@@ -50,11 +60,15 @@ void cure_paralysis(Game& g, int r) {
 
 // ---- profile ----
 
-int roster_sex(const Game& g, int r) { return within(packing::high(cell(g, r, field::roster::profile)), 0, 1, -1); }
+int roster_sex(const Game& g, int r) {
+    return within(packing::high(cell(g, r, field::roster::profile)), 0, 1, -1);
+}
 int roster_race(const Game& g, int r) {
     return within(packing::digit(cell(g, r, field::roster::profile), 3), 0, field::races::rows - 1, -1);
 }
-int roster_alignment(const Game& g, int r) { return within(packing::digit(cell(g, r, field::roster::profile), 2), 1, 3, 0); }
+int roster_alignment(const Game& g, int r) {
+    return within(packing::digit(cell(g, r, field::roster::profile), 2), 1, 3, 0);
+}
 int roster_class(const Game& g, int r) {
     return within(packing::pair(cell(g, r, field::roster::profile), 0), 0, field::classes::rows - 1, -1);
 }
@@ -77,12 +91,16 @@ void set_roster_class(Game& g, int r, int cls) {
 
 // ---- level and left place ----
 
-int roster_level(const Game& g, int r) { return static_cast<int>(packing::low(cell(g, r, field::roster::level), 3)); }
+int roster_level(const Game& g, int r) {
+    return static_cast<int>(packing::low(cell(g, r, field::roster::level), 3));
+}
 void set_roster_level(Game& g, int r, int level) {
     float& v = cell(g, r, field::roster::level);
     v = static_cast<float>(packing::with_low(v, 3, level));
 }
-int roster_left_floor(const Game& g, int r) { return static_cast<int>(packing::above(cell(g, r, field::roster::level), 3)); }
+int roster_left_floor(const Game& g, int r) {
+    return static_cast<int>(packing::above(cell(g, r, field::roster::level), 3));
+}
 void set_roster_left_floor(Game& g, int r, int floor) {
     float& v = cell(g, r, field::roster::level);
     v = static_cast<float>(packing::with_above(v, 3, floor));
@@ -90,12 +108,17 @@ void set_roster_left_floor(Game& g, int r, int floor) {
 int roster_left_facing(const Game& g, int r) {
     return within(packing::above(cell(g, r, field::roster::left_position), 4), 0, 3, -1);
 }
-int roster_left_x(const Game& g, int r) { return within(packing::pair(cell(g, r, field::roster::left_position), 2), 0, 19, -1); }
-int roster_left_y(const Game& g, int r) { return within(packing::pair(cell(g, r, field::roster::left_position), 0), 0, 19, -1); }
+int roster_left_x(const Game& g, int r) {
+    return within(packing::pair(cell(g, r, field::roster::left_position), 2), 0, 19, -1);
+}
+int roster_left_y(const Game& g, int r) {
+    return within(packing::pair(cell(g, r, field::roster::left_position), 0), 0, 19, -1);
+}
 void set_roster_left_place(Game& g, int r, int floor) {
     set_roster_left_floor(g, r, floor);
     const double facing = static_cast<double>(packing::low(g.PARTY(field::party::floor_facing), 2));
-    cell(g, r, field::roster::left_position) = static_cast<float>(facing * 10000 + g.PARTY(field::party::position));
+    cell(g, r, field::roster::left_position) =
+        static_cast<float>(facing * 10000 + g.PARTY(field::party::position));
 }
 
 // ---- age ----
@@ -125,7 +148,9 @@ void set_roster_realms(Game& g, int r, int holy, int magic) {
     int d4 = magic == 0 ? 0 : magic - 1;
     v = static_cast<float>(packing::with_above(v, 3, d4 * 10 + d3));
 }
-int roster_check_digits(const Game& g, int r) { return static_cast<int>(packing::low(cell(g, r, field::roster::schools), 3)); }
+int roster_check_digits(const Game& g, int r) {
+    return static_cast<int>(packing::low(cell(g, r, field::roster::schools), 3));
+}
 void set_roster_check_digits(Game& g, int r, int digits) {
     float& v = cell(g, r, field::roster::schools);
     v = static_cast<float>(packing::with_low(v, 3, digits));
@@ -157,7 +182,9 @@ void repair_floor_done(Game& g, int r) {
 
 // ---- music settings ----
 
-long long roster_music_setting(const Game& g, int row) { return packing::high(cell(g, row, field::roster::settings_field)); }
+long long roster_music_setting(const Game& g, int row) {
+    return packing::high(cell(g, row, field::roster::settings_field));
+}
 void set_roster_music_setting(Game& g, int row, long long setting) {
     float& v = cell(g, row, field::roster::settings_field);
     v = static_cast<float>(packing::with_high(v, setting));
@@ -220,7 +247,8 @@ void add_held(Game& g, int r, int f, int n) {
 int max_storable_roster(int f) { return kSixDigits - scramble::largest_roster_offset(f); }
 
 std::int32_t total_ceiling(int k) {
-    const std::int32_t storable = std::numeric_limits<std::int32_t>::max() - scramble::largest_total_offset(k);
+    const std::int32_t storable =
+        std::numeric_limits<std::int32_t>::max() - scramble::largest_total_offset(k);
     const bool capped = k == field::roster_totals::experience || k == field::roster_totals::gold;
     return capped ? std::min(kGoldCeiling, storable) : storable;
 }
@@ -289,15 +317,21 @@ int member_row(const Game& g, int s) {
     need(s, 1, field::party::max_members);
     return within(arith::round_away(g.PARTY(field::party::members - 1 + s)), 1, field::roster::rows, 0) - 1;
 }
-int party_floor(const Game& g) { return within(packing::above(g.PARTY(field::party::floor_facing), 2), 0, 15, -1); }
-int party_facing(const Game& g) { return within(packing::low(g.PARTY(field::party::floor_facing), 2), 0, 3, -1); }
+int party_floor(const Game& g) {
+    return within(packing::above(g.PARTY(field::party::floor_facing), 2), 0, 15, -1);
+}
+int party_facing(const Game& g) {
+    return within(packing::low(g.PARTY(field::party::floor_facing), 2), 0, 3, -1);
+}
 void set_party_floor_facing(Game& g, int floor, int facing) {
     g.PARTY(field::party::floor_facing) = static_cast<float>(floor * 100 + facing);
 }
 bool party_in_dungeon(const Game& g) { return packing::above(g.PARTY(field::party::floor_facing), 2) > 0; }
 int party_x(const Game& g) { return within(packing::above(g.PARTY(field::party::position), 2), 0, 19, -1); }
 int party_y(const Game& g) { return within(packing::low(g.PARTY(field::party::position), 2), 0, 19, -1); }
-void set_party_position(Game& g, int x, int y) { g.PARTY(field::party::position) = static_cast<float>(x * 100 + y); }
+void set_party_position(Game& g, int x, int y) {
+    g.PARTY(field::party::position) = static_cast<float>(x * 100 + y);
+}
 int effect_caster(double v) { return within(packing::above(v, 3), 0, field::roster::rows - 1, -1); }
 int effect_params(double v) { return static_cast<int>(packing::low(v, 3)); }
 int timer_steps(double v) { return static_cast<int>(packing::low(v, 3)); }

@@ -91,10 +91,10 @@ struct Game;
 
 // ---- ROSTER.status ----
 long long condition_code(const Game& g, int r);  // the stored code rounded half away from zero
-bool poisoned(long long code);                    // digit 3 is 1
-bool paralysed(long long code);                   // digit 2 is 1
-bool asleep(long long code);                      // digit 1 is 1
-bool able(long long code);                        // exactly 1 or 1001
+bool poisoned(long long code);                   // digit 3 is 1
+bool paralysed(long long code);                  // digit 2 is 1
+bool asleep(long long code);                     // digit 1 is 1
+bool able(long long code);                       // exactly 1 or 1001
 // The cures on the way home, for a code up to 2000: value MOD 1000 (the poison digit goes), and
 // INT(value / 1000) x 1000 + 1 (paralysis and sleep go, the poison digit stays).
 void cure_poison(Game& g, int r);
@@ -138,7 +138,7 @@ void set_roster_check_digits(Game& g, int r, int digits);     // keeps the realm
 // ---- ROSTER.abilities and ROSTER.floor_done ----
 int ability(const Game& g, int r, int k);                  // k 0-7
 void set_ability(Game& g, int r, int k, long long value);  // keeps the other pair and digit 4
-int floor_done(const Game& g, int floor);  // floor 1-15: digit 4 of field 10 of row floor - 1
+int floor_done(const Game& g, int floor);                  // floor 1-15: digit 4 of field 10 of row floor - 1
 void set_floor_done(Game& g, int floor, int value);
 // Load repair of any row: field 10 above 19999 (a per-floor flag of 2 or more) keeps value MOD 10000.
 void repair_floor_done(Game& g, int r);
@@ -195,8 +195,8 @@ int party_floor(const Game& g);   // 0 town, 1-15; -1 otherwise
 int party_facing(const Game& g);  // 0-3; -1 otherwise
 void set_party_floor_facing(Game& g, int floor, int facing);
 bool party_in_dungeon(const Game& g);  // the floor part is above 0, a damaged floor above 15 too
-int party_x(const Game& g);  // 0-19; -1 otherwise
-int party_y(const Game& g);  // 0-19; -1 otherwise
+int party_x(const Game& g);            // 0-19; -1 otherwise
+int party_y(const Game& g);            // 0-19; -1 otherwise
 void set_party_position(Game& g, int x, int y);
 // Effect cells 11-13 (0 = no effect): the caster's roster row (-1 outside 0-19) and parameters.
 int effect_caster(double v);

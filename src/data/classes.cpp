@@ -2,19 +2,21 @@
 
 #include <algorithm>
 
+#include "data/arith.h"
 #include "data/game.h"
 #include "data/packing.h"
-#include "data/arith.h"
 #include "data/rules.h"
 
 int class_skill_digits(int k) {
     static constexpr int digits[field::classes::rows] = {10000, 1000, 100,   10,    11000, 10100, 10010, 1100,
-                                                  1010,  110,  11100, 11010, 10110, 1110,  11110};
+                                                         1010,  110,  11100, 11010, 10110, 1110,  11110};
     if (k < 0 || k >= field::classes::rows) plat::raise(9);
     return digits[k];
 }
 
-bool class_in_use(const Game& g, int k) { return packing::digit(g.CLASSES(k, field::classes::flags), 0) == 1; }
+bool class_in_use(const Game& g, int k) {
+    return packing::digit(g.CLASSES(k, field::classes::flags), 0) == 1;
+}
 bool class_has(const Game& g, int k, Skill skill) {
     return packing::digit(g.CLASSES(k, field::classes::flags), static_cast<int>(skill)) == 1;
 }
@@ -22,8 +24,12 @@ bool class_bars_alignment(const Game& g, int k, int alignment) {
     if (alignment < 1 || alignment > 3) return false;
     return packing::digit(g.CLASSES(k, field::classes::good_barred - 1 + alignment), 0) == 1;
 }
-int class_holy_schools(const Game& g, int k) { return packing::digit(g.CLASSES(k, field::classes::holy_schools), 2); }
-int class_magic_schools(const Game& g, int k) { return packing::digit(g.CLASSES(k, field::classes::magic_schools), 2); }
+int class_holy_schools(const Game& g, int k) {
+    return packing::digit(g.CLASSES(k, field::classes::holy_schools), 2);
+}
+int class_magic_schools(const Game& g, int k) {
+    return packing::digit(g.CLASSES(k, field::classes::magic_schools), 2);
+}
 int class_sex_rule(const Game& g, int k) { return packing::digit(g.CLASSES(k, field::classes::sex_rule), 2); }
 
 bool school_allows(int code, int realm) {
@@ -41,8 +47,10 @@ HpCode class_hp_code(const Game& g, int k) {
 void split_level_factors(Game& g) {
     for (int c = 0; c < field::classes::rows; ++c) {
         double r = static_cast<double>(arith::round_even(static_cast<double>(g.LEVEL_FACTORS(c)) * 1e6));
-        g.LEVEL_FACTOR_PARTS(c, field::level_factor_parts::thousandths) = static_cast<float>(packing::above(r, 3));
-        g.LEVEL_FACTOR_PARTS(c, field::level_factor_parts::millionths) = static_cast<float>(packing::low(r, 3));
+        g.LEVEL_FACTOR_PARTS(c, field::level_factor_parts::thousandths) =
+            static_cast<float>(packing::above(r, 3));
+        g.LEVEL_FACTOR_PARTS(c, field::level_factor_parts::millionths) =
+            static_cast<float>(packing::low(r, 3));
     }
 }
 
@@ -50,7 +58,8 @@ void rebuild_level_factors(Game& g) {
     for (int c = 0; c < field::classes::rows; ++c) {
         auto whole = arith::round_even(g.LEVEL_FACTOR_PARTS(c, field::level_factor_parts::thousandths));
         auto extra = arith::round_even(g.LEVEL_FACTOR_PARTS(c, field::level_factor_parts::millionths));
-        g.LEVEL_FACTORS(c) = static_cast<float>((static_cast<double>(whole) * 1000 + static_cast<double>(extra)) / 1e6);
+        g.LEVEL_FACTORS(c) =
+            static_cast<float>((static_cast<double>(whole) * 1000 + static_cast<double>(extra)) / 1e6);
     }
 }
 
@@ -70,14 +79,18 @@ double experience_for_level(double e2, double f, int gs, int n, bool rounded) {
 
 long long class_experience_for_level(const Game& g, int k, int n) {
     // A stored stop far outside 5-20 changes nothing within that range; held so no count overflows.
-    int gs = static_cast<int>(std::clamp(arith::round_away(g.RULES(field::rules::exp_growth_stop)), -1000LL, 1000LL));
-    return arith::round_away(experience_for_level(g.CLASSES(k, field::classes::exp_base), g.LEVEL_FACTORS(k), gs, n));
+    int gs = static_cast<int>(
+        std::clamp(arith::round_away(g.RULES(field::rules::exp_growth_stop)), -1000LL, 1000LL));
+    return arith::round_away(
+        experience_for_level(g.CLASSES(k, field::classes::exp_base), g.LEVEL_FACTORS(k), gs, n));
 }
 
 // ---- races ----
 
 int race_holding_code(const Game& g, int r) { return packing::digit(g.RACES(r, field::races::holding), 4); }
-int race_lifespan(const Game& g, int r) { return static_cast<int>(packing::low(g.RACES(r, field::races::lifespan), 3)); }
+int race_lifespan(const Game& g, int r) {
+    return static_cast<int>(packing::low(g.RACES(r, field::races::lifespan), 3));
+}
 int holding_shown(int code) { return static_cast<int>(arith::mod(code + 2, 5)); }
 int holding_code(int shown) { return shown <= 1 ? shown + 3 : shown - 2; }
 bool holding_bars(int shown, int kind) {

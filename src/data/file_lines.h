@@ -28,7 +28,8 @@ public:
     void whole(std::int64_t v) {
         lines_.push_back(plat::print_form_whole(v));
         // Written with all its digits; only a value beyond 32 bits is refused by the reader.
-        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) ++unreadable_;
+        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+            ++unreadable_;
     }
     std::size_t size() const { return lines_.size(); }
 

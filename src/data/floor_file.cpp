@@ -29,7 +29,8 @@ template <class V>
 void walk_current(Game& g, V& v, float (&ids)[3]) {
     walk(
         v, [&g](int x, int y, int k) -> float& { return g.FLOOR_MAP(x, y, k); },
-        [&ids](int k) -> float& { return ids[k]; }, [&g](int i, int j) -> float& { return g.MSG_CODES(i, j); },
+        [&ids](int k) -> float& { return ids[k]; },
+        [&g](int i, int j) -> float& { return g.MSG_CODES(i, j); },
         [&g](int r) -> float& { return g.FLOOR_RULES(r); });
 }
 
@@ -145,14 +146,18 @@ void decode_stored_floor(Game& g, int f) {
     for (int x = 0; x < 20; ++x)
         for (int y = 0; y < 20; ++y)
             for (int p = 0; p < 3; ++p)
-                g.FLOOR_MAP(x, y, p) = plain(g.ALL_FLOORS(f, x, y, p), scramble::floor_plane_offset(p, key, x, y));
-    for (int r = 0; r < 4; ++r) g.FLOOR_RULES(r) = plain(g.FLOOR_RULES_ALL(f, r), scramble::floor_rule_offset(key, r));
+                g.FLOOR_MAP(x, y, p) =
+                    plain(g.ALL_FLOORS(f, x, y, p), scramble::floor_plane_offset(p, key, x, y));
+    for (int r = 0; r < 4; ++r)
+        g.FLOOR_RULES(r) = plain(g.FLOOR_RULES_ALL(f, r), scramble::floor_rule_offset(key, r));
     for (int x = 0; x < 20; ++x)
         for (int y = 0; y < 20; ++y) {
-            g.FLOOR_MAP(x, y, 3) = plain(g.ALL_FLOORS(f, x, y, 3), scramble::floor_plane_offset(3, key, x, y));
+            g.FLOOR_MAP(x, y, 3) =
+                plain(g.ALL_FLOORS(f, x, y, 3), scramble::floor_plane_offset(3, key, x, y));
             g.ROOM_STATE(x, y) = g.FLOOR_MAP(x, y, 3);
         }
     for (int i = 0; i < 5; ++i)
         for (int j = 1; j <= 28; ++j)
-            g.MSG_CODES(i, j) = plain(g.ALL_FLOOR_MESSAGES(f, i, j), scramble::message_code_offset(key, i, j));
+            g.MSG_CODES(i, j) =
+                plain(g.ALL_FLOOR_MESSAGES(f, i, j), scramble::message_code_offset(key, i, j));
 }

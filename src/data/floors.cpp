@@ -1,9 +1,9 @@
 #include "data/floors.h"
 
-#include "data/game.h"
-#include "data/packing.h"
 #include "data/arith.h"
 #include "data/characters.h"
+#include "data/game.h"
+#include "data/packing.h"
 
 namespace {
 
@@ -73,7 +73,9 @@ bool facing_allowed(int condition, int facing) {
 }
 
 int question_text(long long param) { return static_cast<int>(arith::mod(static_cast<double>(param), 10)); }
-int question_coord(long long param) { return static_cast<int>(packing::above(static_cast<double>(param), 1)); }
+int question_coord(long long param) {
+    return static_cast<int>(packing::above(static_cast<double>(param), 1));
+}
 long long question_param(int text, int coord) { return text + 10LL * coord; }
 
 PriceParams price_params(long long price) {
@@ -83,7 +85,7 @@ PriceParams price_params(long long price) {
 long long price_from_params(const PriceParams& p) {
     // Parameters of a damaged cell may be as large as any whole number: the price is held, not wrapped.
     return arith::round_away(static_cast<double>(p.p1) * 10000 + static_cast<double>(p.p2) * 100 +
-                            static_cast<double>(p.p3));
+                             static_cast<double>(p.p3));
 }
 
 int cell_monster(long long param) { return param >= 0 && param <= 119 ? static_cast<int>(param) : -1; }

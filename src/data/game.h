@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/edit_work.h"
-#include "data/table.h"
 #include "data/section.h"
+#include "data/table.h"
 #include "data/work.h"
 #include "platform/platform.h"
 

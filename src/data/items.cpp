@@ -1,14 +1,14 @@
 #include "data/items.h"
 
+#include "data/arith.h"
 #include "data/characters.h"
+#include "data/classes.h"
 #include "data/floors.h"
 #include "data/game.h"
+#include "data/monsters.h"
 #include "data/packing.h"
 #include "data/rules.h"
-#include "data/arith.h"
 #include "platform/sjis.h"
-#include "data/classes.h"
-#include "data/monsters.h"
 
 namespace {
 
@@ -26,7 +26,9 @@ bool on(const Game& g, int i, int c, int digit) { return packing::digit(col(g, i
 
 int item_kind(const Game& g, int i) { return packing::digit(col(g, i, field::items::kind), 0); }
 int item_alignment(const Game& g, int i) { return packing::digit(col(g, i, field::items::alignment), 1); }
-int item_armour_class(const Game& g, int i) { return packing::offset50.decode(packing::pair(col(g, i, field::items::armour_class), 2)); }
+int item_armour_class(const Game& g, int i) {
+    return packing::offset50.decode(packing::pair(col(g, i, field::items::armour_class), 2));
+}
 bool item_cursed(const Game& g, int i) { return on(g, i, field::items::cursed, 4); }
 bool item_class_barred(const Game& g, int i, int cls) {
     need(cls, 0, field::classes::rows - 1);
@@ -43,38 +45,50 @@ bool item_protects(const Game& g, int i, int type) {
     if (type <= 12) return on(g, i, 10, 4 - (type - 8));
     return on(g, i, type == 13 ? 4 : 14, 4);
 }
-int item_hp_per_step(const Game& g, int i) { return packing::offset50.decode(packing::pair(col(g, i, field::items::hp_per_step), 0)); }
+int item_hp_per_step(const Game& g, int i) {
+    return packing::offset50.decode(packing::pair(col(g, i, field::items::hp_per_step), 0));
+}
 bool item_ranged(const Game& g, int i) { return on(g, i, field::items::ranged, 4); }
 int item_ability_change(const Game& g, int i) {
     return packing::offset50.decode(packing::pair(col(g, i, field::items::ability_change), 0));
 }
 int item_changed_ability(const Game& g, int i) { return within(packing::digit(col(g, i, 7), 0), 0, 7, -1); }
-int item_attacks(const Game& g, int i) { return packing::offset50.decode(packing::pair(col(g, i, field::items::attacks), 2)); }
+int item_attacks(const Game& g, int i) {
+    return packing::offset50.decode(packing::pair(col(g, i, field::items::attacks), 2));
+}
 bool item_critical_hit(const Game& g, int i) { return on(g, i, field::items::critical_hit, 4); }
 int item_difficulty(const Game& g, int i) { return packing::digit(col(g, i, field::items::difficulty), 3); }
-int item_use_spell(const Game& g, int i) { return within(packing::pair(col(g, i, field::items::use_spell), 0), 1, 80, 0); }
+int item_use_spell(const Game& g, int i) {
+    return within(packing::pair(col(g, i, field::items::use_spell), 0), 1, 80, 0);
+}
 int item_use_break_chance(const Game& g, int i) {
     return static_cast<int>(packing::above(col(g, i, field::items::use_break_chance), 2));
 }
-int item_miracle(const Game& g, int i) { return within(packing::pair(col(g, i, field::items::miracle), 0), 1, 38, 0); }
+int item_miracle(const Game& g, int i) {
+    return within(packing::pair(col(g, i, field::items::miracle), 0), 1, 38, 0);
+}
 int item_power_break_chance(const Game& g, int i) {
     return static_cast<int>(packing::above(col(g, i, field::items::power_break_chance), 2));
 }
 int item_weight(const Game& g, int i) { return packing::pair(col(g, i, field::items::weight), 0); }
-int item_broken_into(const Game& g, int i) { return within(packing::above(col(g, i, field::items::broken_into), 2), 1, 120, 0); }
+int item_broken_into(const Game& g, int i) {
+    return within(packing::above(col(g, i, field::items::broken_into), 2), 1, 120, 0);
+}
 
 bool item_resists(const Game& g, int i, ItemResist r) {
     struct Place {
         int column;
         int digit;
     };
-    static constexpr Place places[] = {{7, 1}, {7, 2}, {7, 3}, {7, 4}, {8, 4}, {15, 4}, {19, 4}, {21, 4}, {22, 4}};
+    static constexpr Place places[] = {{7, 1},  {7, 2},  {7, 3},  {7, 4}, {8, 4},
+                                       {15, 4}, {19, 4}, {21, 4}, {22, 4}};
     const Place& p = places[static_cast<int>(r)];
     return on(g, i, p.column, p.digit);
 }
 
 long long item_price(const Game& g, int i) {
-    return packing::low(col(g, i, field::items::price + 1), 4) * 10000 + packing::low(col(g, i, field::items::price), 4);
+    return packing::low(col(g, i, field::items::price + 1), 4) * 10000 +
+           packing::low(col(g, i, field::items::price), 4);
 }
 void set_item_price(Game& g, int i, long long price) {
     float& low = g.ITEMS(i, field::items::price);
@@ -83,11 +97,15 @@ void set_item_price(Game& g, int i, long long price) {
     low = static_cast<float>(packing::with_low(low, 4, packing::low(p, 4)));
     high = static_cast<float>(packing::with_low(high, 4, packing::above(p, 4)));
 }
-bool boots_term_from_item_120(const Game& g) { return packing::low(col(g, 120, field::items::price), 3) == 120; }
+bool boots_term_from_item_120(const Game& g) {
+    return packing::low(col(g, 120, field::items::price), 3) == 120;
+}
 
 int item_sex(const Game& g, int i) { return packing::digit(col(g, i, field::items::sex), 0); }
 int item_violation(const Game& g, int i) { return packing::digit(col(g, i, field::items::violation), 1); }
-int item_race_mask(const Game& g, int i) { return static_cast<int>(packing::above(col(g, i, field::items::race_mask), 2)); }
+int item_race_mask(const Game& g, int i) {
+    return static_cast<int>(packing::above(col(g, i, field::items::race_mask), 2));
+}
 bool item_race_barred(const Game& g, int i, int race) {
     if (race < 0 || race >= field::races::rows) return false;
     return packing::bit(item_race_mask(g, i), race) == 1;
@@ -104,8 +122,12 @@ int item_breath_chance(const Game& g, int i, int breath) {
     const Place& p = places[breath - 1];
     return packing::complement(packing::pair(col(g, i, p.column), p.place));
 }
-int item_breath_degree(const Game& g, int i) { return packing::fold50.decode(packing::pair(col(g, i, field::items::breath_degree), 2)); }
-int item_spell_nullify(const Game& g, int i) { return packing::fold50.decode(packing::pair(col(g, i, field::items::spell_nullify), 2)); }
+int item_breath_degree(const Game& g, int i) {
+    return packing::fold50.decode(packing::pair(col(g, i, field::items::breath_degree), 2));
+}
+int item_spell_nullify(const Game& g, int i) {
+    return packing::fold50.decode(packing::pair(col(g, i, field::items::spell_nullify), 2));
+}
 int item_critical_frequency(const Game& g, int i) {
     bool first = on(g, i, 17, 4);
     bool second = on(g, i, 18, 4);
@@ -142,7 +164,9 @@ int item_petrify_nullify(const Game& g, int i) {
 }
 int item_paralysis_gaze_mode(const Game& g, int i) { return packing::digit(col(g, i, 25), 4); }
 int item_petrify_gaze_mode(const Game& g, int i) { return packing::digit(col(g, i, 20), 4); }
-int item_carry_mask(const Game& g, int i) { return static_cast<int>(packing::low(col(g, i, field::items::carry_mask), 4)); }
+int item_carry_mask(const Game& g, int i) {
+    return static_cast<int>(packing::low(col(g, i, field::items::carry_mask), 4));
+}
 
 bool item_effect_active(const Game& g, int i, double slot, int b) {
     if (item_kind(g, i) == 6 || slot_equip(slot) != 0) return true;
@@ -170,7 +194,8 @@ void set_item_corrosion_resist(Game& g, int i, int chance) {
 }
 
 int trap_chance_code(const Game& g) {
-    return static_cast<int>(packing::high(g.ITEMS(field::items::trap_chance_row, field::items::trap_chance_code)));
+    return static_cast<int>(
+        packing::high(g.ITEMS(field::items::trap_chance_row, field::items::trap_chance_code)));
 }
 int trap_trigger_chance(int code) { return code <= 0 ? 0 : 1 << (code - 1 > 20 ? 20 : code - 1); }
 
@@ -206,7 +231,8 @@ EquipRule item_equip_rule(const Game& g, int i, int r) {
 
 bool shop_offers(const Game& g, int i) {
     need(i, 1, 120);
-    return g.SHOP_STOCK(i) >= 1 && item_price(g, i) != 0 && arith::round_away(g.RULES(field::rules::goal_item)) != i;
+    return g.SHOP_STOCK(i) >= 1 && item_price(g, i) != 0 &&
+           arith::round_away(g.RULES(field::rules::goal_item)) != i;
 }
 void buy_from_stock(Game& g, int i) {
     need(i, 1, 120);

@@ -1,9 +1,9 @@
 #include "data/monsters.h"
 
-#include "data/game.h"
-#include "data/packing.h"
 #include "data/arith.h"
+#include "data/game.h"
 #include "data/items.h"
+#include "data/packing.h"
 #include "data/treasure.h"
 
 namespace {
@@ -19,22 +19,32 @@ int above2(const Game& g, int m, int c) { return static_cast<int>(packing::above
 int monster_experience(const Game& g, int m) {
     return static_cast<int>(arith::round_away(col(g, m, field::monsters::experience)) + 30000);
 }
-int monster_attack_count(const Game& g, int m) { return packing::digit(col(g, m, field::monsters::attack_count), 2); }
-int monster_type(const Game& g, int m) { return within(packing::above(col(g, m, field::monsters::type), 3), 0, 14, -1); }
+int monster_attack_count(const Game& g, int m) {
+    return packing::digit(col(g, m, field::monsters::attack_count), 2);
+}
+int monster_type(const Game& g, int m) {
+    return within(packing::above(col(g, m, field::monsters::type), 3), 0, 14, -1);
+}
 int monster_level(const Game& g, int m) { return above2(g, m, field::monsters::level); }
-int monster_armour_class(const Game& g, int m) { return packing::pair(col(g, m, field::monsters::armour_class), 2) - 70; }
-bool monster_unhittable(const Game& g, int m) { return packing::pair(col(g, m, field::monsters::armour_class), 2) == 0; }
+int monster_armour_class(const Game& g, int m) {
+    return packing::pair(col(g, m, field::monsters::armour_class), 2) - 70;
+}
+bool monster_unhittable(const Game& g, int m) {
+    return packing::pair(col(g, m, field::monsters::armour_class), 2) == 0;
+}
 bool monster_large(const Game& g, int m) { return monster_switch(g, m, MonsterSwitch::large); }
 
 Dice monster_attack(const Game& g, int m, int k) {
     if (k < 1 || k > 6) plat::raise(9);
-    return {packing::pair(col(g, m, 3 * k - 2), 0), packing::pair(col(g, m, 3 * k - 1), 0), packing::pair(col(g, m, 3 * k), 0)};
+    return {packing::pair(col(g, m, 3 * k - 2), 0), packing::pair(col(g, m, 3 * k - 1), 0),
+            packing::pair(col(g, m, 3 * k), 0)};
 }
 Dice monster_hp_dice(const Game& g, int m) {
     return {packing::pair(col(g, m, 5), 2), above2(g, m, 6), packing::pair(col(g, m, 4), 2)};
 }
 Dice monster_group_dice(const Game& g, int m) {
-    return {packing::digit(col(g, m, 7), 2), packing::digit(col(g, m, 8), 2), packing::digit(col(g, m, 9), 2)};
+    return {packing::digit(col(g, m, 7), 2), packing::digit(col(g, m, 8), 2),
+            packing::digit(col(g, m, 9), 2)};
 }
 Dice monster_agility_dice(const Game& g, int m) {
     double v = col(g, m, field::monsters::agility_dice);
@@ -42,23 +52,35 @@ Dice monster_agility_dice(const Game& g, int m) {
 }
 
 int monster_gaze(const Game& g, int m) { return packing::digit(col(g, m, field::monsters::gaze), 4); }
-int monster_holy_spell_level(const Game& g, int m) { return packing::digit(col(g, m, field::monsters::holy_spell_level), 3); }
-int monster_magic_spell_level(const Game& g, int m) { return packing::digit(col(g, m, field::monsters::magic_spell_level), 3); }
+int monster_holy_spell_level(const Game& g, int m) {
+    return packing::digit(col(g, m, field::monsters::holy_spell_level), 3);
+}
+int monster_magic_spell_level(const Game& g, int m) {
+    return packing::digit(col(g, m, field::monsters::magic_spell_level), 3);
+}
 int monster_breath(const Game& g, int m) { return packing::digit(col(g, m, field::monsters::breath), 3); }
-int monster_drain_level(const Game& g, int m) { return packing::digit(col(g, m, field::monsters::drain_level), 2); }
-int monster_regeneration(const Game& g, int m) { return packing::pair(col(g, m, field::monsters::regeneration), 2); }
+int monster_drain_level(const Game& g, int m) {
+    return packing::digit(col(g, m, field::monsters::drain_level), 2);
+}
+int monster_regeneration(const Game& g, int m) {
+    return packing::pair(col(g, m, field::monsters::regeneration), 2);
+}
 int monster_spell_evasion(const Game& g, int m) { return above2(g, m, field::monsters::spell_evasion); }
-int monster_companion(const Game& g, int m) { return within(above2(g, m, field::monsters::companion), 0, 119, -1); }
+int monster_companion(const Game& g, int m) {
+    return within(above2(g, m, field::monsters::companion), 0, 119, -1);
+}
 int monster_companion_chance(const Game& g, int m) { return above2(g, m, field::monsters::companion_chance); }
 int monster_unidentified_picture(const Game& g, int m) {
     return packing::pair(col(g, m, field::monsters::unidentified_picture), 0);
 }
 int monster_picture(const Game& g, int m) { return above2(g, m, field::monsters::picture); }
 int monster_wandering_treasure_row(const Game& g, int m) {
-    return within(packing::pair(col(g, m, field::monsters::wandering_treasure_rank), 2), 0, field::treasure_ranks::rows - 1, -1);
+    return within(packing::pair(col(g, m, field::monsters::wandering_treasure_rank), 2), 0,
+                  field::treasure_ranks::rows - 1, -1);
 }
 int monster_guard_treasure_row(const Game& g, int m) {
-    return within(packing::pair(col(g, m, field::monsters::guard_treasure_rank), 2), 0, field::treasure_ranks::rows - 1, -1);
+    return within(packing::pair(col(g, m, field::monsters::guard_treasure_rank), 2), 0,
+                  field::treasure_ranks::rows - 1, -1);
 }
 int monster_attack_pattern(const Game& g, int m) {
     return within(packing::pair(col(g, m, field::monsters::attack_pattern), 0), 0, 27, -1);
@@ -66,7 +88,9 @@ int monster_attack_pattern(const Game& g, int m) {
 int monster_intelligence(const Game& g, int m) {
     return packing::rot9.decode(packing::digit(col(g, m, field::monsters::intelligence), 2));
 }
-int monster_wake_up(const Game& g, int m) { return packing::rot10.decode(packing::digit(col(g, m, field::monsters::wake_up), 3)); }
+int monster_wake_up(const Game& g, int m) {
+    return packing::rot10.decode(packing::digit(col(g, m, field::monsters::wake_up), 3));
+}
 
 bool monster_switch(const Game& g, int m, MonsterSwitch s) {
     struct Place {
@@ -85,15 +109,21 @@ int monster_damage_reduction(const Game& g, int m, int element) {
     if (element < 0 || element > 2) plat::raise(9);
     return packing::fold50.decode(packing::pair(col(g, m, field::monsters::damage_reduction + element), 0));
 }
-int monster_cold_vulnerability(const Game& g, int m) { return packing::fold20.decode(packing::pair(col(g, m, 22), 2)); }
-int monster_fire_vulnerability(const Game& g, int m) { return packing::fold20.decode(packing::pair(col(g, m, 23), 2)); }
+int monster_cold_vulnerability(const Game& g, int m) {
+    return packing::fold20.decode(packing::pair(col(g, m, 22), 2));
+}
+int monster_fire_vulnerability(const Game& g, int m) {
+    return packing::fold20.decode(packing::pair(col(g, m, 23), 2));
+}
 int monster_corrosion_on_miss(const Game& g, int m) {
     return packing::zero_for_100_decode(packing::pair(col(g, m, field::monsters::corrosion_rates), 0));
 }
 int monster_corrosion_on_hit(const Game& g, int m) {
     return packing::zero_for_100_decode(packing::pair(col(g, m, field::monsters::corrosion_rates), 2));
 }
-int monster_corrosion_mode(const Game& g, int m) { return packing::digit(col(g, m, field::monsters::corrosion_mode), 4); }
+int monster_corrosion_mode(const Game& g, int m) {
+    return packing::digit(col(g, m, field::monsters::corrosion_mode), 4);
+}
 int monster_weapon_corrosion(const Game& g, int m) { return above2(g, m, field::monsters::weapon_corrosion); }
 
 int monster_frequency(const Game& g, int m) {

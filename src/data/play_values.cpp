@@ -16,7 +16,8 @@ namespace {
 // A real stored into one of the main program's whole numbers: 6 when it does not fit.
 int whole_number(double v) {
     const double r = std::nearbyint(v);
-    if (!(r >= std::numeric_limits<int>::min() && r <= std::numeric_limits<int>::max())) plat::raise(plat::kErrOverflow);
+    if (!(r >= std::numeric_limits<int>::min() && r <= std::numeric_limits<int>::max()))
+        plat::raise(plat::kErrOverflow);
     return static_cast<int>(r);
 }
 
@@ -27,7 +28,8 @@ void cap_abilities(Game& g, int r) {
     // A race digit that names no race gives no limits to hold the abilities to.
     if (rule > 40 && race < 0) return;
     for (int k = 0; k < 8; ++k) {
-        const long long cap = arith::round_away(rule > 40 ? g.RACES(race, field::races::base + k) + rule - 50 : rule);
+        const long long cap =
+            arith::round_away(rule > 40 ? g.RACES(race, field::races::base + k) + rule - 50 : rule);
         if (ability(g, r, k) > cap) set_ability(g, r, k, cap);
     }
 }

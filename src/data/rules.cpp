@@ -1,7 +1,7 @@
 #include "data/rules.h"
 
-#include "data/game.h"
 #include "data/arith.h"
+#include "data/game.h"
 #include "platform/sjis.h"
 
 namespace {
@@ -64,24 +64,38 @@ int rule_overweight_rule(const Game& g) { return packing::digit(rule(g, field::r
 int rule_ambush_ratio(const Game& g) {
     return rule_codes::ambush_ratio.decode(packing::digit(rule(g, field::rules::ambush_ratio), 1));
 }
-int rule_flee_rate(const Game& g) { return rule_codes::flee_rate.decode(at(packing::above(rule(g, field::rules::flee_rate), 2))); }
-int rule_negotiation_rate(const Game& g) { return at(packing::low(rule(g, field::rules::negotiation_rate), 3)); }
+int rule_flee_rate(const Game& g) {
+    return rule_codes::flee_rate.decode(at(packing::above(rule(g, field::rules::flee_rate), 2)));
+}
+int rule_negotiation_rate(const Game& g) {
+    return at(packing::low(rule(g, field::rules::negotiation_rate), 3));
+}
 int rule_initiative_weight(const Game& g) {
     int s = at(packing::above(rule(g, field::rules::initiative_weight), 3));
     return s == rule_codes::initiative_random ? s : rule_codes::initiative_weight.decode(s);
 }
-int rule_short_range_groups(const Game& g) { return at(packing::low(rule(g, field::rules::short_range_groups), 1)); }
-int rule_back_row_thieves(const Game& g) { return packing::digit(rule(g, field::rules::back_row_thieves), 1); }
+int rule_short_range_groups(const Game& g) {
+    return at(packing::low(rule(g, field::rules::short_range_groups), 1));
+}
+int rule_back_row_thieves(const Game& g) {
+    return packing::digit(rule(g, field::rules::back_row_thieves), 1);
+}
 int rule_trap_identify_difficulty(const Game& g) {
-    return rule_codes::trap_difficulty.decode(at(packing::above(rule(g, field::rules::trap_identify_difficulty), 2)));
+    return rule_codes::trap_difficulty.decode(
+        at(packing::above(rule(g, field::rules::trap_identify_difficulty), 2)));
 }
 // Digit 0 alone is the ageing: the two digits stay independent.
-int rule_class_change_ageing(const Game& g) { return packing::digit(rule(g, field::rules::class_change_ageing), 0); }
+int rule_class_change_ageing(const Game& g) {
+    return packing::digit(rule(g, field::rules::class_change_ageing), 0);
+}
 int rule_undead_dispel(const Game& g) { return packing::digit(rule(g, field::rules::undead_dispel), 1); }
 int rule_trap_disarm_difficulty(const Game& g) {
-    return rule_codes::trap_difficulty.decode(at(packing::above(rule(g, field::rules::trap_disarm_difficulty), 2)));
+    return rule_codes::trap_difficulty.decode(
+        at(packing::above(rule(g, field::rules::trap_disarm_difficulty), 2)));
 }
-int rule_dispel_experience(const Game& g) { return packing::digit(rule(g, field::rules::dispel_experience), 0); }
+int rule_dispel_experience(const Game& g) {
+    return packing::digit(rule(g, field::rules::dispel_experience), 0);
+}
 int rule_sleep_recovery(const Game& g) {
     return rule_codes::sleep_recovery.decode(packing::digit(rule(g, field::rules::sleep_recovery), 1));
 }
@@ -102,20 +116,31 @@ int rule_max_attacks(const Game& g) {
 }
 int rule_hp_gain_mode(const Game& g) { return packing::digit(rule(g, field::rules::hp_gain_mode), 0); }
 int rule_no_ages(const Game& g) { return packing::digit(rule(g, field::rules::no_ages), 1); }
-int rule_temple_revival_ageing(const Game& g) { return packing::digit(rule(g, field::rules::temple_revival_ageing), 2); }
-int rule_spell_revival_ageing(const Game& g) { return packing::digit(rule(g, field::rules::spell_revival_ageing), 3); }
+int rule_temple_revival_ageing(const Game& g) {
+    return packing::digit(rule(g, field::rules::temple_revival_ageing), 2);
+}
+int rule_spell_revival_ageing(const Game& g) {
+    return packing::digit(rule(g, field::rules::spell_revival_ageing), 3);
+}
 int rule_inn_time(const Game& g) { return at(packing::high(rule(g, field::rules::inn_time))); }
 int rule_pit_damage(const Game& g) { return at(packing::low(rule(g, field::rules::pit_damage), 3)); }
-int rule_fighter_thief_ac_step(const Game& g) { return packing::digit(rule(g, field::rules::fighter_thief_ac_step), 3); }
+int rule_fighter_thief_ac_step(const Game& g) {
+    return packing::digit(rule(g, field::rules::fighter_thief_ac_step), 3);
+}
 int rule_combat_thief_ac_step(const Game& g) {
     const double v = rule(g, field::rules::fighter_thief_ac_step);
     return 10 * packing::digit(v, 4) + packing::digit(v, 3);
 }
 int rule_fighter_thief_critical(const Game& g) {
-    return rule_codes::fighter_thief_critical.decode(at(packing::high(rule(g, field::rules::fighter_thief_critical))));
+    return rule_codes::fighter_thief_critical.decode(
+        at(packing::high(rule(g, field::rules::fighter_thief_critical))));
 }
-int rule_starting_gold_min(const Game& g) { return at(packing::above(rule(g, field::rules::starting_gold), 2)); }
-int rule_starting_gold_range(const Game& g) { return at(packing::low(rule(g, field::rules::starting_gold), 2)); }
+int rule_starting_gold_min(const Game& g) {
+    return at(packing::above(rule(g, field::rules::starting_gold), 2));
+}
+int rule_starting_gold_range(const Game& g) {
+    return at(packing::low(rule(g, field::rules::starting_gold), 2));
+}
 
 // ---- defaults ----
 
@@ -136,7 +161,8 @@ void set_default_rules(Game& g) {
 
 void set_default_terms(Game& g) {
     static constexpr const char* words[] = {
-        "", "居酒屋", "商店", "宿屋", "神殿", "宮殿", "武器", "鎧", "兜", "楯", "小手", "装身具", "持ち物", "靴",
+        "",   "居酒屋", "商店", "宿屋", "神殿",   "宮殿",   "武器",
+        "鎧", "兜",     "楯",   "小手", "装身具", "持ち物", "靴",
     };
     for (int i = field::terms::scenario_name; i <= field::terms::boots; ++i) g.TERMS(i) = plat::sj(words[i]);
 }
@@ -147,7 +173,9 @@ void set_startup_terms(Game& g) {
         "街",   "Ｄｕｎｇｅｏｎ", "迷宮", "盗賊技能", "クラス",   "ＨＰ",     "ＭＰ",
         "種族", "ブレス",         "宝箱", "能力値",   "解呪",     "祈祷",
     };
-    for (int i = field::terms::boots; i <= field::terms::prayer; ++i) g.TERMS(i) = plat::sj(words[i - field::terms::boots]);
-    static constexpr const char* abilities[] = {"体力", "健康", "知識", "信仰", "敏捷", "器用", "幸運", "魅力"};
+    for (int i = field::terms::boots; i <= field::terms::prayer; ++i)
+        g.TERMS(i) = plat::sj(words[i - field::terms::boots]);
+    static constexpr const char* abilities[] = {"体力", "健康", "知識", "信仰",
+                                                "敏捷", "器用", "幸運", "魅力"};
     for (int k = 0; k < 8; ++k) g.ABILITY_NAMES(k) = plat::sj(abilities[k]);
 }

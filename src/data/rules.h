@@ -130,7 +130,7 @@ inline constexpr packing::Fold ambush_ratio{5, 5, 9};            // party's shar
 inline constexpr packing::Fold flee_rate{95, 6, 100};            // 0-100 %
 inline constexpr packing::Fold initiative_weight{6, 10, 15};     // 0-15; a stored 16 means random
 inline constexpr packing::Fold trap_difficulty{50, 50, 99};      // 0-99
-inline constexpr packing::Fold sleep_recovery = packing::rot10;       // 0-9
+inline constexpr packing::Fold sleep_recovery = packing::rot10;  // 0-9
 inline constexpr packing::Fold ambush_rate{10, 91, 100};         // 0-100 %
 inline constexpr packing::Fold fighter_thief_critical{2, 4, 5};  // 0-5
 inline constexpr packing::Fold raise_rate{75, 26, 100};          // temple services 3 and 4, 0-100 %
@@ -188,9 +188,9 @@ int rule_fighter_thief_ac_step(const Game& g);     // 73 digit 3
 // A combat thief's armour-class step: both digits of 73 above the pit damage as one number,
 // 10 x digit 4 + digit 3.
 int rule_combat_thief_ac_step(const Game& g);
-int rule_fighter_thief_critical(const Game& g);    // 73 above 10^4
-int rule_starting_gold_min(const Game& g);         // 62 above 10^2
-int rule_starting_gold_range(const Game& g);       // 62 MOD 100
+int rule_fighter_thief_critical(const Game& g);  // 73 above 10^4
+int rule_starting_gold_min(const Game& g);       // 62 above 10^2
+int rule_starting_gold_range(const Game& g);     // 62 MOD 100
 
 // ---- defaults ----
 // RULES of a new hand-made scenario.

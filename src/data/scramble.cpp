@@ -2,16 +2,15 @@
 
 #include <sodium.h>
 
-#include "data/arith.h"
-#include "data/characters.h"
-#include "data/classes.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <utility>
 
+#include "data/arith.h"
+#include "data/characters.h"
+#include "data/classes.h"
 #include "platform/numfmt.h"
 #include "platform/platform.h"
 
@@ -73,8 +72,8 @@ constexpr int kMessageE = 3;
 
 // Checks.
 constexpr int kProgressN1 = 97, kProgressN2 = 89;
-constexpr int kDigitBase = 89, kDigitPeriod = 7;        // field j: 89 + (j MOD 7)
-constexpr int kTotalBase = 211, kTotalMultiple = 37;    // total k: 211 + 37 k
+constexpr int kDigitBase = 89, kDigitPeriod = 7;      // field j: 89 + (j MOD 7)
+constexpr int kTotalBase = 211, kTotalMultiple = 37;  // total k: 211 + 37 k
 
 // The range of file keys and identity numbers.
 constexpr int kKeyLow = 1000, kKeySpan = 9000;
@@ -149,13 +148,14 @@ std::pair<int, int> password_groups(double identity, double password) {
     static const bool ready = sodium_init() >= 0;
     if (!ready) plat::raise(7);
     char salt[crypto_pwhash_SALTBYTES + 1];
-    std::snprintf(salt, sizeof salt, "VOLKA-ID%08lld", static_cast<long long>(std::round(std::clamp(identity, -9.0e6, 9.0e7))));
+    std::snprintf(salt, sizeof salt, "VOLKA-ID%08lld",
+                  static_cast<long long>(std::round(std::clamp(identity, -9.0e6, 9.0e7))));
     char text[700];
     const int n = std::snprintf(text, sizeof text, "%.0f", password);
     unsigned char out[16];
-    if (crypto_pwhash(out, sizeof out, text, static_cast<unsigned long long>(n), reinterpret_cast<const unsigned char*>(salt),
-                      crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
-                      crypto_pwhash_ALG_ARGON2ID13) != 0)
+    if (crypto_pwhash(out, sizeof out, text, static_cast<unsigned long long>(n),
+                      reinterpret_cast<const unsigned char*>(salt), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                      crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
         plat::raise(7);  // out of memory
     std::uint64_t h = 0;
     for (int i = 0; i < 8; ++i) h = h << 8 | out[i];
@@ -172,7 +172,9 @@ int draw_file_key(Game& g) { return kKeyLow + static_cast<int>(g.p.rnd() * kKeyS
 int draw_scenario_identity(Game& g) { return draw_file_key(g); }
 
 int largest_roster_offset(int j) { return largest_row_offset<decltype(Game::ROSTER)>(kRoster, j); }
-int largest_total_offset(int k) { return largest_row_offset<decltype(Game::ROSTER_TOTALS)>(kRosterTotals, k); }
+int largest_total_offset(int k) {
+    return largest_row_offset<decltype(Game::ROSTER_TOTALS)>(kRosterTotals, k);
+}
 
 double system_identity_offset(double key) { return single_offset(kSystemIdentity, key); }
 double character_identity_offset(double key) { return single_offset(kCharacterIdentity, key); }
@@ -202,7 +204,8 @@ void system_tables(Game& g, double key, Dir d, bool password_groups) {
     rows(g.FLOOR_ENTRY_RULES, kFloorEntryRules, key, d);
     rows_with_tail(g.ITEMS, kItems, 16, key, d);
     rows_with_tail(g.MONSTERS, kMonsters, 20, key, d);
-    for (int i = 0; i < g.INITIAL_STOCK.size(); ++i) apply(g.INITIAL_STOCK(i), stepped_offset(kInitialStock, key, i), d);
+    for (int i = 0; i < g.INITIAL_STOCK.size(); ++i)
+        apply(g.INITIAL_STOCK(i), stepped_offset(kInitialStock, key, i), d);
 }
 
 void character_tables(Game& g, double key, Dir d) {
@@ -212,7 +215,8 @@ void character_tables(Game& g, double key, Dir d) {
         for (int y = 0; y < 20; ++y)
             for (int k = 0; k < 3; ++k) apply(g.VISITED(x, y, k), visited_offset(key, x, y, k), d);
     for (int i = 0; i <= 18; ++i) apply(g.PARTY(i), stepped_offset(kParty, key, i), d);
-    for (int i = 0; i < g.SHOP_STOCK.size(); ++i) apply(g.SHOP_STOCK(i), stepped_offset(kShopStock, key, i), d);
+    for (int i = 0; i < g.SHOP_STOCK.size(); ++i)
+        apply(g.SHOP_STOCK(i), stepped_offset(kShopStock, key, i), d);
 }
 
 void current_floor(Game& g, double key, Dir d) {
@@ -236,8 +240,10 @@ void rebuild_level_factors(Game& g, double key) {
     // The parts stay in their stored form: decode a copy.
     const auto stored = g.LEVEL_FACTOR_PARTS;
     for (int c = 0; c < g.LEVEL_FACTORS.size(); ++c) {
-        g.LEVEL_FACTOR_PARTS(c, 0) = static_cast<float>(std::round(stored(c, 0) - single_offset(kFactorPart0, key)));
-        g.LEVEL_FACTOR_PARTS(c, 1) = static_cast<float>(std::round(stored(c, 1) - single_offset(kFactorPart1, key)));
+        g.LEVEL_FACTOR_PARTS(c, 0) =
+            static_cast<float>(std::round(stored(c, 0) - single_offset(kFactorPart0, key)));
+        g.LEVEL_FACTOR_PARTS(c, 1) =
+            static_cast<float>(std::round(stored(c, 1) - single_offset(kFactorPart1, key)));
     }
     ::rebuild_level_factors(g);
     g.LEVEL_FACTOR_PARTS = stored;

@@ -10,10 +10,14 @@ int at(long long v) { return static_cast<int>(v); }
 }  // namespace
 
 bool spell_in_use(const Game& g, int s) { return packing::low(col(g, s, field::spells::in_use), 1) > 0; }
-int spell_learning_rate(const Game& g, int s) { return at(packing::group(col(g, s, field::spells::learning_rate), 1, 3)); }
+int spell_learning_rate(const Game& g, int s) {
+    return at(packing::group(col(g, s, field::spells::learning_rate), 1, 3));
+}
 int spell_memory(const Game& g, int s) { return at(packing::high(col(g, s, field::spells::memory))); }
 int spell_level(const Game& g, int s) { return at(packing::low(col(g, s, field::spells::level), 1)); }
-int spell_restriction(const Game& g, int s) { return packing::digit(col(g, s, field::spells::restriction), 1); }
+int spell_restriction(const Game& g, int s) {
+    return packing::digit(col(g, s, field::spells::restriction), 1);
+}
 int spell_realm(const Game& g, int s) { return packing::digit(col(g, s, field::spells::realm), 2); }
 int spell_mp(const Game& g, int s) { return at(packing::above(col(g, s, field::spells::mp), 3)); }
 int spell_school(int s) {

@@ -133,7 +133,8 @@ void read_system_file_for_play(Game& g) {
 
 int write_scenario_files(Game& g) {
     const int system_key = scramble::draw_file_key(g);
-    const float identity_check = static_cast<float>(g.SCENARIO_ID(0) + scramble::system_identity_offset(system_key));
+    const float identity_check =
+        static_cast<float>(g.SCENARIO_ID(0) + scramble::system_identity_offset(system_key));
     g.RULES(0) = static_cast<float>(system_key);
     scramble::system_tables(g, system_key, scramble::Dir::Add, true);
     scramble::split_level_factors(g, system_key);

@@ -1,7 +1,7 @@
 #include "data/tables.h"
 
-#include "data/game.h"
 #include "data/characters.h"
+#include "data/game.h"
 #include "data/items.h"
 #include "data/monsters.h"
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "data/arith.h"
 #include "data/game.h"
 #include "data/items.h"
 #include "data/monsters.h"
 #include "data/packing.h"
-#include "data/arith.h"
-#include "platform/platform.h"
 #include "data/rules.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -41,9 +41,15 @@ int rank_item_chance(const Game& g, int r, int n) {
     if (n == 1) return at(packing::above(g.TREASURE_RANKS(r, field::treasure_ranks::items), 2));
     return at(packing::above(g.TRAPS(r - field::treasure_ranks::first_chest_row, n - 2), 1));
 }
-int rank_item_count(const Game& g, int r) { return at(packing::low(g.TREASURE_RANKS(r, field::treasure_ranks::items), 2)); }
-int rank_lowest_item(const Game& g, int r) { return at(packing::above(g.TREASURE_RANKS(r, field::treasure_ranks::items + 1), 2)); }
-bool rank_no_trap(const Game& g, int r) { return packing::low(g.TREASURE_RANKS(r, field::treasure_ranks::no_trap), 1) == 1; }
+int rank_item_count(const Game& g, int r) {
+    return at(packing::low(g.TREASURE_RANKS(r, field::treasure_ranks::items), 2));
+}
+int rank_lowest_item(const Game& g, int r) {
+    return at(packing::above(g.TREASURE_RANKS(r, field::treasure_ranks::items + 1), 2));
+}
+bool rank_no_trap(const Game& g, int r) {
+    return packing::low(g.TREASURE_RANKS(r, field::treasure_ranks::no_trap), 1) == 1;
+}
 bool rank_allows_trap(const Game& g, int r, int t) {
     if (t < 0 || t > 14) return false;
     return packing::digit(g.TREASURE_RANKS(r, field::treasure_ranks::trap_flags + t / 5), 4 - t % 5) == 1;
@@ -56,7 +62,8 @@ void set_rank_allows_trap(Game& g, int r, int t, bool allowed) {
 
 int descent_ageing_days(const Game& g) {
     int s = 0;
-    for (int k = 3; k >= 0; --k) s = s * 10 + packing::digit(g.TREASURE_RANKS(k, field::treasure_ranks::descent_ageing), 1);
+    for (int k = 3; k >= 0; --k)
+        s = s * 10 + packing::digit(g.TREASURE_RANKS(k, field::treasure_ranks::descent_ageing), 1);
     if (s == 7300) return 0;
     if (s == 7400) return 1;
     return s + 2;
@@ -96,7 +103,8 @@ int draw_chest_item(Game& g, int r, int monster_level, int floor) {
         const int v = item_difficulty(g, static_cast<int>(item));
         if (v <= 0) return static_cast<int>(item);
         // Both chances are drawn on every pass.
-        const bool hard = g.p.rnd() * 90 < 3 * v + 2 * (floors - floor) + 63 - packing::above(monster_level / 6.0, 0);
+        const bool hard =
+            g.p.rnd() * 90 < 3 * v + 2 * (floors - floor) + 63 - packing::above(monster_level / 6.0, 0);
         const bool again = g.p.rnd() * 200 > 1;
         if (!(hard && again)) return static_cast<int>(item);
         item = draw();
@@ -118,12 +126,15 @@ MonsterRange encounter_range(const Game& g, int f, int category) {
 }
 int encounter_pattern(const Game& g, int f, bool placed) {
     long long code = packing::above(g.ENCOUNTERS(f, field::encounters::pattern_mode), 3);
-    int digit = placed ? at(static_cast<long long>(arith::mod(static_cast<double>(code), 5))) : at(packing::above(static_cast<double>(code) / 5, 0));
+    int digit = placed ? at(static_cast<long long>(arith::mod(static_cast<double>(code), 5)))
+                       : at(packing::above(static_cast<double>(code) / 5, 0));
     return pattern_from_code(digit);
 }
 int pattern_code(int pattern) { return at(static_cast<long long>(arith::mod(pattern + 2, 5))); }
 // A negative code (a damaged file) still names one of the five patterns.
-int pattern_from_code(int digit) { return at((static_cast<long long>(arith::mod(digit + 2.0, 5)) + 5) % 5) + 1; }
+int pattern_from_code(int digit) {
+    return at((static_cast<long long>(arith::mod(digit + 2.0, 5)) + 5) % 5) + 1;
+}
 
 int draw_range_monster(Game& g, int first, int last) {
     if (std::max(first, last) < 0 || std::min(first, last) > field::monsters::rows - 1) return -1;

@@ -29,9 +29,9 @@ void FILL_DEFAULTS(Game& g) {
     static constexpr const char* alignments[] = {"Ｇ", "Ｎ", "Ｅ"};
     for (int i = 1; i <= 3; ++i) g.ALIGNMENT_NAMES(i) = sj(alignments[i - 1]);
 
-    static constexpr const char* types[] = {"戦士",     "魔術師", "聖職者", "盗賊", "巨人",
-                                            "神仏",     "ドラゴン", "動物",   "獣人", "アンデッド",
-                                            "悪魔",     "魔物",   "昆虫",   "幻獣", "精霊"};
+    static constexpr const char* types[] = {"戦士", "魔術師",   "聖職者", "盗賊", "巨人",
+                                            "神仏", "ドラゴン", "動物",   "獣人", "アンデッド",
+                                            "悪魔", "魔物",     "昆虫",   "幻獣", "精霊"};
     for (int i = 0; i < 15; ++i) g.MONSTER_TYPE_NAMES(i) = sj(types[i]);
 
     // TERMS 13-32 and the ability names: the words a system file's tail may replace.
@@ -43,14 +43,16 @@ void FILL_DEFAULTS(Game& g) {
     g.MIRACLE_TEXTS(8) = sj("一人の年齢を若返らせる");
     BUILD_TERM_TEXTS(g);
 
-    static constexpr const char* sounds[] = {"MID", "WAV", "MP3", "MIDI1", "WAVE1", "MP31", "SEQUENCER!", "", ""};
+    static constexpr const char* sounds[] = {"MID",  "WAV",        "MP3", "MIDI1", "WAVE1",
+                                             "MP31", "SEQUENCER!", "",    ""};
     for (int i = 0; i < 9; ++i) g.SOUND_FORMATS(i) = sounds[i];
 
     // Every split of 6 points into direct attack, spell and special attack, grouped by shape.
     static constexpr int ratios[28][3] = {
-        {2, 2, 2}, {3, 2, 1}, {3, 1, 2}, {2, 3, 1}, {1, 3, 2}, {2, 1, 3}, {1, 2, 3}, {3, 3, 0}, {3, 0, 3}, {0, 3, 3},
-        {4, 2, 0}, {4, 0, 2}, {2, 4, 0}, {0, 4, 2}, {2, 0, 4}, {0, 2, 4}, {4, 1, 1}, {1, 4, 1}, {1, 1, 4}, {5, 1, 0},
-        {5, 0, 1}, {1, 5, 0}, {0, 5, 1}, {1, 0, 5}, {0, 1, 5}, {6, 0, 0}, {0, 6, 0}, {0, 0, 6},
+        {2, 2, 2}, {3, 2, 1}, {3, 1, 2}, {2, 3, 1}, {1, 3, 2}, {2, 1, 3}, {1, 2, 3},
+        {3, 3, 0}, {3, 0, 3}, {0, 3, 3}, {4, 2, 0}, {4, 0, 2}, {2, 4, 0}, {0, 4, 2},
+        {2, 0, 4}, {0, 2, 4}, {4, 1, 1}, {1, 4, 1}, {1, 1, 4}, {5, 1, 0}, {5, 0, 1},
+        {1, 5, 0}, {0, 5, 1}, {1, 0, 5}, {0, 1, 5}, {6, 0, 0}, {0, 6, 0}, {0, 0, 6},
     };
     for (int r = 0; r < 28; ++r)
         for (int c = 0; c < 3; ++c) g.RATIO_PATTERNS(r, c) = static_cast<float>(ratios[r][c]);

@@ -1,15 +1,15 @@
 // STAND-IN for the camp until the camp is built: its entries that lead into the game shell.
-#include "dungeon/dungeon.h"
-#include "platform/sjis.h"
-#include "ui/choice.h"
-#include "ui/text.h"
-#include "ui/errors.h"
-#include "shell/shell.h"
-#include "ui/ui.h"
-#include "platform/platform.h"
-#include "scenario/scenario.h"
 #include "data/characters.h"
 #include "data/rules.h"
+#include "dungeon/dungeon.h"
+#include "platform/platform.h"
+#include "platform/sjis.h"
+#include "scenario/scenario.h"
+#include "shell/shell.h"
+#include "ui/choice.h"
+#include "ui/errors.h"
+#include "ui/text.h"
+#include "ui/ui.h"
 
 using plat::sj;
 

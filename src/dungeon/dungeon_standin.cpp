@@ -2,10 +2,10 @@
 // shows the entry was reached, and the way home.
 #include "data/characters.h"
 #include "dungeon/dungeon.h"
+#include "platform/platform.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
 #include "ui/ui.h"
-#include "platform/platform.h"
 
 Section DUNGEON_ENTRY(Game& g) {
     const int floor = party_floor(g);

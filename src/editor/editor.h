@@ -13,7 +13,7 @@ enum class EditorSection {
     MAP_EDITOR_MENU,
     MAP_EDIT_SCREEN,
     CLEAR_TEXT_PANEL,  // the map editor's floor-feature screen, from the blanking of its text panel
-    EDITOR_EXIT,  // RPGEDIT returns; WORK.run_mode says where the main program goes
+    EDITOR_EXIT,       // RPGEDIT returns; WORK.run_mode says where the main program goes
 };
 
 // "Continue at a named section of the editor" from inside any of its subroutines; RPGEDIT catches it.

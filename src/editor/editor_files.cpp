@@ -4,15 +4,15 @@
 #include <cstdint>
 
 #include "data/character_file.h"
+#include "data/floor_file.h"
+#include "data/rules.h"
 #include "data/scramble.h"
+#include "data/spells.h"
 #include "data/system_file.h"
+#include "platform/platform.h"
 #include "platform/sjis.h"
 #include "ui/choice.h"
 #include "ui/text.h"
-#include "platform/platform.h"
-#include "data/floor_file.h"
-#include "data/rules.h"
-#include "data/spells.h"
 
 using plat::sj;
 

@@ -1,14 +1,14 @@
 // STAND-IN for the scenario editor until it is built: the real opening and saving of a scenario and
 // reading of floor 1, around menus that offer a test play of the tables in memory, a play of the
 // chosen scenario from its files, or the way back to the main menu.
-#include "editor/editor_files.h"
 #include "editor/editor.h"
+#include "editor/editor_files.h"
+#include "platform/platform.h"
 #include "platform/sjis.h"
+#include "shell/shell.h"
 #include "ui/choice.h"
 #include "ui/text.h"
-#include "shell/shell.h"
 #include "ui/ui.h"
-#include "platform/platform.h"
 
 using plat::sj;
 
@@ -97,7 +97,7 @@ EditorSection SCENARIO_TYPE_MENU(Game& g, EditorFiles& ef) { return standin_menu
 void RPGEDIT(Game& g, EditorSectionRunner outer) {
     const Work& w = g.WORK;
     EditorFiles ef;
-    EditorSection s = w.test_play > 0    ? EditorSection::EDITOR_TOP_MENU
+    EditorSection s = w.test_play > 0   ? EditorSection::EDITOR_TOP_MENU
                       : w.run_mode == 3 ? EditorSection::EDITOR_OPEN_SCENARIO
                                         : EditorSection::NEW_SLOT_PICKER;
     try {

@@ -3,22 +3,24 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_files.h"
-#include "mapedit/map_editor.h"
-#include "platform/sjis.h"
-#include "ui/choice.h"
-#include "ui/text.h"
-#include "platform/platform.h"
 #include "data/floors.h"
 #include "data/rules.h"
 #include "data/treasure.h"
+#include "editor/editor_files.h"
+#include "mapedit/map_editor.h"
+#include "platform/platform.h"
+#include "platform/sjis.h"
+#include "ui/choice.h"
+#include "ui/text.h"
 
 using plat::sj;
 
 namespace {
 
 // A clickable box around one text row: 3 pixels above the row to 3 below it.
-Box row_box(int row, int x1, int x2) { return {x1, plat::kCellH * row - 3, x2, plat::kCellH * row + plat::kCellH + 2}; }
+Box row_box(int row, int x1, int x2) {
+    return {x1, plat::kCellH * row - 3, x2, plat::kCellH * row + plat::kCellH + 2};
+}
 
 // The restriction rows and the column of their change boxes.
 constexpr int kChangeCol = 64;
@@ -47,7 +49,8 @@ const char* const kAlignmentValues[7] = {"Ｎｏ        ", "善のみ      ", "�
 bool has_up_staircase(const Game& g) {
     for (int x = 0; x < 20; ++x)
         for (int y = 0; y < 20; ++y)
-            if (cell_code(g.FLOOR_MAP(x, y, field::planes::feature)) == field::features::up_stairs) return true;
+            if (cell_code(g.FLOOR_MAP(x, y, field::planes::feature)) == field::features::up_stairs)
+                return true;
     return false;
 }
 
@@ -81,13 +84,15 @@ void show_restrictions(Game& g, int floor, bool alignments) {
         {5, "この階では位置確認の魔法が使えない",
          r(field::floor_rules::location_magic) == 2   ? "Ｙｅｓ    "
          : r(field::floor_rules::location_magic) == 1 ? "座標のみ可"
-                                               : "Ｎｏ      "},
-        {7, "この階にはテレポートの魔法では来られない", r(field::floor_rules::no_teleport) == 1 ? "Ｙｅｓ" : "Ｎｏ  "},
+                                                      : "Ｎｏ      "},
+        {7, "この階にはテレポートの魔法では来られない",
+         r(field::floor_rules::no_teleport) == 1 ? "Ｙｅｓ" : "Ｎｏ  "},
     };
     if (alignments) {
         // A damaged value shows as no restriction.
         const float a = r(field::floor_rules::alignments);
-        const int k = a >= 0 && a <= 6 && a == static_cast<float>(static_cast<int>(a)) ? static_cast<int>(a) : 0;
+        const int k =
+            a >= 0 && a <= 6 && a == static_cast<float>(static_cast<int>(a)) ? static_cast<int>(a) : 0;
         lines.push_back({9, "この階には特定の性格の者しか来られない", kAlignmentValues[k]});
     }
     for (const Line& l : lines) {
@@ -108,7 +113,8 @@ void show_restrictions(Game& g, int floor, bool alignments) {
 
 // 0 to 6: a digit key (O for 0) or a click in a change box or an answer box.
 int restriction_choice(Game& g, bool alignments) {
-    std::vector<Option> options{{answer_box(kAnswerBack), "0Oo"}, {answer_box(kAnswerSave), "1"}, {answer_box(kAnswerLeave), "2"}};
+    std::vector<Option> options{
+        {answer_box(kAnswerBack), "0Oo"}, {answer_box(kAnswerSave), "1"}, {answer_box(kAnswerLeave), "2"}};
     for (int n = 3; n <= (alignments ? 6 : 5); ++n) options.push_back({change_box(n), std::to_string(n)});
     return choose(g, options);
 }
@@ -140,14 +146,17 @@ void toggle_restriction(Game& g, int which) {
 
 void save_floor(Game& g, EditorFiles& ef, int floor) {
     if (floor >= 1 && floor <= 15) {
-        g.FLOOR_ENTRY_RULES(floor - 1, field::floor_entry_rules::no_teleport) = g.FLOOR_RULES(field::floor_rules::no_teleport);
-        g.FLOOR_ENTRY_RULES(floor - 1, field::floor_entry_rules::alignments) = g.FLOOR_RULES(field::floor_rules::alignments);
+        g.FLOOR_ENTRY_RULES(floor - 1, field::floor_entry_rules::no_teleport) =
+            g.FLOOR_RULES(field::floor_rules::no_teleport);
+        g.FLOOR_ENTRY_RULES(floor - 1, field::floor_entry_rules::alignments) =
+            g.FLOOR_RULES(field::floor_rules::alignments);
     }
     g.EDIT_WORK.edit_arg = static_cast<float>(floor);
     g.WORK.play_ready = 0;
     WRITE_FLOOR_FILE(g, ef);
     // The system file holds the entry rules; a changed restriction saves it with its character file.
-    if (g.EDIT_WORK.floor_dirty == 1 || !(g.FLOOR_ENTRY_RULES == g.FLOOR_ENTRY_RULES_COPY)) SAVE_SCENARIO_FILES(g, ef);
+    if (g.EDIT_WORK.floor_dirty == 1 || !(g.FLOOR_ENTRY_RULES == g.FLOOR_ENTRY_RULES_COPY))
+        SAVE_SCENARIO_FILES(g, ef);
 }
 
 }  // namespace
@@ -174,9 +183,10 @@ void SAVE_FLOOR_CHECKED(Game& g, EditorFiles& ef) {
                 toggle_restriction(g, field::floor_rules::no_teleport);
                 break;
             case 4:
-                set_restriction(g, field::floor_rules::location_magic,
-                                ask_restriction(g, "制限はどれにしますか ?",
-                                                {"0   制限なし", "1   座標のみで地図は不可", "2   すべて不可"}));
+                set_restriction(
+                    g, field::floor_rules::location_magic,
+                    ask_restriction(g, "制限はどれにしますか ?",
+                                    {"0   制限なし", "1   座標のみで地図は不可", "2   すべて不可"}));
                 break;
             case 6:
                 set_restriction(g, field::floor_rules::alignments,

@@ -4,10 +4,10 @@
 #include "data/floors.h"
 #include "editor/editor_files.h"
 #include "mapedit/map_editor.h"
+#include "platform/platform.h"
 #include "platform/sjis.h"
 #include "ui/choice.h"
 #include "ui/text.h"
-#include "platform/platform.h"
 
 using plat::sj;
 

@@ -1,9 +1,9 @@
 // Ability adjustments by sex, and the abilities a scenario switches off.
 #include "data/arith.h"
-#include "party/party.h"
-#include "platform/errors.h"
 #include "data/characters.h"
 #include "data/rules.h"
+#include "party/party.h"
+#include "platform/errors.h"
 
 void SEI(Game& g) {
     const int r = static_cast<int>(arith::round_away(g.WORK.current_char));
@@ -20,7 +20,8 @@ void NCHEC(Game& g) {
     const int r = static_cast<int>(arith::round_away(g.WORK.current_char));
     for (int j = 0; j < 4; ++j) {
         // The digits from 10^4 up belong to other data and stay.
-        if (g.RULES(field::rules::ability_in_use + 2 * j) == 0) set_ability(g, r, 2 * j, ability(g, r, 2 * j + 1));
+        if (g.RULES(field::rules::ability_in_use + 2 * j) == 0)
+            set_ability(g, r, 2 * j, ability(g, r, 2 * j + 1));
         if (g.RULES(field::rules::ability_in_use + 2 * j + 1) == 0)
             set_ability(g, r, 2 * j + 1, ability(g, r, 2 * j));
     }

@@ -1,15 +1,15 @@
 // A character's carried items and their wear.
 #include <string>
 
+#include "data/arith.h"
 #include "data/characters.h"
 #include "data/items.h"
 #include "data/packing.h"
 #include "data/rules.h"
 #include "party/party.h"
 #include "party/party_detail.h"
-#include "data/arith.h"
-#include "platform/sjis.h"
 #include "platform/platform.h"
+#include "platform/sjis.h"
 #include "ui/text.h"
 
 using namespace party_detail;

@@ -1,12 +1,12 @@
 // The members' derived combat values in MEMBER_STATE.
+#include "data/arith.h"
 #include "data/battle_state.h"
 #include "data/characters.h"
+#include "data/classes.h"
 #include "data/items.h"
 #include "data/rules.h"
 #include "party/party.h"
 #include "party/party_detail.h"
-#include "data/arith.h"
-#include "data/classes.h"
 
 using namespace party_detail;
 
@@ -37,7 +37,8 @@ void CCHEC3(Game& g) {
         const int row = s - 1;
         auto field = [&g, row](int f) -> float& { return g.MEMBER_STATE(row, f); };
 
-        for (int f = field::member_state::equipment; f <= field::member_state::spells_sealed; ++f) field(f) = 0;
+        for (int f = field::member_state::equipment; f <= field::member_state::spells_sealed; ++f)
+            field(f) = 0;
         field(field::member_state::damage_bonus) = 0;
         field(field::member_state::hit_bonus) = 0;
         field(field::member_state::extra_equipment) = 0;
@@ -57,18 +58,21 @@ void CCHEC3(Game& g) {
             const int kind = item_kind(g, i);
             if (kind != 6) {
                 wears = true;
-                field(kind < 6 ? field::member_state::equipment + kind : field::member_state::extra_equipment) = static_cast<float>(i);
+                field(kind < 6 ? field::member_state::equipment + kind
+                               : field::member_state::extra_equipment) = static_cast<float>(i);
             }
             if (overweight == 2 && weighed) weight += item_weight(g, i);
             ac += item_armour_class(g, i);
         }
         if (overweight != 1 && weight_rule != 0) {
             const double limit = static_cast<double>(rule_weight_limit(g)) * ability(g, r, 0);
-            field(field::member_state::abilities + 4) = static_cast<float>(overweight_agility(field(field::member_state::abilities + 4), weight, limit));
+            field(field::member_state::abilities + 4) = static_cast<float>(
+                overweight_agility(field(field::member_state::abilities + 4), weight, limit));
         }
 
         const int cls = roster_class(g, r);
-        const bool combat_thief = cls >= 0 && class_has(g, cls, Skill::thief) && class_has(g, cls, Skill::combat);
+        const bool combat_thief =
+            cls >= 0 && class_has(g, cls, Skill::thief) && class_has(g, cls, Skill::combat);
         if (combat_thief && !wears && thief_step != 0) {
             const double level = roster_level(g, r);
             ac = 8 - arith::int_floor(level / static_cast<double>(thief_step));
@@ -76,8 +80,11 @@ void CCHEC3(Game& g) {
         field(field::member_state::ac) = static_cast<float>(ac);
 
         // At most one change from each equipment place, belongings excluded.
-        static constexpr int places[] = {field::member_state::equipment,     field::member_state::equipment + 1, field::member_state::equipment + 2,  field::member_state::equipment + 3,
-                                         field::member_state::equipment + 4, field::member_state::equipment + 5, field::member_state::extra_equipment};
+        static constexpr int places[] = {
+            field::member_state::equipment,      field::member_state::equipment + 1,
+            field::member_state::equipment + 2,  field::member_state::equipment + 3,
+            field::member_state::equipment + 4,  field::member_state::equipment + 5,
+            field::member_state::extra_equipment};
         for (int place : places) {
             const int i = static_cast<int>(field(place));
             if (i == 0) continue;
@@ -88,6 +95,7 @@ void CCHEC3(Game& g) {
             if (changed < 0) continue;
             field(field::member_state::abilities + changed) += static_cast<float>(change);
         }
-        for (int k = 0; k < 8; ++k) field(field::member_state::abilities + k) += field(field::member_state::ability_boosts + k);
+        for (int k = 0; k < 8; ++k)
+            field(field::member_state::abilities + k) += field(field::member_state::ability_boosts + k);
     }
 }

@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "data/arith.h"
+#include "data/characters.h"
 #include "party/party.h"
 #include "party/party_detail.h"
 #include "platform/errors.h"
-#include "data/arith.h"
-#include "data/characters.h"
 
 using namespace party_detail;
 

@@ -1,16 +1,16 @@
 // A character's items with the price of a town service.
 #include <algorithm>
 
+#include "data/arith.h"
 #include "data/characters.h"
 #include "data/items.h"
 #include "data/packing.h"
 #include "data/rules.h"
 #include "party/party.h"
 #include "party/party_detail.h"
-#include "data/arith.h"
 #include "platform/platform.h"
-#include "ui/text.h"
 #include "ui/box.h"
+#include "ui/text.h"
 
 using namespace party_detail;
 
@@ -48,25 +48,37 @@ long long service_factor(const Game& g, int r, int mode) {
     double rule = 0;
     long long sign = 1;  // + for a sale, - for a fee
     switch (mode) {
-        case 0: rule = g.RULES(field::rules::buy_back_rate); break;
-        case 1: rule = g.RULES(field::rules::identify_fee); sign = -1; break;
-        case 2: rule = g.RULES(field::rules::uncurse_fee); sign = -1; break;
-        default: return 0;
+        case 0:
+            rule = g.RULES(field::rules::buy_back_rate);
+            break;
+        case 1:
+            rule = g.RULES(field::rules::identify_fee);
+            sign = -1;
+            break;
+        case 2:
+            rule = g.RULES(field::rules::uncurse_fee);
+            sign = -1;
+            break;
+        default:
+            return 0;
     }
     const double d = g.WORK.difficulty;
     // Without a scale (no scenario loaded) charm moves nothing.
     const bool charmed = ability_in_use(g, 7) && d > 0;
     const long long charm = charmed ? ability(g, r, 7) : 0;
-    const bool whole = arith::int_floor(rule) == rule && (!charmed || (arith::int_floor(d) == d && d <= kScaleReach));
+    const bool whole =
+        arith::int_floor(rule) == rule && (!charmed || (arith::int_floor(d) == d && d <= kScaleReach));
     if (!whole) {
-        const double f = factor_in_reals(rule, static_cast<double>(sign), static_cast<double>(charm), charmed ? d : 0);
+        const double f =
+            factor_in_reals(rule, static_cast<double>(sign), static_cast<double>(charm), charmed ? d : 0);
         return std::clamp(arith::round_away(f), -kFactorReach, kFactorReach);
     }
     const long long scale = charmed ? static_cast<long long>(d) : 1;
     const long long num = charmed ? 100 * scale + sign * (20 * charm - 10 * scale) : 100;
     const long long den = 100 * scale;
     if (num == 0) return 0;
-    if (rule > kRuleReach || rule < -kRuleReach) return (rule > 0) == (num > 0) ? kFactorReach : -kFactorReach;
+    if (rule > kRuleReach || rule < -kRuleReach)
+        return (rule > 0) == (num > 0) ? kFactorReach : -kFactorReach;
     // num is at most about 1.1 x 10^6 and rule 10^17: the product needs more than 64 bits.
     __extension__ using wide = __int128;
     const wide product = static_cast<wide>(num) * static_cast<wide>(static_cast<long long>(rule));
@@ -112,7 +124,8 @@ void HYOJI2(Game& g) {
         const long long list_price = service_price(g, c, static_cast<int>(mode), item);
         const bool price_free = item_price(g, item) == 0;
         const bool unboxed = ((equip == 1 || equip == 2) && mode == 0) || (mode == 1 && identified) ||
-                             (mode == 0 && !identified && !names_known) || (price_free && (mode == 0 || mode == 1));
+                             (mode == 0 && !identified && !names_known) ||
+                             (price_free && (mode == 0 || mode == 1));
         if (!unboxed) draw_button(g, {216, 36 * s + 67, 374, 36 * s + 95});
         const int row = 2 * s + 4;
         g.scr.locate(row, 24);

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "data/arith.h"
 #include "data/battle_state.h"
+#include "data/characters.h"
 #include "party/party.h"
 #include "party/party_detail.h"
-#include "data/arith.h"
-#include "platform/sjis.h"
 #include "platform/platform.h"
-#include "data/characters.h"
+#include "platform/sjis.h"
 #include "ui/text.h"
 
 using namespace party_detail;
@@ -92,7 +92,9 @@ void redraw_rows(Game& g) {
         } else if (hp == max_hp && code == field::condition::normal) {
             g.scr.fill_box(65, top, 85, bottom, 11);
         } else {
-            const int colour = code == field::condition::normal ? 13 : code == 1000 + field::condition::normal ? 7 : 5;
+            const int colour = code == field::condition::normal          ? 13
+                               : code == 1000 + field::condition::normal ? 7
+                                                                         : 5;
             // A maximum of 0 only comes with broken data: the bar stays empty. Damaged hit points
             // are held to a reach the canvas clips anyway.
             double width = max_hp > 0 ? arith::int_floor(20 * hp / max_hp) : 0;
@@ -105,7 +107,8 @@ void redraw_rows(Game& g) {
 }
 
 bool marching_in_place(const Game& g, int s) {
-    return arith::round_away(g.PARTY(field::party::members - 1 + s)) == arith::round_away(g.MARCHING_ORDER(s - 1));
+    return arith::round_away(g.PARTY(field::party::members - 1 + s)) ==
+           arith::round_away(g.MARCHING_ORDER(s - 1));
 }
 
 // Marching slots among the first `n` whose member is no longer in the party.
@@ -114,7 +117,8 @@ int unfillable_slots(const Game& g, int n) {
     for (int k = 0; k < n; ++k) {
         const long long want = arith::round_away(g.MARCHING_ORDER(k));
         bool present = false;
-        for (int s = 1; s <= n && !present; ++s) present = arith::round_away(g.PARTY(field::party::members - 1 + s)) == want;
+        for (int s = 1; s <= n && !present; ++s)
+            present = arith::round_away(g.PARTY(field::party::members - 1 + s)) == want;
         if (!present) ++holes;
     }
     return holes;
@@ -143,12 +147,14 @@ void place_directly(Game& g, int n) {
     for (int s : order) {
         members.push_back(g.PARTY(field::party::members - 1 + s));
         std::array<float, field::member_state::fields>& row = rows.emplace_back();
-        for (int f = 0; f < field::member_state::fields; ++f) row[static_cast<std::size_t>(f)] = g.MEMBER_STATE(s - 1, f);
+        for (int f = 0; f < field::member_state::fields; ++f)
+            row[static_cast<std::size_t>(f)] = g.MEMBER_STATE(s - 1, f);
     }
     for (int t = 0; t < n; ++t) {
         const auto at = static_cast<std::size_t>(t);
         g.PARTY(field::party::members + t) = members[at];
-        for (int f = 0; f < field::member_state::fields; ++f) g.MEMBER_STATE(t, f) = rows[at][static_cast<std::size_t>(f)];
+        for (int f = 0; f < field::member_state::fields; ++f)
+            g.MEMBER_STATE(t, f) = rows[at][static_cast<std::size_t>(f)];
     }
 }
 

@@ -1,16 +1,16 @@
 // The party panel and its variants.
 #include <algorithm>
 
+#include "data/arith.h"
 #include "data/characters.h"
+#include "data/rules.h"
 #include "party/party.h"
 #include "party/party_detail.h"
-#include "data/arith.h"
 #include "platform/numfmt.h"
-#include "platform/sjis.h"
 #include "platform/platform.h"
-#include "data/rules.h"
-#include "ui/text.h"
+#include "platform/sjis.h"
 #include "ui/box.h"
+#include "ui/text.h"
 
 using namespace party_detail;
 
@@ -142,9 +142,11 @@ void HYOJI7(Game& g) {
         draw_button(g, {12, 54 * i - 54, 638, 54 * i - 20});
         member_line(g, a, i, r, kWideColumns);
         g.scr.locate(a, 56);
-        g.scr.print_using("##########", {static_cast<double>(g.ROSTER_TOTALS(r, field::roster_totals::experience))});
+        g.scr.print_using("##########",
+                          {static_cast<double>(g.ROSTER_TOTALS(r, field::roster_totals::experience))});
         g.scr.locate(a, 69);
-        g.scr.print_using("##########", {static_cast<double>(g.ROSTER_TOTALS(r, field::roster_totals::gold))});
+        g.scr.print_using("##########",
+                          {static_cast<double>(g.ROSTER_TOTALS(r, field::roster_totals::gold))});
 
         // Used abilities side by side; switched-off ones leave no hole.
         int used = 0;
@@ -167,12 +169,17 @@ void HYOJI7(Game& g) {
         const long long holy_levels = std::min(arith::round_away(g.RULES(field::rules::holy_max_level)), 9LL);
         for (int l = 1; l <= holy_levels; ++l) {
             g.scr.locate(b, 38 + 2 * l);
-            g.scr.print_using("#", {static_cast<double>(level_uses(g.ROSTER_TOTALS(r, field::roster_totals::holy_now), l))});
+            g.scr.print_using(
+                "#",
+                {static_cast<double>(level_uses(g.ROSTER_TOTALS(r, field::roster_totals::holy_now), l))});
         }
-        const long long magic_levels = std::min(arith::round_away(g.RULES(field::rules::magic_max_level)), 9LL);
+        const long long magic_levels =
+            std::min(arith::round_away(g.RULES(field::rules::magic_max_level)), 9LL);
         for (int l = 1; l <= magic_levels; ++l) {
             g.scr.locate(b, 59 + 2 * l);
-            g.scr.print_using("#", {static_cast<double>(level_uses(g.ROSTER_TOTALS(r, field::roster_totals::magic_now), l))});
+            g.scr.print_using(
+                "#",
+                {static_cast<double>(level_uses(g.ROSTER_TOTALS(r, field::roster_totals::magic_now), l))});
         }
     }
 }

@@ -1,16 +1,15 @@
-#include "data/characters.h"
 #include "party/party_detail.h"
 
 #include <string>
 #include <utility>
 
-#include "platform/platform.h"
 #include "data/battle_state.h"
+#include "data/characters.h"
 #include "data/rules.h"
+#include "platform/platform.h"
 #include "ui/text.h"
 
 namespace party_detail {
-
 
 const char* hp_mark(const Game& g, int s, int r) {
     const float change = g.MEMBER_STATE(s - 1, field::member_state::hp_per_step);
@@ -27,7 +26,8 @@ void print_hp(Game& g, int r) {
 void member_line(Game& g, int row, int s, int r, const LineColumns& c) {
     // Stored codes that name no alignment or class show nothing.
     print_at(g, row, c.name, g.ROSTER_NAMES(r));
-    if (g.RULES(field::rules::use_alignments) == 1) print_at(g, row, c.alignment, g.ALIGNMENT_NAMES(roster_alignment(g, r)));
+    if (g.RULES(field::rules::use_alignments) == 1)
+        print_at(g, row, c.alignment, g.ALIGNMENT_NAMES(roster_alignment(g, r)));
     const int cls = roster_class(g, r);
     print_at(g, row, c.cls, cls < 0 ? std::string() : g.CLASS_NAMES(cls));
     g.scr.locate(row, c.ac);
@@ -42,7 +42,8 @@ void member_line(Game& g, int row, int s, int r, const LineColumns& c) {
 
 void swap_slots(Game& g, int a, int b) {
     std::swap(g.PARTY(field::party::members - 1 + a), g.PARTY(field::party::members - 1 + b));
-    for (int f = 0; f < field::member_state::fields; ++f) std::swap(g.MEMBER_STATE(a - 1, f), g.MEMBER_STATE(b - 1, f));
+    for (int f = 0; f < field::member_state::fields; ++f)
+        std::swap(g.MEMBER_STATE(a - 1, f), g.MEMBER_STATE(b - 1, f));
 }
 
 }  // namespace party_detail

@@ -6,7 +6,6 @@
 
 namespace party_detail {
 
-
 // Where the member line's parts stand.
 struct LineColumns {
     int name, alignment, cls, ac, mark, hp, max_hp;

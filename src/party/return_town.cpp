@@ -1,9 +1,9 @@
 // The party's return to town.
-#include "party/party.h"
-#include "party/party_detail.h"
 #include "data/battle_state.h"
 #include "data/characters.h"
 #include "data/rules.h"
+#include "party/party.h"
+#include "party/party_detail.h"
 
 using namespace party_detail;
 

@@ -1,12 +1,12 @@
 // Per-step hit-point upkeep: the items' change and poison.
+#include "data/arith.h"
 #include "data/battle_state.h"
 #include "data/characters.h"
 #include "data/items.h"
+#include "data/rules.h"
 #include "party/party.h"
 #include "party/party_detail.h"
-#include "data/arith.h"
 #include "platform/platform.h"
-#include "data/rules.h"
 #include "ui/text.h"
 
 using namespace party_detail;
@@ -43,7 +43,8 @@ ItemChange item_change(const Game& g, int r) {
 void CCHEC5(Game& g) {
     const int n = party_size(g);
     for (int s = 1; s <= n; ++s)
-        g.MEMBER_STATE(s - 1, field::member_state::hp_per_step) = static_cast<float>(item_change(g, member_row(g, s)).net());
+        g.MEMBER_STATE(s - 1, field::member_state::hp_per_step) =
+            static_cast<float>(item_change(g, member_row(g, s)).net());
 }
 
 void CCHEC(Game& g) {

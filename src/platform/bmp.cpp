@@ -30,15 +30,19 @@ constexpr std::size_t kFileHeader = 14;
 
 class Reader {
 public:
-    explicit Reader(const std::string& b) : p_(reinterpret_cast<const unsigned char*>(b.data())), n_(b.size()) {}
+    explicit Reader(const std::string& b)
+        : p_(reinterpret_cast<const unsigned char*>(b.data())), n_(b.size()) {}
     std::size_t size() const { return n_; }
     bool has(std::uint64_t off, std::uint64_t len) const { return off <= n_ && len <= n_ - off; }
     // Callers check has() first.
     std::uint8_t u8(std::size_t off) const { return p_[off]; }
-    std::uint16_t u16(std::size_t off) const { return static_cast<std::uint16_t>(p_[off] | (p_[off + 1] << 8)); }
+    std::uint16_t u16(std::size_t off) const {
+        return static_cast<std::uint16_t>(p_[off] | (p_[off + 1] << 8));
+    }
     std::uint32_t u32(std::size_t off) const {
         return static_cast<std::uint32_t>(p_[off]) | (static_cast<std::uint32_t>(p_[off + 1]) << 8) |
-               (static_cast<std::uint32_t>(p_[off + 2]) << 16) | (static_cast<std::uint32_t>(p_[off + 3]) << 24);
+               (static_cast<std::uint32_t>(p_[off + 2]) << 16) |
+               (static_cast<std::uint32_t>(p_[off + 3]) << 24);
     }
     std::int32_t i32(std::size_t off) const { return static_cast<std::int32_t>(u32(off)); }
     const unsigned char* at(std::size_t off) const { return p_ + off; }
@@ -114,7 +118,8 @@ bool parse_header(const Reader& r, Header& h) {
 
     switch (h.compression) {
         case kBiRgb:
-            if (h.bpp != 1 && h.bpp != 4 && h.bpp != 8 && h.bpp != 16 && h.bpp != 24 && h.bpp != 32) return false;
+            if (h.bpp != 1 && h.bpp != 4 && h.bpp != 8 && h.bpp != 16 && h.bpp != 24 && h.bpp != 32)
+                return false;
             break;
         case kBiRle8:
             if (h.bpp != 8 || h.top_down) return false;
@@ -161,7 +166,8 @@ bool parse_header(const Reader& r, Header& h) {
         h.palette.resize(count);
         for (std::uint32_t i = 0; i < count; ++i) {
             const std::size_t o = after + i * entry;
-            h.palette[i] = (static_cast<std::uint32_t>(r.u8(o + 2)) << 16) | (static_cast<std::uint32_t>(r.u8(o + 1)) << 8) | r.u8(o);
+            h.palette[i] = (static_cast<std::uint32_t>(r.u8(o + 2)) << 16) |
+                           (static_cast<std::uint32_t>(r.u8(o + 1)) << 8) | r.u8(o);
         }
     }
     return true;
@@ -198,12 +204,14 @@ bool decode_plain(const Reader& r, const Header& h, Image& out) {
                     d[x] = m.rgb(static_cast<std::uint32_t>(s[2 * x] | (s[2 * x + 1] << 8)));
                     break;
                 case 24:
-                    d[x] = (static_cast<std::uint32_t>(s[3 * x + 2]) << 16) | (static_cast<std::uint32_t>(s[3 * x + 1]) << 8) | s[3 * x];
+                    d[x] = (static_cast<std::uint32_t>(s[3 * x + 2]) << 16) |
+                           (static_cast<std::uint32_t>(s[3 * x + 1]) << 8) | s[3 * x];
                     break;
                 default: {
                     const unsigned char* q = s + 4 * x;
                     d[x] = m.rgb(static_cast<std::uint32_t>(q[0]) | (static_cast<std::uint32_t>(q[1]) << 8) |
-                                 (static_cast<std::uint32_t>(q[2]) << 16) | (static_cast<std::uint32_t>(q[3]) << 24));
+                                 (static_cast<std::uint32_t>(q[2]) << 16) |
+                                 (static_cast<std::uint32_t>(q[3]) << 24));
                 }
             }
         }
@@ -236,7 +244,8 @@ bool decode_rle(const Reader& r, const Header& h, Image& out) {
         const unsigned count = r.u8(p), value = r.u8(p + 1);
         p += 2;
         if (count > 0) {
-            for (unsigned i = 0; i < count && x < w; ++i) put(four ? (i % 2 == 0 ? value >> 4 : value & 0x0Fu) : value);
+            for (unsigned i = 0; i < count && x < w; ++i)
+                put(four ? (i % 2 == 0 ? value >> 4 : value & 0x0Fu) : value);
             continue;
         }
         if (value == 0) {  // end of line
@@ -270,14 +279,16 @@ bool decode_bmp(const std::string& bytes, Image& out) {
     Header h;
     if (!parse_header(r, h)) return false;
     Image img;
-    const bool ok = (h.compression == kBiRle8 || h.compression == kBiRle4) ? decode_rle(r, h, img) : decode_plain(r, h, img);
+    const bool ok = (h.compression == kBiRle8 || h.compression == kBiRle4) ? decode_rle(r, h, img)
+                                                                           : decode_plain(r, h, img);
     if (!ok) return false;
     out = std::move(img);
     return true;
 }
 
 bool write_png(const std::string& path, const Image& img) {
-    if (img.w <= 0 || img.h <= 0 || img.px.size() != static_cast<std::size_t>(img.w) * static_cast<std::size_t>(img.h))
+    if (img.w <= 0 || img.h <= 0 ||
+        img.px.size() != static_cast<std::size_t>(img.w) * static_cast<std::size_t>(img.h))
         return false;
     std::vector<unsigned char> rgb(img.px.size() * 3);
     for (std::size_t i = 0; i < img.px.size(); ++i) {

@@ -24,9 +24,9 @@ struct GameError {
 [[noreturn]] inline void raise(int number, Where w = Where::here()) { throw GameError{number, w}; }
 
 // Numbers for the two failures that have none of their own.
-constexpr int kErrIllegalCall = 5;     // an argument outside what a call takes
-constexpr int kErrOverflow = 6;        // conversion overflow
-constexpr int kErrFileAlreadyOpen = 55; // a second file opened while one is open
+constexpr int kErrIllegalCall = 5;       // an argument outside what a call takes
+constexpr int kErrOverflow = 6;          // conversion overflow
+constexpr int kErrFileAlreadyOpen = 55;  // a second file opened while one is open
 
 // The program ends with this exit code.
 struct ProgramEnd {

@@ -1,7 +1,5 @@
 #include "platform/files.h"
 
-#include "platform/sjis.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,10 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <csignal>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
@@ -149,7 +147,8 @@ T parse_number(std::string_view t) {
     }
     T v{};
     const auto [end, ec] = std::from_chars(out, out + k, v);
-    if (ec == std::errc() && end == out + k && (std::fpclassify(v) == FP_NORMAL || (v == T(0) && !nonzero))) return v;
+    if (ec == std::errc() && end == out + k && (std::fpclassify(v) == FP_NORMAL || (v == T(0) && !nonzero)))
+        return v;
     out[k] = '\0';
     if constexpr (std::is_same_v<T, float>) {
         return std::strtof(out, nullptr);
@@ -167,7 +166,8 @@ long temporary_owner(const std::string& name) {
     const std::size_t dash = name.find('-', at + 4);
     if (dash == std::string::npos || dash == at + 4 || dash + 1 == name.size()) return 0;
     auto digits = [&name](std::size_t from, std::size_t to) {
-        return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(from), name.begin() + static_cast<std::ptrdiff_t>(to),
+        return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(from),
+                           name.begin() + static_cast<std::ptrdiff_t>(to),
                            [](char ch) { return ch >= '0' && ch <= '9'; });
     };
     if (!digits(at + 4, dash) || !digits(dash + 1, name.size()) || dash - at - 4 > 9) return 0;
@@ -186,8 +186,8 @@ bool Files::readable(const std::string& name) const {
 int Files::remove_leftover_temporaries() {
     int removed = 0;
     std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(folder_, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec)) {
+    for (auto it = std::filesystem::directory_iterator(folder_, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const long pid = temporary_owner(it->path().filename().string());
         if (pid <= 0 || !it->is_regular_file(ec)) continue;
         // Another copy of the program may be saving right now.
@@ -207,28 +207,28 @@ std::string prepare_game_folder(const std::filesystem::path& folder) {
 
 int error_number(int err, bool writing) {
     switch (err) {
-    case ENOENT:
-    case ENOTDIR:
-        return 63;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return 67;
-    case EROFS:
-        return 73;
-    case EACCES:
-    case EPERM:
-        return 75;
-    case ENXIO:
-    case ENODEV:
+        case ENOENT:
+        case ENOTDIR:
+            return 63;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return 67;
+        case EROFS:
+            return 73;
+        case EACCES:
+        case EPERM:
+            return 75;
+        case ENXIO:
+        case ENODEV:
 #ifdef ENOMEDIUM
-    case ENOMEDIUM:
+        case ENOMEDIUM:
 #endif
-        return 72;
-    case EIO:
-        return writing ? 67 : 60;
-    default:
-        return writing ? 67 : 63;
+            return 72;
+        case EIO:
+            return writing ? 67 : 60;
+        default:
+            return writing ? 67 : 63;
     }
 }
 
@@ -294,7 +294,8 @@ bool Files::locate(const std::string& name, std::filesystem::path& out) const {
         if (part.empty()) continue;
         std::filesystem::path exact = p / host_part(part);
         std::error_code ec;
-        if (part == "." || part == ".." || std::filesystem::exists(std::filesystem::symlink_status(exact, ec))) {
+        if (part == "." || part == ".." ||
+            std::filesystem::exists(std::filesystem::symlink_status(exact, ec))) {
             p = std::move(exact);
             continue;
         }
@@ -351,7 +352,8 @@ void Files::open_input(const std::string& name, Where w) {
     // the first value that needs the missing bytes.
     in_error_ = read_file(name, in_buf_, 64u << 20, w) != 0;
     // Nothing after the end mark is data.
-    if (const std::size_t end = in_buf_.find(static_cast<char>(kEndMark)); end != std::string::npos) in_buf_.resize(end);
+    if (const std::size_t end = in_buf_.find(static_cast<char>(kEndMark)); end != std::string::npos)
+        in_buf_.resize(end);
     in_pos_ = 0;
     in_open_ = true;
 }
@@ -587,8 +589,8 @@ std::vector<std::string> Files::find(const std::string& pattern) const {
     std::filesystem::path dir;
     if (name_pat.empty() || !locate(drive + dir_part, dir) || !is_dir(dir)) return out;
     std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec)) {
+    for (auto it = std::filesystem::directory_iterator(dir, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         std::error_code fe;
         if (!it->is_regular_file(fe)) continue;
         std::string n = game_part(it->path().filename().string());

@@ -54,9 +54,10 @@ const Glyph& Font::glyph(std::string_view ch) {
         // No glyph: a substitute box so the cell never looks empty by mistake.
         for (int y = 2; y < 14; ++y)
             for (int x = 1; x < g.w - 1; ++x)
-                if (y == 2 || y == 13 || x == 1 || x == g.w - 2) g.rows[y] |= static_cast<std::uint16_t>(1u << (15 - x));
-    } else if (index != 0 &&
-               FT_Load_Glyph(impl_->face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) == 0) {
+                if (y == 2 || y == 13 || x == 1 || x == g.w - 2)
+                    g.rows[y] |= static_cast<std::uint16_t>(1u << (15 - x));
+    } else if (index != 0 && FT_Load_Glyph(impl_->face, index,
+                                           FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) == 0) {
         FT_GlyphSlot slot = impl_->face->glyph;
         const FT_Bitmap& bm = slot->bitmap;
         for (unsigned int by = 0; by < bm.rows; ++by) {
@@ -66,7 +67,8 @@ const Glyph& Font::glyph(std::string_view ch) {
             for (unsigned int bx = 0; bx < bm.width; ++bx) {
                 int x = slot->bitmap_left + static_cast<int>(bx);
                 if (x < 0 || x >= g.w) continue;
-                if (row[bx >> 3] & (0x80 >> (bx & 7))) g.rows[y] |= static_cast<std::uint16_t>(1u << (15 - x));
+                if (row[bx >> 3] & (0x80 >> (bx & 7)))
+                    g.rows[y] |= static_cast<std::uint16_t>(1u << (15 - x));
             }
         }
     }

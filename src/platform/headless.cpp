@@ -70,7 +70,8 @@ void HeadlessPlatform::pump(bool idle) {
 
 void HeadlessPlatform::note_nothing_given() {
     if (++empty_polls_ > kGiveUpPolls)
-        throw ScriptEnded{script_.items.empty() ? "script used up" : "script stuck: the program never took the next item"};
+        throw ScriptEnded{script_.items.empty() ? "script used up"
+                                                : "script stuck: the program never took the next item"};
 }
 
 void HeadlessPlatform::sleep_ms(int ms) {
@@ -90,9 +91,12 @@ void HeadlessPlatform::sleep_ms(int ms) {
     idle_ms_ += ms;
     bool waiting = script_.items.empty() || script_.items.front().kind != ScriptItem::Idle;
     if (waiting && idle_ms_ > kGiveUpMs)
-        throw ScriptEnded{script_.items.empty() ? "script used up" : "script stuck: the program never took the next item"};
+        throw ScriptEnded{script_.items.empty() ? "script used up"
+                                                : "script stuck: the program never took the next item"};
 }
 
-bool HeadlessPlatform::save_png(const std::string& path) const { return write_png(path, const_cast<HeadlessPlatform*>(this)->screen().frame()); }
+bool HeadlessPlatform::save_png(const std::string& path) const {
+    return write_png(path, const_cast<HeadlessPlatform*>(this)->screen().frame());
+}
 
 }  // namespace plat

@@ -30,7 +30,9 @@ public:
     }
     Script& enter() { return key(13); }
     Script& click(int x, int y) { return add({ScriptItem::Click, "", x, y}); }
-    Script& key_and_click(std::string k, int x, int y) { return add({ScriptItem::KeyClick, std::move(k), x, y}); }
+    Script& key_and_click(std::string k, int x, int y) {
+        return add({ScriptItem::KeyClick, std::move(k), x, y});
+    }
     Script& line(std::string utf8) { return add({ScriptItem::Line, std::move(utf8)}); }
     Script& idle(int ms) { return add({ScriptItem::Idle, "", 0, 0, ms}); }
     Script& close() { return add({ScriptItem::Close}); }
@@ -81,7 +83,7 @@ private:
     Script script_;
     std::int64_t clock_ms_ = 12LL * 3600 * 1000;
     std::int64_t idle_started_ = -1;  // virtual time the current Idle item began
-    std::int64_t idle_ms_ = 0;  // virtual time spent waiting for input since the last item
+    std::int64_t idle_ms_ = 0;        // virtual time spent waiting for input since the last item
     std::uint64_t empty_polls_ = 0;
     std::function<ScriptItem()> feed_;
     std::uint64_t taken_seen_ = 0;  // inputs_taken() when the feed last saw it change

@@ -24,8 +24,8 @@ std::string map_host_drives(Files& files, const std::filesystem::path& home, con
     std::vector<std::filesystem::path> volumes;
     for (const auto& root : media_roots) {
         std::error_code ec;
-        for (auto it = std::filesystem::directory_iterator(root / user, ec); !ec && it != std::filesystem::directory_iterator();
-             it.increment(ec))
+        for (auto it = std::filesystem::directory_iterator(root / user, ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
             if (is_folder(it->path())) volumes.push_back(it->path());
     }
     std::sort(volumes.begin(), volumes.end(),

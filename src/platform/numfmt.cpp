@@ -121,20 +121,25 @@ std::string format_using(std::string_view fmt, const std::vector<UsingArg>& args
                 used_field = true;
                 const UsingArg& a = args[next++];
                 if (c == '@') {
-                    if (auto* s = std::get_if<std::string>(&a)) out += *s;
-                    else out += print_form(std::get<double>(a));
+                    if (auto* s = std::get_if<std::string>(&a))
+                        out += *s;
+                    else
+                        out += print_form(std::get<double>(a));
                     ++i;
                     continue;
                 }
                 size_t width = 0;
                 while (i < fmt.size() && fmt[i] == '#') ++width, ++i;
-                double v = std::holds_alternative<double>(a) ? std::get<double>(a) : val(std::get<std::string>(a));
+                double v =
+                    std::holds_alternative<double>(a) ? std::get<double>(a) : val(std::get<std::string>(a));
                 // Whole digits of the value rounded half away from zero, also beyond long long.
                 char buf[400];
                 std::snprintf(buf, sizeof buf, "%.0f", std::isfinite(v) ? std::round(v) : 0.0);
                 std::string digits = std::strcmp(buf, "-0") == 0 ? "0" : buf;
-                if (digits.size() > width) out += "%" + digits;
-                else out += std::string(width - digits.size(), ' ') + digits;
+                if (digits.size() > width)
+                    out += "%" + digits;
+                else
+                    out += std::string(width - digits.size(), ' ') + digits;
                 continue;
             }
             out += c;

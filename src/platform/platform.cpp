@@ -149,7 +149,8 @@ std::string Platform::inkey() {
 // A double-byte character is no key: a key wait ignores it whole, or its second byte would pass
 // for an ASCII key ("ア" is 83 41, "A").
 void Platform::drop_double_byte_keys() {
-    while (!keys_.empty() && keys_.front().size() == 2 && is_lead_byte(static_cast<unsigned char>(keys_.front()[0])))
+    while (!keys_.empty() && keys_.front().size() == 2 &&
+           is_lead_byte(static_cast<unsigned char>(keys_.front()[0])))
         keys_.pop_front();
 }
 
@@ -162,7 +163,8 @@ std::string Platform::input_line(const std::string& prompt, bool masked) {
     pending.swap(keys_);
     begin_text_input();
     try {
-        bool typing = std::all_of(pending.begin(), pending.end(), [&](const std::string& k) { return line.key(k); });
+        bool typing =
+            std::all_of(pending.begin(), pending.end(), [&](const std::string& k) { return line.key(k); });
         while (typing) {
             check_closed();
             present();
@@ -238,7 +240,8 @@ void Platform::picture_draw(int x, int y, int width, int height, Where w) {
     if (picture_) screen_.draw_image(*picture_, x, y, width, height);
 }
 
-void Platform::media_open(const std::string& device_prefix, const std::string& path, const std::string& alias) {
+void Platform::media_open(const std::string& device_prefix, const std::string& path,
+                          const std::string& alias) {
     log_media("OPEN " + device_prefix + path + " ALIAS " + alias);
     backend_media_open(device_prefix, files_.resolve(path), alias);
 }

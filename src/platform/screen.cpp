@@ -23,7 +23,9 @@ std::uint32_t palette(int colour) { return kPalette[((colour % 16) + 16) % 16]; 
 std::uint32_t text_rgb(int colour) { return kPalette[kTextToDrawing[((colour % 8) + 8) % 8]]; }
 
 Screen::Screen(Font& font)
-    : font_(font), canvas_(static_cast<size_t>(kWidth * kHeight), 0), cells_(static_cast<size_t>(kCols * kRows)) {}
+    : font_(font),
+      canvas_(static_cast<size_t>(kWidth * kHeight), 0),
+      cells_(static_cast<size_t>(kCols * kRows)) {}
 
 void Screen::locate(int row, int col, Where w) {
     // A cell outside the screen is the caller's layout fault: it goes to the caller's handler
@@ -35,7 +37,8 @@ void Screen::locate(int row, int col, Where w) {
 void Screen::put_cell(int pos, Kind kind, unsigned char byte) {
     Cell& c = cells_[static_cast<size_t>(pos)];
     // Overwriting one half of a double-byte character empties the other half.
-    if (c.kind == Lead && pos + 1 < kCols * kRows && cells_[static_cast<size_t>(pos + 1)].kind == Trail && kind != Lead)
+    if (c.kind == Lead && pos + 1 < kCols * kRows && cells_[static_cast<size_t>(pos + 1)].kind == Trail &&
+        kind != Lead)
         cells_[static_cast<size_t>(pos + 1)] = Cell{};
     if (c.kind == Trail && pos > 0 && cells_[static_cast<size_t>(pos - 1)].kind == Lead && kind != Trail)
         cells_[static_cast<size_t>(pos - 1)] = Cell{};
@@ -56,11 +59,11 @@ void Screen::print(std::string_view s) {
             if (pos_ >= kEnd) break;
             // A pair landing on the second half of another pair must clear that pair's first half.
             put_cell(pos_, Lead, b);
-            if (pos_ + 1 < kEnd && cells_[static_cast<size_t>(pos_ + 1)].kind == Lead &&
-                pos_ + 2 < kEnd && cells_[static_cast<size_t>(pos_ + 2)].kind == Trail)
+            if (pos_ + 1 < kEnd && cells_[static_cast<size_t>(pos_ + 1)].kind == Lead && pos_ + 2 < kEnd &&
+                cells_[static_cast<size_t>(pos_ + 2)].kind == Trail)
                 cells_[static_cast<size_t>(pos_ + 2)] = Cell{};
-            cells_[static_cast<size_t>(pos_ + 1)] = Cell{Trail, static_cast<std::uint8_t>(s[i + 1]),
-                                                         static_cast<std::uint8_t>(text_colour_)};
+            cells_[static_cast<size_t>(pos_ + 1)] =
+                Cell{Trail, static_cast<std::uint8_t>(s[i + 1]), static_cast<std::uint8_t>(text_colour_)};
             pos_ += 2;
             ++i;
         } else {
@@ -198,8 +201,10 @@ void Screen::compose(std::vector<std::uint32_t>& out) const {
             if (cell.kind == Single) {
                 if (is_lead_byte(cell.byte)) continue;  // a cut double-byte character shows blank
                 ch.assign(1, static_cast<char>(cell.byte));
-            } else if (cell.kind == Lead && c + 1 < kCols && cells_[static_cast<size_t>(r * kCols + c + 1)].kind == Trail) {
-                ch = {static_cast<char>(cell.byte), static_cast<char>(cells_[static_cast<size_t>(r * kCols + c + 1)].byte)};
+            } else if (cell.kind == Lead && c + 1 < kCols &&
+                       cells_[static_cast<size_t>(r * kCols + c + 1)].kind == Trail) {
+                ch = {static_cast<char>(cell.byte),
+                      static_cast<char>(cells_[static_cast<size_t>(r * kCols + c + 1)].byte)};
             } else {
                 continue;
             }
@@ -226,13 +231,17 @@ std::string Screen::text_line(int row) const {
     std::string sjis;
     for (int c = 0; c < kCols; ++c) {
         const Cell& cell = cells_[static_cast<size_t>(row * kCols + c)];
-        if (cell.kind == Empty || (cell.kind == Single && is_lead_byte(cell.byte))) sjis += ' ';
-        else if (cell.kind == Lead && c + 1 < kCols && cells_[static_cast<size_t>(row * kCols + c + 1)].kind == Trail) {
+        if (cell.kind == Empty || (cell.kind == Single && is_lead_byte(cell.byte)))
+            sjis += ' ';
+        else if (cell.kind == Lead && c + 1 < kCols &&
+                 cells_[static_cast<size_t>(row * kCols + c + 1)].kind == Trail) {
             sjis += static_cast<char>(cell.byte);
             sjis += static_cast<char>(cells_[static_cast<size_t>(row * kCols + c + 1)].byte);
             ++c;
-        } else if (cell.kind == Single) sjis += static_cast<char>(cell.byte);
-        else sjis += ' ';
+        } else if (cell.kind == Single)
+            sjis += static_cast<char>(cell.byte);
+        else
+            sjis += ' ';
     }
     return to_utf8(sjis);
 }

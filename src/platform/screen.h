@@ -42,7 +42,9 @@ public:
     void print_number(double v) { print(print_form(v)); }
     // A 32-bit whole number (experience, gold) with all its digits: 999999999 -> " 999999999 ".
     void print_whole(std::int64_t v) { print(print_form_whole(v)); }
-    void print_using(std::string_view format, const std::vector<UsingArg>& args) { print(format_using(format, args)); }
+    void print_using(std::string_view format, const std::vector<UsingArg>& args) {
+        print(format_using(format, args));
+    }
     // Empties the text layer and fills the canvas with colour 0.
     void cls();
 
@@ -68,7 +70,9 @@ public:
     // One row of the text layer as UTF-8, empty cells as blanks, trailing blanks kept.
     std::string text_line(int row) const;
     // The raw Shift-JIS byte in a cell, 0 when empty.
-    unsigned char cell_byte(int row, int col) const { return cells_[static_cast<size_t>(row * kCols + col)].byte; }
+    unsigned char cell_byte(int row, int col) const {
+        return cells_[static_cast<size_t>(row * kCols + col)].byte;
+    }
     int cell_colour(int row, int col) const { return cells_[static_cast<size_t>(row * kCols + col)].colour; }
     // Grows whenever anything visible changes.
     std::uint64_t version() const { return version_; }

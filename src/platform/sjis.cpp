@@ -68,7 +68,9 @@ std::string from_utf8(std::string_view utf8) {
     return out;
 }
 
-bool from_utf8_strict(std::string_view utf8, std::string& out) { return convert("CP932", "UTF-8", utf8, out, ""); }
+bool from_utf8_strict(std::string_view utf8, std::string& out) {
+    return convert("CP932", "UTF-8", utf8, out, "");
+}
 
 char32_t to_codepoint(std::string_view ch) {
     if (ch.empty()) return 0;
@@ -77,7 +79,8 @@ char32_t to_codepoint(std::string_view ch) {
     std::string u;
     if (!convert("UTF-32LE", "CP932", ch, u, "") || u.size() != 4) return 0;
     return static_cast<char32_t>(static_cast<unsigned char>(u[0]) | static_cast<unsigned char>(u[1]) << 8 |
-                                 static_cast<unsigned char>(u[2]) << 16 | static_cast<unsigned char>(u[3]) << 24);
+                                 static_cast<unsigned char>(u[2]) << 16 |
+                                 static_cast<unsigned char>(u[3]) << 24);
 }
 
 std::size_t last_char_bytes(std::string_view s) {

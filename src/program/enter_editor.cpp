@@ -1,7 +1,7 @@
+#include "data/characters.h"
 #include "editor/editor.h"
 #include "mapedit/map_editor.h"
 #include "program/program.h"
-#include "data/characters.h"
 
 namespace {
 

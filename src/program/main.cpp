@@ -12,7 +12,8 @@
 #include "program/program.h"
 
 int main(int argc, char** argv) {
-    std::filesystem::path folder = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::current_path();
+    std::filesystem::path folder =
+        argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::current_path();
     int scale = 0;  // the largest that fits the display
     if (const char* s = std::getenv("VOLKA_SCALE")) {
         const std::optional<int> asked = plat::parse_scale(s);

@@ -1,12 +1,12 @@
-#include "scenario/scenario.h"
 #include "dungeon/dungeon.h"
 #include "platform/numfmt.h"
-#include "ui/errors.h"
-#include "shell/shell.h"
-#include "ui/ui.h"
-#include "town/town.h"
 #include "platform/platform.h"
 #include "program/program.h"
+#include "scenario/scenario.h"
+#include "shell/shell.h"
+#include "town/town.h"
+#include "ui/errors.h"
+#include "ui/ui.h"
 
 namespace {
 

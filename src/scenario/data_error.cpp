@@ -1,7 +1,7 @@
-#include "platform/sjis.h"
-#include "ui/ui.h"
-#include "scenario/scenario.h"
 #include "platform/platform.h"
+#include "platform/sjis.h"
+#include "scenario/scenario.h"
+#include "ui/ui.h"
 
 Section DATA_ERROR(Game& g) {
     g.scr.locate(15, 28);

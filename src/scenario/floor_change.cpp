@@ -1,11 +1,11 @@
 #include <string>
 
-#include "data/floor_file.h"
-#include "scenario/scenario.h"
-#include "platform/sjis.h"
-#include "platform/platform.h"
-#include "ui/choice.h"
 #include "data/characters.h"
+#include "data/floor_file.h"
+#include "platform/platform.h"
+#include "platform/sjis.h"
+#include "scenario/scenario.h"
+#include "ui/choice.h"
 
 using plat::sj;
 

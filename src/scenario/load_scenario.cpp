@@ -1,5 +1,3 @@
-#include "scenario/scenario.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -8,14 +6,15 @@
 #include "data/character_file.h"
 #include "data/characters.h"
 #include "data/floor_file.h"
+#include "data/play_values.h"
 #include "data/system_file.h"
+#include "data/vocabulary.h"
 #include "platform/numfmt.h"
+#include "platform/platform.h"
 #include "platform/sjis.h"
+#include "scenario/scenario.h"
 #include "ui/errors.h"
 #include "ui/ui.h"
-#include "platform/platform.h"
-#include "data/vocabulary.h"
-#include "data/play_values.h"
 
 using plat::sj;
 
@@ -83,7 +82,8 @@ bool load_floor_store(Game& g) {
             if (g.LOAD_MARK < 98) {
                 g.scr.color(7);
                 g.scr.locate(13, 20);
-                g.scr.print(sj("ただいま 地下") + plat::print_form(f + 1) + sj("階　ＭＡＰ ＤＡＴＡ 読み込み中"));
+                g.scr.print(sj("ただいま 地下") + plat::print_form(f + 1) +
+                            sj("階　ＭＡＰ ＤＡＴＡ 読み込み中"));
             }
             read_floor_store_blocks(g, f);
             files.close_all();

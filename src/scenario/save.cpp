@@ -1,6 +1,6 @@
+#include "data/characters.h"
 #include "scenario/scenario.h"
 #include "ui/ui.h"
-#include "data/characters.h"
 
 void DISBAND_SAVE(Game& g) {
     // The two timers (cells 19 and 20) are not part of the party's record.

@@ -2,12 +2,12 @@
 
 #include "data/arith.h"
 #include "data/character_file.h"
-#include "scenario/scenario.h"
-#include "data/scramble.h"
-#include "platform/sjis.h"
-#include "ui/ui.h"
-#include "platform/platform.h"
 #include "data/characters.h"
+#include "data/scramble.h"
+#include "platform/platform.h"
+#include "platform/sjis.h"
+#include "scenario/scenario.h"
+#include "ui/ui.h"
 
 using plat::sj;
 
@@ -33,7 +33,8 @@ void CHWRT(Game& g) {
     try {
         const int key = scramble::draw_file_key(g);
         g.SHOP_STOCK(0) = w.message_time;
-        g.PARTY(field::party::levitate) = static_cast<float>(display_settings(w.monster_pictures, w.spare_digit, w.display_mode));
+        g.PARTY(field::party::levitate) =
+            static_cast<float>(display_settings(w.monster_pictures, w.spare_digit, w.display_mode));
         set_roster_music_setting(g, field::roster::bgm_off_row, arith::round_away(w.bgm_off));
         set_roster_music_setting(g, field::roster::bgm_kind_row, arith::round_away(w.bgm_kind));
         const CharacterChecks stored = scramble_character_file(g, key);

@@ -1,10 +1,10 @@
 #include "data/arith.h"
 #include "data/characters.h"
-#include "platform/sjis.h"
-#include "ui/choice.h"
-#include "shell/shell.h"
-#include "ui/ui.h"
 #include "platform/platform.h"
+#include "platform/sjis.h"
+#include "shell/shell.h"
+#include "ui/choice.h"
+#include "ui/ui.h"
 
 using plat::sj;
 
@@ -14,8 +14,9 @@ void MOVE_HELP(Game& g) {
     // The corridor as the view draws it.
     g.scr.box(5, 17, 635, 413, 15);
     g.scr.box(302, 197, 338, 233, 15);
-    static constexpr int verticals[][3] = {{32, 21, 409},   {608, 21, 409},  {176, 71, 359},  {464, 71, 359},
-                                           {248, 143, 287}, {392, 143, 287}, {284, 179, 251}, {356, 179, 251}};
+    static constexpr int verticals[][3] = {{32, 21, 409},   {608, 21, 409},  {176, 71, 359},
+                                           {464, 71, 359},  {248, 143, 287}, {392, 143, 287},
+                                           {284, 179, 251}, {356, 179, 251}};
     for (const auto& v : verticals) g.scr.line(v[0], v[1], v[0], v[2], 15);
     g.scr.line(126, 21, 302, 197, 15);
     g.scr.line(126, 409, 302, 233, 15);
@@ -40,9 +41,12 @@ void MOVE_HELP(Game& g) {
         int row, col;
     };
     static constexpr Area areas[] = {
-        {"直進する", 36, 52, "(Hit G or 7 or / Key)", 6, 2},   {"前進する", 256, 72, "(Hit F or 8 or ↑ Key)", 8, 29},
-        {"扉を開く", 476, 52, "(Hit P or 9 or * Key)", 6, 57}, {"左を向く", 78, 197, "(Hit L or 4 or ← Key)", 14, 4},
-        {"右を向く", 434, 197, "(Hit R or 6 or → Key)", 14, 55}, {"後を向く", 256, 322, "(Hit B or 2 or ↓ Key)", 21, 29},
+        {"直進する", 36, 52, "(Hit G or 7 or / Key)", 6, 2},
+        {"前進する", 256, 72, "(Hit F or 8 or ↑ Key)", 8, 29},
+        {"扉を開く", 476, 52, "(Hit P or 9 or * Key)", 6, 57},
+        {"左を向く", 78, 197, "(Hit L or 4 or ← Key)", 14, 4},
+        {"右を向く", 434, 197, "(Hit R or 6 or → Key)", 14, 55},
+        {"後を向く", 256, 322, "(Hit B or 2 or ↓ Key)", 21, 29},
         {"休息する", 36, 342, "(Hit Z or 1 or = Key)", 23, 2},
     };
     for (const Area& a : areas) {
@@ -70,7 +74,9 @@ void SHARE_GOLD(Game& g) {
     // A member entry that names no roster row holds no purse: nothing is shared.
     for (int m = 1; m <= n; ++m)
         if (member_row(g, m) < 0) return;
-    auto purse = [&g](int m) -> std::int32_t& { return g.ROSTER_TOTALS(member_row(g, m), field::roster_totals::gold); };
+    auto purse = [&g](int m) -> std::int32_t& {
+        return g.ROSTER_TOTALS(member_row(g, m), field::roster_totals::gold);
+    };
     double total = 0;
     for (int m = 1; m <= n; ++m) total += purse(m);
     if (total > n * kCeiling) return;

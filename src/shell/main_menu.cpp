@@ -1,12 +1,12 @@
 #include <vector>
 
 #include "platform/numfmt.h"
+#include "platform/platform.h"
 #include "platform/sjis.h"
-#include "ui/choice.h"
 #include "shell/shell.h"
+#include "ui/choice.h"
 #include "ui/text.h"
 #include "ui/ui.h"
-#include "platform/platform.h"
 
 using plat::sj;
 

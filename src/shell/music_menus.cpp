@@ -110,7 +110,8 @@ SettingsStep MUSIC_FILE_MENU(Game& g) {
     Work& w = g.WORK;
     const std::string folder = sound_folder_part(g.FILE_STEMS(2));
     g.scr.cls();
-    for (int i = 0; i < 36; ++i) grid_box(g, i, exists(g, folder + slot_stem(i) + "-CITY." + music_extension(g)), slot_stem(i));
+    for (int i = 0; i < 36; ++i)
+        grid_box(g, i, exists(g, folder + slot_stem(i) + "-CITY." + music_extension(g)), slot_stem(i));
     if (w.bgm_off == 0) {
         write_at(g, 6, 52, 5, g.FILE_STEMS(2) + "-????." + music_extension(g));
     } else {
@@ -140,7 +141,9 @@ SettingsStep MUSIC_FILE_MENU(Game& g) {
 namespace {
 
 // A drive exists when the platform maps its letter to a folder of this machine.
-bool drive_present(Game& g, char letter) { return !g.p.files().resolve(std::string(1, letter) + ":\\").empty(); }
+bool drive_present(Game& g, char letter) {
+    return !g.p.files().resolve(std::string(1, letter) + ":\\").empty();
+}
 
 char choose_drive(Game& g) {
     g.scr.cls();
@@ -179,7 +182,8 @@ int choose_folder(Game& g, char drive) {
 
 // Asks for a folder name until the player confirms it; returns the new sound prefix.
 std::string own_folder(Game& g, char drive, const std::string& stem) {
-    static const YesNo kConfirm{{{215, 320, 293, 358}, "Yy5+"}, {{303, 320, 381, 358}, "Nn0-"}, 230, 326, 330};
+    static const YesNo kConfirm{
+        {{215, 320, 293, 358}, "Yy5+"}, {{303, 320, 381, 358}, "Nn0-"}, 230, 326, 330};
     for (;;) {
         g.scr.cls();
         g.scr.color(7);

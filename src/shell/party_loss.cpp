@@ -1,10 +1,10 @@
-#include "scenario/scenario.h"
+#include "data/characters.h"
+#include "platform/platform.h"
 #include "platform/sjis.h"
+#include "scenario/scenario.h"
 #include "shell/shell.h"
 #include "ui/text.h"
 #include "ui/ui.h"
-#include "platform/platform.h"
-#include "data/characters.h"
 
 using plat::sj;
 
@@ -18,8 +18,7 @@ Section lose_party(Game& g, int loss_code) {
     TMWAIT(g);
     g.p.pause(100);
     // Keys pressed during the message and the pause are thrown away.
-    while (!g.p.inkey().empty()) {
-    }
+    while (!g.p.inkey().empty()) {}
     g.scr.color(4);
     wait_key_or_click(g, 14, 30, "Click Left Button", "   Hit Any Key   ");
 
@@ -27,7 +26,8 @@ Section lose_party(Game& g, int loss_code) {
     for (int i = 1; i <= n; ++i) {
         const int r = member_row(g, i);
         float& status = g.ROSTER(r, field::roster::status);
-        if (status < field::condition::dead || loss_code == field::condition::lost) status = static_cast<float>(loss_code);
+        if (status < field::condition::dead || loss_code == field::condition::lost)
+            status = static_cast<float>(loss_code);
         set_roster_left_place(g, r, g.CURRENT_FLOOR);
     }
     for (int i = 0; i <= field::party::light_timed; ++i) g.PARTY(i) = 0;

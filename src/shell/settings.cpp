@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "data/rules.h"
+#include "platform/platform.h"
 #include "platform/sjis.h"
-#include "ui/choice.h"
 #include "shell/shell.h"
+#include "ui/choice.h"
 #include "ui/text.h"
 #include "ui/ui.h"
-#include "platform/platform.h"
-#include "data/rules.h"
 
 using plat::sj;
 
@@ -35,13 +35,15 @@ void display_mode_dialog(Game& g) {
     draw_buttons(g, modes);
     g.scr.draw_text(184, 363, sj("1   重ね合わせ表示"), 13);
     g.scr.draw_text(184, 387, sj("2   ") + g.TERMS(field::terms::party) + sj("の状態を優先して表示"), 13);
-    g.scr.draw_text(184, 411, sj("3   ") + g.TERMS(field::terms::dungeon) + sj("のグラフィックを優先して表示"), 13);
+    g.scr.draw_text(184, 411,
+                    sj("3   ") + g.TERMS(field::terms::dungeon) + sj("のグラフィックを優先して表示"), 13);
     g.WORK.display_mode = static_cast<float>(choose(g, modes));
     g.scr.fill_box(184, 361, 492, 431, 0);
 }
 
 void monster_picture_dialog(Game& g) {
-    write_at(g, 20, 19, 7, sj("何番目までの") + g.TERMS(field::terms::monster) + sj("のグラフィックを表示しますか ?"));
+    write_at(g, 20, 19, 7,
+             sj("何番目までの") + g.TERMS(field::terms::monster) + sj("のグラフィックを表示しますか ?"));
     write_at(g, 21, 29, 6, sj("( 現在は"));
     if (g.WORK.monster_pictures > 0) {
         g.scr.print_number(g.WORK.monster_pictures);

@@ -4,12 +4,12 @@
 
 #include "data/arith.h"
 #include "platform/numfmt.h"
+#include "platform/platform.h"
 #include "platform/sjis.h"
-#include "ui/choice.h"
 #include "shell/shell.h"
+#include "ui/choice.h"
 #include "ui/text.h"
 #include "ui/ui.h"
-#include "platform/platform.h"
 
 using plat::sj;
 
@@ -29,16 +29,40 @@ struct Layout {
     int leave_row_first, leave_row_last;
 };
 
-constexpr Layout kMain{.entry_row_first = 8, .entry_row_last = 23, .entry_clear = {1, 144, 639, 431},
-                       .y0 = 222, .pitch = 36, .height = 24, .number_dy = 3,
-                       .infinite = {556, 402, 622, 426}, .infinite_text_y = 405,
-                       .question_as_text = true, .value_row = 9, .value_col = 56, .help1_y = 182, .help2_y = 201,
-                       .leave_clear = {13, 140, 630, 431}, .leave_row_first = 9, .leave_row_last = 11};
-constexpr Layout kBattle{.entry_row_first = 6, .entry_row_last = 14, .entry_clear = {1, 100, 639, 285},
-                         .y0 = 159, .pitch = 21, .height = 20, .number_dy = 1,
-                         .infinite = {556, 264, 622, 284}, .infinite_text_y = 266,
-                         .question_as_text = false, .value_row = 6, .value_col = 66, .help1_y = 121, .help2_y = 140,
-                         .leave_clear = {1, 100, 639, 285}, .leave_row_first = 6, .leave_row_last = 6};
+constexpr Layout kMain{.entry_row_first = 8,
+                       .entry_row_last = 23,
+                       .entry_clear = {1, 144, 639, 431},
+                       .y0 = 222,
+                       .pitch = 36,
+                       .height = 24,
+                       .number_dy = 3,
+                       .infinite = {556, 402, 622, 426},
+                       .infinite_text_y = 405,
+                       .question_as_text = true,
+                       .value_row = 9,
+                       .value_col = 56,
+                       .help1_y = 182,
+                       .help2_y = 201,
+                       .leave_clear = {13, 140, 630, 431},
+                       .leave_row_first = 9,
+                       .leave_row_last = 11};
+constexpr Layout kBattle{.entry_row_first = 6,
+                         .entry_row_last = 14,
+                         .entry_clear = {1, 100, 639, 285},
+                         .y0 = 159,
+                         .pitch = 21,
+                         .height = 20,
+                         .number_dy = 1,
+                         .infinite = {556, 264, 622, 284},
+                         .infinite_text_y = 266,
+                         .question_as_text = false,
+                         .value_row = 6,
+                         .value_col = 66,
+                         .help1_y = 121,
+                         .help2_y = 140,
+                         .leave_clear = {1, 100, 639, 285},
+                         .leave_row_first = 6,
+                         .leave_row_last = 6};
 
 void clear(Game& g, const Box& b) { g.scr.fill_box(b.x1, b.y1, b.x2, b.y2, 0); }
 
@@ -53,7 +77,8 @@ std::vector<Option> time_options(const Layout& L) {
         std::string keys;
         for (int k = 0; k <= 8; ++k)
             if (k * k == n) keys = std::to_string(k);
-        options.push_back({{x, y, x + 30, y + L.height}, keys,
+        options.push_back({{x, y, x + 30, y + L.height},
+                           keys,
                            {x + 1, y, x + 29, std::min(y + L.pitch - 1, L.infinite.y2)}});
     }
     options.push_back({L.infinite, "9"});

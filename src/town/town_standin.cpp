@@ -1,14 +1,14 @@
 // STAND-IN for the town until the town facilities are built: the heading, the town music and the
 // few entries that lead out of the town (settings through the pub, the dungeon, saving, quitting).
-#include "scenario/scenario.h"
+#include "data/rules.h"
+#include "platform/platform.h"
 #include "platform/sjis.h"
+#include "scenario/scenario.h"
+#include "shell/shell.h"
+#include "town/town.h"
 #include "ui/choice.h"
 #include "ui/text.h"
-#include "shell/shell.h"
 #include "ui/ui.h"
-#include "town/town.h"
-#include "platform/platform.h"
-#include "data/rules.h"
 
 using plat::sj;
 

@@ -10,7 +10,7 @@
 
 struct Choice {
     bool click = false;
-    std::string key;  // the key read, when no click came
+    std::string key;   // the key read, when no click came
     int x = 0, y = 0;  // the click's canvas position
 };
 

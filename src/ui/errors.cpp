@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/numfmt.h"
+#include "platform/platform.h"
 #include "platform/sjis.h"
 #include "ui/ui.h"
-#include "platform/platform.h"
 
 using plat::sj;
 

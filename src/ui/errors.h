@@ -6,13 +6,13 @@
 
 // The fixed places where the main program goes on after an error it expected.
 enum class Resume {
-    SYSTEM_FILE_CLOSE,   // the system file's optional tail ended early
-    SYSTEM_FILE_OPEN,    // the title picture could not be loaded
-    MESSAGE_NOT_FOUND,   // the dungeon's message file is missing
-    MESSAGE_WAIT,        // the dungeon's message file is shorter than it may be
-    SLOT_MISSING,        // the slot being probed has no system file
-    PICTURE_END,         // the dungeon's event picture could not be loaded
-    NEXT_FLOOR,          // a floor file is missing while play is prepared
+    SYSTEM_FILE_CLOSE,  // the system file's optional tail ended early
+    SYSTEM_FILE_OPEN,   // the title picture could not be loaded
+    MESSAGE_NOT_FOUND,  // the dungeon's message file is missing
+    MESSAGE_WAIT,       // the dungeon's message file is shorter than it may be
+    SLOT_MISSING,       // the slot being probed has no system file
+    PICTURE_END,        // the dungeon's event picture could not be loaded
+    NEXT_FLOOR,         // a floor file is missing while play is prepared
 };
 
 // Closes all files and decides by the error number and the markers. Returns where to go on when the

@@ -1,5 +1,5 @@
-#include "platform/sjis.h"
 #include "platform/platform.h"
+#include "platform/sjis.h"
 #include "ui/ui.h"
 
 using plat::sj;
@@ -30,7 +30,8 @@ const std::string& music_extension(const Game& g) { return g.SOUND_FORMATS(kind(
 void start_place_music(Game& g, const std::string& tag) {
     if (g.WORK.bgm_off == 1) return;
     const int k = kind(g);
-    g.p.media_open(g.SOUND_FORMATS(6 + k), g.FILE_STEMS(2) + tag + g.SOUND_FORMATS(k), g.SOUND_FORMATS(3 + k));
+    g.p.media_open(g.SOUND_FORMATS(6 + k), g.FILE_STEMS(2) + tag + g.SOUND_FORMATS(k),
+                   g.SOUND_FORMATS(3 + k));
     g.p.media_play(g.SOUND_FORMATS(3 + k));
 }
 

@@ -1,6 +1,6 @@
+#include "platform/platform.h"
 #include "platform/sjis.h"
 #include "ui/ui.h"
-#include "platform/platform.h"
 
 using plat::sj;
 

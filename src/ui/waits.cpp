@@ -1,8 +1,8 @@
-#include "platform/sjis.h"
-#include "ui/ui.h"
 #include "platform/platform.h"
+#include "platform/sjis.h"
 #include "ui/choice.h"
 #include "ui/text.h"
+#include "ui/ui.h"
 
 using plat::sj;
 

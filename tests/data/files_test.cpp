@@ -4,13 +4,13 @@
 #include <regex>
 
 #include "data/character_file.h"
-#include "support/scenario_builder.h"
 #include "data/floor_file.h"
 #include "data/scramble.h"
 #include "data/system_file.h"
+#include "platform/platform.h"
 #include "platform/sjis.h"
 #include "support/headless_game.h"
-#include "platform/platform.h"
+#include "support/scenario_builder.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST(ScenarioFiles, LinesCountsAndPlainPlaces) {
     EXPECT_EQ(s[13], "SP1");
     EXPECT_EQ(s[131], g->ITEM_NAMES(0, 0));
     EXPECT_EQ(s[1001], plat::print_form(g->RULES(0)));  // the key, plainly
-    EXPECT_EQ(s[6546], g->TERMS(13));                      // first line of the tail
+    EXPECT_EQ(s[6546], g->TERMS(13));                   // first line of the tail
     EXPECT_EQ(s[8484], g->ABILITY_NAMES(0));
     EXPECT_EQ(s[8492], g->TERMS(21));
     EXPECT_EQ(c[0], g->ROSTER_NAMES(0));
@@ -102,8 +102,10 @@ TEST(ScenarioFiles, LinesCountsAndPlainPlaces) {
     EXPECT_EQ(c[940], " " + std::to_string(key) + " ");
     // Every numeric line is a whole number in the print form; the largest total keeps all its digits.
     const std::regex number("[ -][0-9]+ ");
-    for (std::size_t i = 20; i < c.size(); ++i) ASSERT_TRUE(std::regex_match(c[i], number)) << i + 1 << ": " << c[i];
-    for (std::size_t i = 613; i < 6546; ++i) ASSERT_TRUE(std::regex_match(s[i], number)) << i + 1 << ": " << s[i];
+    for (std::size_t i = 20; i < c.size(); ++i)
+        ASSERT_TRUE(std::regex_match(c[i], number)) << i + 1 << ": " << c[i];
+    for (std::size_t i = 613; i < 6546; ++i)
+        ASSERT_TRUE(std::regex_match(s[i], number)) << i + 1 << ": " << s[i];
     EXPECT_EQ(c[820].size(), 12u);  // " 100000xxxx "
     // The negative age is stored negative: a minus sign and no leading blank.
     EXPECT_EQ(c[20 + 6][0], '-');
@@ -130,13 +132,13 @@ TEST(ScenarioFiles, CharacterChecksRefuseForeignAndChangedFiles) {
     auto bumped = [&](std::size_t line) {
         return builder::with_line(good, line, plat::print_form(plat::val(ls[line - 1]) + 1));
     };
-    EXPECT_EQ(verdict(bumped(941)), CharacterCheck::Identity);   // the key
-    EXPECT_EQ(verdict(bumped(944 + 5)), CharacterCheck::Progress);  // a visited mark
-    EXPECT_EQ(verdict(bumped(2170)), CharacterCheck::Progress);     // a stock count
+    EXPECT_EQ(verdict(bumped(941)), CharacterCheck::Identity);         // the key
+    EXPECT_EQ(verdict(bumped(944 + 5)), CharacterCheck::Progress);     // a visited mark
+    EXPECT_EQ(verdict(bumped(2170)), CharacterCheck::Progress);        // a stock count
     EXPECT_EQ(verdict(bumped(21 + 40 * 7 + 3)), CharacterCheck::Row);  // a field of an empty row
     EXPECT_EQ(verdict(bumped(821 + 6 * 3 + 1)), CharacterCheck::Row);  // a total
-    EXPECT_EQ(verdict(bumped(2144 + 9)), CharacterCheck::Passed);   // the party is not covered
-    EXPECT_EQ(verdict(bumped(2163)), CharacterCheck::Passed);       // nor the message time
+    EXPECT_EQ(verdict(bumped(2144 + 9)), CharacterCheck::Passed);      // the party is not covered
+    EXPECT_EQ(verdict(bumped(2163)), CharacterCheck::Passed);          // nor the message time
     EXPECT_EQ(verdict(builder::with_line(good, 1, "Bob")), CharacterCheck::Passed);
 }
 
@@ -189,13 +191,17 @@ TEST(ScenarioFiles, ReadersTakeAnyBytes) {
     builder::fill_floor(*g, 2);
     write_floor_file(*g, 2);
     const std::string sys = d.file("1-S.DAT"), chr = d.file("1-C.DAT"), flo = d.file("1-2F.DAT");
-    const std::string cases[] = {"", "\r\n", "abc", std::string(5000, 'x'), " 1E+38 \r\n-9E+37\r\n",
-                                 "1,2:3\r\n\"q,\r\n", std::string(3, '\x1a')};
+    const std::string cases[] = {"",
+                                 "\r\n",
+                                 "abc",
+                                 std::string(5000, 'x'),
+                                 " 1E+38 \r\n-9E+37\r\n",
+                                 "1,2:3\r\n\"q,\r\n",
+                                 std::string(3, '\x1a')};
     auto attempt = [&](auto read) {
         try {
             read();
-        } catch (const plat::GameError&) {
-        }
+        } catch (const plat::GameError&) {}
         EXPECT_FALSE(d.p.files().is_open());
     };
     for (const std::string& bytes : cases) {
@@ -243,9 +249,13 @@ TEST(FloorFile, RoundTripsAndKeepsItsLayout) {
     for (const auto& l : ls) ASSERT_TRUE(std::regex_match(l, number)) << l;
     // Each plane in its own loop order (spot checks of the line formulas).
     auto stored = [&](int line) { return plat::val(ls[line - 1]); };
-    EXPECT_EQ(stored(1 + 20 * (19 - 4) + 6) - scramble::floor_plane_offset(1, key, 4, 6), 0 + (4 * 7 + 6 * 3 + 11 + 10) % 100 + 0);
-    auto plain = [](int x, int y, int p) { return (x * 7 + y * 3 + p * 11 + 10) % 100 + 100 * ((x + y) % 5); };
-    EXPECT_EQ(stored(404 + 20 * (19 - 4) + (19 - 6)) - scramble::floor_plane_offset(2, key, 4, 6), plain(4, 6, 2));
+    EXPECT_EQ(stored(1 + 20 * (19 - 4) + 6) - scramble::floor_plane_offset(1, key, 4, 6),
+              0 + (4 * 7 + 6 * 3 + 11 + 10) % 100 + 0);
+    auto plain = [](int x, int y, int p) {
+        return (x * 7 + y * 3 + p * 11 + 10) % 100 + 100 * ((x + y) % 5);
+    };
+    EXPECT_EQ(stored(404 + 20 * (19 - 4) + (19 - 6)) - scramble::floor_plane_offset(2, key, 4, 6),
+              plain(4, 6, 2));
     EXPECT_EQ(stored(944 + 20 * 4 + (19 - 6)) - scramble::floor_plane_offset(3, key, 4, 6), plain(4, 6, 3));
     EXPECT_EQ(stored(1348 + 20 * 4 + 6) - scramble::floor_plane_offset(0, key, 4, 6), plain(4, 6, 0));
     EXPECT_EQ(stored(1344 + 2) - scramble::floor_rule_offset(key, 2), (10 + 2) % 3);

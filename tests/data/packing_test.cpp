@@ -72,7 +72,8 @@ TEST(Packing, WritingOneGroupKeepsItsNeighbours) {
                 EXPECT_EQ(packing::group(static_cast<double>(out), k, n), g);
                 for (int d = 0; d < 6; ++d) {
                     if (d >= k && d < k + n) continue;
-                    EXPECT_EQ(plain_digit(out, d), plain_digit(v, d)) << v << " k=" << k << " n=" << n << " d=" << d;
+                    EXPECT_EQ(plain_digit(out, d), plain_digit(v, d))
+                        << v << " k=" << k << " n=" << n << " d=" << d;
                 }
             }
         }
@@ -95,12 +96,15 @@ TEST(Packing, PercentCodes) {
         int shown, stored;
     };
     const std::vector<Case> cases = {
-        {"fold 50", packing::fold50, 49, 99},  {"fold 50", packing::fold50, 50, 0},   {"fold 50", packing::fold50, 100, 50},
-        {"fold 50", packing::fold50, 1, 51},   {"fold 40", packing::fold40, 39, 99},  {"fold 40", packing::fold40, 40, 0},
-        {"fold 40", packing::fold40, 100, 60}, {"fold 20", packing::fold20, 0, 80},   {"fold 20", packing::fold20, 20, 0},
-        {"fold 20", packing::fold20, 50, 30},  {"fold 20", packing::fold20, 19, 99},  {"rotation 9", packing::rot9, 5, 0},
-        {"rotation 9", packing::rot9, 9, 4},   {"rotation 9", packing::rot9, 1, 5},   {"rotation 10", packing::rot10, 4, 0},
-        {"rotation 10", packing::rot10, 0, 6}, {"rotation 10", packing::rot10, 9, 5},
+        {"fold 50", packing::fold50, 49, 99},  {"fold 50", packing::fold50, 50, 0},
+        {"fold 50", packing::fold50, 100, 50}, {"fold 50", packing::fold50, 1, 51},
+        {"fold 40", packing::fold40, 39, 99},  {"fold 40", packing::fold40, 40, 0},
+        {"fold 40", packing::fold40, 100, 60}, {"fold 20", packing::fold20, 0, 80},
+        {"fold 20", packing::fold20, 20, 0},   {"fold 20", packing::fold20, 50, 30},
+        {"fold 20", packing::fold20, 19, 99},  {"rotation 9", packing::rot9, 5, 0},
+        {"rotation 9", packing::rot9, 9, 4},   {"rotation 9", packing::rot9, 1, 5},
+        {"rotation 10", packing::rot10, 4, 0}, {"rotation 10", packing::rot10, 0, 6},
+        {"rotation 10", packing::rot10, 9, 5},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.code.encode(c.shown), c.stored) << c.name << " " << c.shown;
@@ -111,8 +115,9 @@ TEST(Packing, PercentCodes) {
         packing::Fold code;
         int lo, hi;
     };
-    for (const Range& r : {Range{packing::fold50, 1, 100}, Range{packing::fold40, 1, 100}, Range{packing::fold20, 0, 50},
-                           Range{packing::rot9, 1, 9}, Range{packing::rot10, 0, 9}}) {
+    for (const Range& r :
+         {Range{packing::fold50, 1, 100}, Range{packing::fold40, 1, 100}, Range{packing::fold20, 0, 50},
+          Range{packing::rot9, 1, 9}, Range{packing::rot10, 0, 9}}) {
         for (int v = r.lo; v <= r.hi; ++v) EXPECT_EQ(r.code.decode(r.code.encode(v)), v);
     }
 

@@ -4,16 +4,16 @@
 
 #include <vector>
 
-#include "data/game.h"
-#include "data/tables.h"
-#include "platform/sjis.h"
-#include "support/headless_game.h"
 #include "data/characters.h"
 #include "data/classes.h"
+#include "data/game.h"
 #include "data/items.h"
 #include "data/monsters.h"
 #include "data/rules.h"
+#include "data/tables.h"
 #include "data/treasure.h"
+#include "platform/sjis.h"
+#include "support/headless_game.h"
 
 namespace {
 
@@ -73,10 +73,11 @@ TEST_F(Scenario, StoredZeroMeansTheUsefulDefault) {
         packing::Fold code;
         int lo, hi;
     };
-    for (const Range& r : {Range{rule_codes::ambush_ratio, 0, 9}, Range{rule_codes::flee_rate, 0, 100},
-                           Range{rule_codes::initiative_weight, 0, 15}, Range{rule_codes::trap_difficulty, 0, 99},
-                           Range{rule_codes::ambush_rate, 0, 100}, Range{rule_codes::fighter_thief_critical, 0, 5},
-                           Range{rule_codes::raise_rate, 0, 100}}) {
+    for (const Range& r :
+         {Range{rule_codes::ambush_ratio, 0, 9}, Range{rule_codes::flee_rate, 0, 100},
+          Range{rule_codes::initiative_weight, 0, 15}, Range{rule_codes::trap_difficulty, 0, 99},
+          Range{rule_codes::ambush_rate, 0, 100}, Range{rule_codes::fighter_thief_critical, 0, 5},
+          Range{rule_codes::raise_rate, 0, 100}}) {
         for (int v = r.lo; v <= r.hi; ++v) EXPECT_EQ(r.code.decode(r.code.encode(v)), v);
     }
     g.RULES(59) = 16100;
@@ -131,8 +132,8 @@ TEST_F(Scenario, ExperienceGrowsGeometricallyThenLinearly) {
         int level;
         double total;
     };
-    for (const Case& c :
-         std::vector<Case>{{2, 1000}, {3, 2000}, {16, 16384000}, {17, 24576000}, {18, 32768000}, {20, 49152000}}) {
+    for (const Case& c : std::vector<Case>{
+             {2, 1000}, {3, 2000}, {16, 16384000}, {17, 24576000}, {18, 32768000}, {20, 49152000}}) {
         EXPECT_EQ(experience_for_level(1000, 2, 15, c.level), c.total) << c.level;
     }
     // Rounded after each multiplication, and the class's own values through the scenario tables.
@@ -449,7 +450,7 @@ TEST_F(Scenario, ChestDraws) {
     p.randomize(7);
     const int r = 16;
     EXPECT_EQ(draw_chest_trap(g, r), field::traps::none);  // only "no trap" is allowed
-    g.TREASURE_RANKS(r, 8) = 200;                   // no-trap digit 0, and no trap in use
+    g.TREASURE_RANKS(r, 8) = 200;                          // no-trap digit 0, and no trap in use
     EXPECT_EQ(draw_chest_trap(g, r), field::traps::none);
     g.TRAPS(6, field::traps::adopted) = 1;
     set_rank_allows_trap(g, r, 6, true);

@@ -1,10 +1,11 @@
+#include "data/scramble.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "support/scenario_builder.h"
-#include "data/scramble.h"
 #include "support/headless_game.h"
+#include "support/scenario_builder.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ TEST(Scramble, OffsetsStayWithinTheirBoundsForEveryKey) {
         g.ITEMS.fill(0), g.MONSTERS.fill(0), g.CLASSES.fill(0), g.RULES.fill(0), g.SPELLS.fill(0);
         g.INITIAL_STOCK.fill(0), g.SCENARIO_ID.fill(0), g.RACES.fill(0), g.TREASURE_RANKS.fill(0);
         g.ROSTER.fill(0), g.ROSTER_TOTALS.fill(0), g.VISITED.fill(0), g.PARTY.fill(0), g.SHOP_STOCK.fill(0);
-        g.FLOOR_MAP.fill(0), g.FLOOR_RULES.fill(0), g.MSG_CODES.fill(0), g.ENCOUNTERS.fill(0), g.TRAPS.fill(0);
+        g.FLOOR_MAP.fill(0), g.FLOOR_RULES.fill(0), g.MSG_CODES.fill(0), g.ENCOUNTERS.fill(0),
+            g.TRAPS.fill(0);
         g.FLOOR_ENTRY_RULES.fill(0), g.LEVEL_FACTORS.fill(0);
         scramble::system_tables(g, key, Dir::Add, true);
         scramble::split_level_factors(g, key);
@@ -35,8 +37,10 @@ TEST(Scramble, OffsetsStayWithinTheirBoundsForEveryKey) {
         auto all = [&in](const auto& table) {
             for (auto v : table.v) in(static_cast<float>(v), 0);
         };
-        all(g.CLASSES), all(g.RACES), all(g.RULES), all(g.SPELLS), all(g.TREASURE_RANKS), all(g.INITIAL_STOCK);
-        all(g.SCENARIO_ID), all(g.ROSTER), all(g.ROSTER_TOTALS), all(g.VISITED), all(g.PARTY), all(g.SHOP_STOCK);
+        all(g.CLASSES), all(g.RACES), all(g.RULES), all(g.SPELLS), all(g.TREASURE_RANKS),
+            all(g.INITIAL_STOCK);
+        all(g.SCENARIO_ID), all(g.ROSTER), all(g.ROSTER_TOTALS), all(g.VISITED), all(g.PARTY),
+            all(g.SHOP_STOCK);
         all(g.FLOOR_MAP), all(g.FLOOR_RULES), all(g.ENCOUNTERS), all(g.TRAPS), all(g.FLOOR_ENTRY_RULES);
         all(g.LEVEL_FACTOR_PARTS);
         for (int i = 0; i < 5; ++i)

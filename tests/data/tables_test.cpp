@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "data/game.h"
-#include "support/headless_game.h"
 #include "data/characters.h"
 #include "data/floors.h"
+#include "data/game.h"
+#include "support/headless_game.h"
 
 namespace {
 
@@ -185,8 +185,8 @@ TEST_F(Tables, ASizeOutsideZeroToEightIsNoParty) {
         int size;
     };
     const Case cases[] = {
-        {0, 0},  {1, 1},    {8, 8},  {2.5f, 3},  {2.49f, 2}, {8.4f, 8},   {9, 0},      {8.5f, 0},
-        {-1, 0}, {-0.5f, 0}, {21, 0}, {3e9f, 0},  {-3e9f, 0}, {3e38f, 0},  {-3e38f, 0},
+        {0, 0},  {1, 1},     {8, 8},  {2.5f, 3}, {2.49f, 2}, {8.4f, 8},  {9, 0},      {8.5f, 0},
+        {-1, 0}, {-0.5f, 0}, {21, 0}, {3e9f, 0}, {-3e9f, 0}, {3e38f, 0}, {-3e38f, 0},
     };
     for (const Case& c : cases) {
         g.PARTY(field::party::size) = c.stored;
@@ -200,8 +200,8 @@ TEST_F(Tables, AMemberCellThatNamesNoRosterRowIsNone) {
         int row;
     };
     const Case cases[] = {
-        {1, 0},     {20, 19},      {4.5f, 4},   {4.49f, 3},           {0, -1},     {0.49f, -1},  {-1, -1},
-        {21, -1},   {20.5f, -1},   {1000, -1},  {-2147483648.0f, -1}, {3e38f, -1}, {-3e38f, -1},
+        {1, 0},   {20, 19},    {4.5f, 4},  {4.49f, 3},           {0, -1},     {0.49f, -1},  {-1, -1},
+        {21, -1}, {20.5f, -1}, {1000, -1}, {-2147483648.0f, -1}, {3e38f, -1}, {-3e38f, -1},
     };
     for (const Case& c : cases) {
         g.PARTY(field::party::members + 3) = c.stored;

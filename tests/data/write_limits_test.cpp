@@ -51,11 +51,23 @@ TEST(WriteLimits, AFileIsWrittenOnlyWhenEveryValueReadsBack) {
         bool written;
     };
     const Case reals[] = {
-        {999999, true},   {-999999, true},      {1000000, true},           {1200000, true},
-        {1000001, false}, {-1000001, false},    {1234567, false},          {-1314339, false},
-        {0.5, true},      {-0.25, true},        {1.0f / 3, false},         {1e30f, true},
-        {3.1415927e30f, false},                 {kMax, false},             {0, true},
-        {std::numeric_limits<float>::infinity(), false},                   {std::nan(""), false},
+        {999999, true},
+        {-999999, true},
+        {1000000, true},
+        {1200000, true},
+        {1000001, false},
+        {-1000001, false},
+        {1234567, false},
+        {-1314339, false},
+        {0.5, true},
+        {-0.25, true},
+        {1.0f / 3, false},
+        {1e30f, true},
+        {3.1415927e30f, false},
+        {kMax, false},
+        {0, true},
+        {std::numeric_limits<float>::infinity(), false},
+        {std::nan(""), false},
     };
     harness::TempDir dir;
     plat::Files f(dir.path());
@@ -119,7 +131,8 @@ TEST(WriteLimits, EveryWriterRefusesBeforeItWrites) {
             if (target == Target::SystemTable)
                 t.g.ITEMS(5, 3) = 1000001 - item_offset(t.p, harness::next_file_key(t, 5), 5, 3);
             else
-                t.g.ROSTER(2, kAge) = 1000001 - harness::roster_offset(t.p, harness::next_file_key(t, 5, 1), 2, kAge);
+                t.g.ROSTER(2, kAge) =
+                    1000001 - harness::roster_offset(t.p, harness::next_file_key(t, 5, 1), 2, kAge);
             const float plain_item = t.g.ITEMS(5, 3), plain_age = t.g.ROSTER(2, kAge);
             error = error_of([&] { write_scenario_files(t.g); });
             EXPECT_EQ(t.g.ITEMS(5, 3), plain_item);
@@ -142,7 +155,8 @@ TEST(WriteLimits, TheBoundsFitEveryKeyAndNoLargerValueDoes) {
     harness::HeadlessGame t;
     auto full = std::make_unique<Game>(t.p);
     for (int row = 0; row < field::roster::rows; ++row) {
-        for (int f = 0; f < field::roster::fields; ++f) full->ROSTER(row, f) = static_cast<float>(max_storable_roster(f));
+        for (int f = 0; f < field::roster::fields; ++f)
+            full->ROSTER(row, f) = static_cast<float>(max_storable_roster(f));
         for (int k = 0; k < 6; ++k) full->ROSTER_TOTALS(row, k) = total_ceiling(k);
     }
     double most[field::roster::fields] = {};
@@ -153,8 +167,10 @@ TEST(WriteLimits, TheBoundsFitEveryKeyAndNoLargerValueDoes) {
         scratch->ROSTER_TOTALS = full->ROSTER_TOTALS;
         ASSERT_EQ(error_of([&] { scramble::character_tables(*scratch, key, scramble::Dir::Add); }), 0) << key;
         for (int row = 0; row < field::roster::rows; ++row) {
-            for (int f = 0; f < field::roster::fields; ++f) most[f] = std::max<double>(most[f], scratch->ROSTER(row, f));
-            for (int k = 0; k < 6; ++k) most_total[k] = std::max<std::int64_t>(most_total[k], scratch->ROSTER_TOTALS(row, k));
+            for (int f = 0; f < field::roster::fields; ++f)
+                most[f] = std::max<double>(most[f], scratch->ROSTER(row, f));
+            for (int k = 0; k < 6; ++k)
+                most_total[k] = std::max<std::int64_t>(most_total[k], scratch->ROSTER_TOTALS(row, k));
         }
     }
     for (int f = 0; f < field::roster::fields; ++f) EXPECT_EQ(most[f], 999999) << f;
@@ -177,10 +193,13 @@ TEST(WriteLimits, CountersAreHeldAtTheirBound) {
         float after;
     };
     const RosterCase roster[] = {
-        {add_kills, kKills, 5, 3, 8},           {add_kills, kKills, top - 1, 1, top},
-        {add_kills, kKills, top, 1, top},       {add_kills, kKills, top - 3, 2000000000, top},
+        {add_kills, kKills, 5, 3, 8},
+        {add_kills, kKills, top - 1, 1, top},
+        {add_kills, kKills, top, 1, top},
+        {add_kills, kKills, top - 3, 2000000000, top},
         {add_kills, kKills, top + 50, 0, top},  // a damaged value comes back to the bound
-        {add_age_days, kAge, -32000, 365, -31635}, {add_age_days, kAge, top - 1, 2, top},
+        {add_age_days, kAge, -32000, 365, -31635},
+        {add_age_days, kAge, top - 1, 2, top},
     };
     harness::HeadlessGame t;
     for (const RosterCase& c : roster) {

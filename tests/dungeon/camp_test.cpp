@@ -9,7 +9,8 @@ namespace {
 using S = plat::Script;
 
 TEST(Camp, ItsEntriesLeadIntoTheShellAndBack) {
-    harness::Run r(S().click(241, 380).click(242, 364).click(458, 395).key("x").key("8").key("0").key("0").key("x"));
+    harness::Run r(
+        S().click(241, 380).click(242, 364).click(458, 395).key("x").key("8").key("0").key("0").key("x"));
     FILL_DEFAULTS(r.g);
     r.g.PARTY(field::party::size) = 2;
     r.g.PARTY(1) = 1;

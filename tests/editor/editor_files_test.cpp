@@ -12,22 +12,24 @@
 
 #include "data/character_file.h"
 #include "data/characters.h"
-#include "support/scenario_builder.h"
 #include "data/floor_file.h"
 #include "data/scramble.h"
 #include "data/system_file.h"
 #include "platform/numfmt.h"
+#include "platform/platform.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
-#include "ui/ui.h"
 #include "support/harness.h"
-#include "platform/platform.h"
+#include "support/scenario_builder.h"
+#include "ui/ui.h"
 
 namespace {
 
 using plat::sj;
 
-std::string at(int col, const std::string& utf8) { return std::string(static_cast<std::size_t>(col), ' ') + utf8; }
+std::string at(int col, const std::string& utf8) {
+    return std::string(static_cast<std::size_t>(col), ' ') + utf8;
+}
 
 // The sample scenario in the run's folder under the edit password `password` (0 for none).
 std::unique_ptr<Game> write_files(harness::Run& r, int floors, long long password = 0) {
@@ -130,9 +132,9 @@ TEST(EditorOpen, ShortTailsOpenAndShortFilesEndTheProgram) {
         const char* how;
     };
     const Case cases[] = {
-        {"1-S.DAT", kSystemBaseLines, "returned"},      // no extension tail
+        {"1-S.DAT", kSystemBaseLines, "returned"},       // no extension tail
         {"1-S.DAT", kSystemBaseLines + 20, "returned"},  // a tail cut inside its first block
-        {"1-S.DAT", kSystemBaseLines - 1, "end"},       // the base part is short
+        {"1-S.DAT", kSystemBaseLines - 1, "end"},        // the base part is short
         {"1-S.DAT", 0, "end"},
         {"1-C.DAT", kCharacterFileLines - 1, "end"},
     };
@@ -178,10 +180,15 @@ TEST(EditorOpen, TheEditPassword) {
         bool accepted;
     };
     const Case cases[] = {
-        {12345678, "12345678", true},  {12345678, "123456789", true},  // only the first 8 bytes count
-        {12345678, "1234567", false},  {12345678, "", false},
-        {42, "42", true},              {42, "0042", true},             {42, "41.6", true},
-        {42, "43", false},             {42, "x42", false},
+        {12345678, "12345678", true},
+        {12345678, "123456789", true},  // only the first 8 bytes count
+        {12345678, "1234567", false},
+        {12345678, "", false},
+        {42, "42", true},
+        {42, "0042", true},
+        {42, "41.6", true},
+        {42, "43", false},
+        {42, "x42", false},
     };
     for (const Case& c : cases) {
         harness::Run r(plat::Script().line(c.typed));
@@ -190,7 +197,8 @@ TEST(EditorOpen, TheEditPassword) {
         const Outcome o = open_scenario(r, ef);
         ASSERT_EQ(o.how, "returned") << c.typed;
         // The typed characters show as stars.
-        EXPECT_EQ(r.row(11), harness::trimmed(at(29, "暗証番号は ?  " + std::string(std::strlen(c.typed), '*'))))
+        EXPECT_EQ(r.row(11),
+                  harness::trimmed(at(29, "暗証番号は ?  " + std::string(std::strlen(c.typed), '*'))))
             << c.typed;
         if (c.accepted) {
             EXPECT_EQ(o.section, EditorSection::EDITOR_TOP_MENU) << c.typed;
@@ -215,10 +223,10 @@ TEST(EditorOpen, AForeignOrChangedCharacterFileIsRefused) {
         bool refused;
     };
     const Case cases[] = {
-        {"another scenario", 0, true},     {"a character's field", 21 + 40 * 3 + 5, true},
+        {"another scenario", 0, true},       {"a character's field", 21 + 40 * 3 + 5, true},
         {"an empty row", 21 + 40 * 7, true}, {"a visited mark", 944 + 17, true},
-        {"a stock count", 2163 + 9, true}, {"the identity check", 942, true},
-        {"the message time", 2163, false}, {"the party", 2144 + 3, false},
+        {"a stock count", 2163 + 9, true},   {"the identity check", 942, true},
+        {"the message time", 2163, false},   {"the party", 2144 + 3, false},
     };
     for (const Case& c : cases) {
         harness::Run r;
@@ -250,7 +258,8 @@ TEST(EditorOpen, AnyBytesEndInAWayOutAndNeverInACrash) {
     harness::Run base;
     auto w = write_files(base, 0, 1234);
     const std::string sys = base.file("1-S.DAT"), chr = base.file("1-C.DAT");
-    const char* junk[] = {"abc", "1E+30", "-99999999", "", "\x81\x40", ",,,", "\"", "1E+38", "9999999999", "0.5"};
+    const char* junk[] = {"abc", "1E+30", "-99999999", "",           "\x81\x40",
+                          ",,,", "\"",    "1E+38",     "9999999999", "0.5"};
     const std::vector<std::string> sys_lines = builder::lines(sys), chr_lines = builder::lines(chr);
     std::mt19937 rng(7);
     for (int k = 0; k < 60; ++k) {
@@ -306,7 +315,8 @@ TEST(EditorFloors, AFloorReadsBackPlainAndAForeignOneIsRefused) {
         EXPECT_EQ(ef.floor_read_mark, 2) << c.what;
         EXPECT_EQ(r.g.EDIT_WORK.edit_file_stage, 3) << c.what;
         EXPECT_EQ(ef.file_name, floor_file_name("1", c.floor)) << c.what;
-        EXPECT_EQ(ef.floor_key, plat::val(builder::lines(r.file(floor_file_name("1", c.floor)))[400])) << c.what;
+        EXPECT_EQ(ef.floor_key, plat::val(builder::lines(r.file(floor_file_name("1", c.floor)))[400]))
+            << c.what;
         if (c.refused) {
             EXPECT_EQ(o.how, "continue") << c.what;
             EXPECT_EQ(o.section, EditorSection::NEW_SLOT_PICKER) << c.what;
@@ -499,11 +509,21 @@ TEST(EditorErrors, TheHandlerDecidesByErrorStageAndFloorMark) {
         std::string how;
         try {
             switch (EDITOR_ERROR_HANDLER(r.g, ef, plat::GameError{c.error})) {
-                case EditorResume::RETRY: how = "retry"; break;
-                case EditorResume::SYSTEM_FILE_CLOSE: how = "close"; break;
-                case EditorResume::SCENARIO_TYPE_MENU: how = "type menu"; break;
-                case EditorResume::MAP_EDITOR_MENU: how = "map menu"; break;
-                case EditorResume::MAP_EDIT_SCREEN: how = "edit screen"; break;
+                case EditorResume::RETRY:
+                    how = "retry";
+                    break;
+                case EditorResume::SYSTEM_FILE_CLOSE:
+                    how = "close";
+                    break;
+                case EditorResume::SCENARIO_TYPE_MENU:
+                    how = "type menu";
+                    break;
+                case EditorResume::MAP_EDITOR_MENU:
+                    how = "map menu";
+                    break;
+                case EditorResume::MAP_EDIT_SCREEN:
+                    how = "edit screen";
+                    break;
             }
         } catch (const plat::ProgramEnd&) {
             how = "end";

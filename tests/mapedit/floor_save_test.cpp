@@ -6,18 +6,18 @@
 #include <utility>
 #include <vector>
 
-#include "editor/editor_files.h"
-#include "support/scenario_builder.h"
 #include "data/floor_file.h"
+#include "data/rules.h"
 #include "data/system_file.h"
 #include "editor/editor.h"
+#include "editor/editor_files.h"
+#include "mapedit/map_editor.h"
+#include "platform/platform.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
-#include "ui/ui.h"
 #include "support/harness.h"
-#include "platform/platform.h"
-#include "mapedit/map_editor.h"
-#include "data/rules.h"
+#include "support/scenario_builder.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -137,7 +137,8 @@ TEST(FloorSave, TheFirstFloorNeedsAnUpStaircase) {
     EXPECT_EQ(waiting.save(), "script ended");
     EXPECT_EQ(waiting.r.row(11), cols({{19, "地下１階では必ず登り階段を設定して下さい"}}));
     const std::string prompt = waiting.r.row(17);
-    EXPECT_TRUE(prompt == cols({{31, "Click Left Button"}}) || prompt == cols({{34, "Hit Any Key"}})) << prompt;
+    EXPECT_TRUE(prompt == cols({{31, "Click Left Button"}}) || prompt == cols({{34, "Hit Any Key"}}))
+        << prompt;
 
     Editing clicked(plat::Script().click(5, 5), 1);
     no_staircase(clicked.r.g);
@@ -153,14 +154,18 @@ TEST(FloorSave, TheRestrictionScreenShowsTheAlignmentRowOnlyWhenTheScenarioUsesT
         EXPECT_EQ(e.save(), "returned") << alignments;
         EXPECT_TRUE(e.r.p.script_done()) << alignments;
         EXPECT_EQ(e.r.row(0), cols({{29, "地下 2 階"}}));
-        EXPECT_EQ(e.r.row(3), cols({{9, "この階ではすべての魔法が使えない"}, {52, "Ｎｏ"}, {64, "3   設定変更"}}));
-        EXPECT_EQ(e.r.row(5), cols({{9, "この階では位置確認の魔法が使えない"}, {52, "座標のみ可"}, {64, "4   設定変更"}}));
-        EXPECT_EQ(e.r.row(7),
-                  cols({{9, "この階にはテレポートの魔法では来られない"}, {52, "Ｎｏ"}, {64, "5   設定変更"}}));
+        EXPECT_EQ(e.r.row(3),
+                  cols({{9, "この階ではすべての魔法が使えない"}, {52, "Ｎｏ"}, {64, "3   設定変更"}}));
+        EXPECT_EQ(
+            e.r.row(5),
+            cols({{9, "この階では位置確認の魔法が使えない"}, {52, "座標のみ可"}, {64, "4   設定変更"}}));
+        EXPECT_EQ(
+            e.r.row(7),
+            cols({{9, "この階にはテレポートの魔法では来られない"}, {52, "Ｎｏ"}, {64, "5   設定変更"}}));
         EXPECT_EQ(e.r.row(9), alignments ? cols({{9, "この階には特定の性格の者しか来られない"},
-                                                  {52, "善と中立のみ"},
-                                                  {64, "6   設定変更"}})
-                                          : "");
+                                                 {52, "善と中立のみ"},
+                                                 {64, "6   設定変更"}})
+                                         : "");
         EXPECT_EQ(e.r.row(13), cols({{23, "以上の設定でよろしいですか ?"}}));
         EXPECT_EQ(e.r.row(16), cols({{19, "1   この階のデータをＳＡＶＥする"}}));
         EXPECT_EQ(e.r.row(19), cols({{19, "2   ＳＡＶＥしないで終了する"}}));
@@ -213,8 +218,8 @@ TEST(FloorSave, ChangedRestrictionsStayInMemoryWhenTheUserLeaves) {
 
 TEST(FloorSave, ZeroGoesBackToEditingTheFloor) {
     const auto [bx, by] = answer_click(22);
-    for (plat::Script input : {plat::Script().key("0"), plat::Script().key("O"), plat::Script().key("3").key("o"),
-                               plat::Script().click(bx, by)}) {
+    for (plat::Script input : {plat::Script().key("0"), plat::Script().key("O"),
+                               plat::Script().key("3").key("o"), plat::Script().click(bx, by)}) {
         Editing e(input);
         EXPECT_EQ(e.save(), "continue");
         EXPECT_EQ(e.section, EditorSection::MAP_EDIT_SCREEN);

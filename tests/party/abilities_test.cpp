@@ -1,6 +1,6 @@
-#include "party_fixture.h"
 #include "data/characters.h"
 #include "data/rules.h"
+#include "party_fixture.h"
 
 namespace {
 

@@ -3,14 +3,13 @@
 #include <vector>
 
 #include "data/battle_state.h"
-#include "party_fixture.h"
 #include "data/characters.h"
 #include "data/classes.h"
 #include "data/items.h"
 #include "data/rules.h"
+#include "party_fixture.h"
 
 namespace {
-
 
 constexpr int kRow = 2;
 
@@ -55,7 +54,13 @@ TEST_F(Cchec3Test, BuildsArmourClassPlacesAndAbilitiesFromTheEquipment) {
         {"nothing", {}, 10, {0, 0, 0, 0, 0, 0, 0}, 11, 11, 12},
         {"a belonging", {{42, 1}}, 8, {0, 0, 0, 0, 0, 0, 0}, 11, 11, 12},
         {"boots and a large weapon share a place", {{43, 1}, {44, 1}}, 9, {0, 0, 0, 0, 0, 0, 44}, 11, 11, 16},
-        {"carried, cursed and unidentified", {{41, 0}, {41, 2}, {40, 1}}, 9, {40, 0, 0, 0, 0, 0, 0}, 14, 11, 12},
+        {"carried, cursed and unidentified",
+         {{41, 0}, {41, 2}, {40, 1}},
+         9,
+         {40, 0, 0, 0, 0, 0, 0},
+         14,
+         11,
+         12},
         {"a later weapon takes the place", {{40, 1}, {45, 1}}, 9, {45, 0, 0, 0, 0, 0, 0}, 8, 11, 12},
         {"a full set", {{41, 1}, {40, 1}, {42, 1}, {43, 1}}, 1, {40, 41, 0, 0, 0, 0, 43}, 14, 11, 14},
     };
@@ -64,7 +69,8 @@ TEST_F(Cchec3Test, BuildsArmourClassPlacesAndAbilitiesFromTheEquipment) {
         CCHEC3(g);
         EXPECT_EQ(field(field::member_state::ac), c.ac) << c.what;
         for (int p = 0; p < 6; ++p)
-            EXPECT_EQ(field(field::member_state::equipment + p), c.places[static_cast<std::size_t>(p)]) << c.what;
+            EXPECT_EQ(field(field::member_state::equipment + p), c.places[static_cast<std::size_t>(p)])
+                << c.what;
         EXPECT_EQ(field(field::member_state::extra_equipment), c.places[6]) << c.what;
         EXPECT_EQ(field(field::member_state::abilities + 0), c.strength) << c.what;
         EXPECT_EQ(field(field::member_state::abilities + 1), c.health) << c.what;
@@ -79,10 +85,13 @@ TEST_F(Cchec3Test, ResetsBattleEffectsAndKeepsWhatMustSurvive) {
     }
     wear({});
     CCHEC3(g);
-    for (int f : {field::member_state::regeneration, field::member_state::spell_protection, field::member_state::spells_sealed, field::member_state::damage_bonus, field::member_state::hit_bonus})
+    for (int f : {field::member_state::regeneration, field::member_state::spell_protection,
+                  field::member_state::spells_sealed, field::member_state::damage_bonus,
+                  field::member_state::hit_bonus})
         EXPECT_EQ(field(f), 0) << f;
-    for (int f :
-         {field::member_state::command, field::member_state::target, field::member_state::spell, field::member_state::drained_levels, field::member_state::ability_boosts + 7, field::member_state::hp_per_step, field::member_state::cover})
+    for (int f : {field::member_state::command, field::member_state::target, field::member_state::spell,
+                  field::member_state::drained_levels, field::member_state::ability_boosts + 7,
+                  field::member_state::hp_per_step, field::member_state::cover})
         EXPECT_EQ(field(f), 5) << f;
     EXPECT_EQ(field(field::member_state::abilities + 0), 15);  // stored 10 plus the boost of 5
     EXPECT_EQ(g.MEMBER_STATE(2, field::member_state::ac), 7);
@@ -141,9 +150,9 @@ TEST_F(Cchec3Test, CombatThievesWithoutEquipmentGetTheirOwnArmourClass) {
         std::vector<std::pair<int, int>> slots;
         float ac;
     } cases[] = {
-        {3010, 1, {}, 8},        {3010, 9, {}, 5},         {3010, 30, {}, -2}, {23010, 30, {}, 7},  {40010, 40, {}, 7},
-        {3010, 9, {{42, 1}}, 5}, {3010, 30, {{41, 1}}, 5}, {10, 9, {}, 10},    {3010, 2009, {}, 5},
-        {103010, 9, {}, 5},  // only the ten-thousands digit is the critical code
+        {3010, 1, {}, 8},    {3010, 9, {}, 5},        {3010, 30, {}, -2},       {23010, 30, {}, 7},
+        {40010, 40, {}, 7},  {3010, 9, {{42, 1}}, 5}, {3010, 30, {{41, 1}}, 5}, {10, 9, {}, 10},
+        {3010, 2009, {}, 5}, {103010, 9, {}, 5},  // only the ten-thousands digit is the critical code
     };
     for (const auto& c : cases) {
         g.RULES(field::rules::pit_damage) = c.rule73;

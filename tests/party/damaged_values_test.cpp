@@ -1,8 +1,8 @@
 // Stored values that no editor writes, as a damaged file can hold them: the helpers raise the
 // program's own errors or hold the value, and never overflow.
-#include "party_fixture.h"
 #include "data/characters.h"
 #include "data/rules.h"
+#include "party_fixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "party_fixture.h"
 #include "data/characters.h"
+#include "party_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "party_fixture.h"
-#include "platform/platform.h"
 #include "data/characters.h"
 #include "data/rules.h"
+#include "party_fixture.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -9,7 +9,9 @@ struct ItemsTest : PartyTest {
     static constexpr int kRow = 4;
     ItemsTest() {
         g.WORK.current_char = kRow;
-        make_item(25, {.kind = 0, .weight = 7, .broken = 1, .price = 1000, .name = "ロングソード", .unknown = "剣"});
+        make_item(
+            25,
+            {.kind = 0, .weight = 7, .broken = 1, .price = 1000, .name = "ロングソード", .unknown = "剣"});
         make_item(26, {.kind = 1, .weight = 20, .price = 1000, .name = "プレートメイル", .unknown = "鎧"});
         make_item(27, {.kind = 6, .weight = 3, .price = 0, .name = "薬草", .unknown = "草"});
     }
@@ -23,10 +25,10 @@ TEST_F(ItemsTest, IhyjListsNamesMarksAndTheEquippedWeight) {
     g.RULES(field::rules::item_weight) = 1;
     g.RULES(field::rules::weight_limit) = 1005;           // 5 per point of strength
     g.ROSTER(kRow, field::roster::abilities) = 1200 + 9;  // strength 12
-    give(kRow, 1, 25, 0);                          // carried: no weight
-    give(kRow, 2, 26, 2);                          // equipped under a curse: weighs
-    give(kRow, 3, 27, 1, 0);                       // equipped, not identified
-    give(kRow, 5, 25, 1);                          // equipped, identified
+    give(kRow, 1, 25, 0);                                 // carried: no weight
+    give(kRow, 2, 26, 2);                                 // equipped under a curse: weighs
+    give(kRow, 3, 27, 1, 0);                              // equipped, not identified
+    give(kRow, 5, 25, 1);                                 // equipped, identified
     IHYJ(g);
     EXPECT_EQ(at(7, 0), "       ロングソード     *プレートメイル   *草?");
     EXPECT_EQ(at(8, 0, 30), "      *ロングソード");
@@ -141,8 +143,12 @@ TEST_F(ItemsTest, Hyoji2PricesByServiceAndCharm) {
         long long price;
         long long listed;
     } cases[] = {
-        {0, 50, 0, 15, 1000, 500},           {0, 50, 1, 15, 1000, 520},          {0, 50, 1, 7, 1000, 480},
-        {1, 50, 1, 15, 1000, 190},           {0, 50, 1, 15, 30000000, 15600000}, {0, 50, 0, 0, 19999999, 9999999},
+        {0, 50, 0, 15, 1000, 500},
+        {0, 50, 1, 15, 1000, 520},
+        {0, 50, 1, 7, 1000, 480},
+        {1, 50, 1, 15, 1000, 190},
+        {0, 50, 1, 15, 30000000, 15600000},
+        {0, 50, 0, 0, 19999999, 9999999},
         {0, 100, 1, 20, 19999999, 21999998},  // 110 % of the price: wider than 32 bits on the way
         {0, 1e30f, 0, 0, 1000, 999999999},    // a damaged per cent: held at what nine places show
     };
@@ -168,7 +174,8 @@ long long exact_floor(long long n, long long d) {
 TEST_F(ItemsTest, ServicePricesAreTheExactFractionFloored) {
     // Charm moves the per cent by 20 (charm - D/2) / D points: over 2D that is 40 charm - 20D, so
     // the factor is INT((200D +- (40 charm - 20D)) x per cent / 200D) and the price INT(p x f / 100).
-    const int percents[] = {field::rules::buy_back_rate, field::rules::identify_fee, field::rules::uncurse_fee};
+    const int percents[] = {field::rules::buy_back_rate, field::rules::identify_fee,
+                            field::rules::uncurse_fee};
     const long long prices[] = {100, 20000308};
     set_item_price(g, 26, prices[1]);
     set_item_price(g, 25, prices[0]);
@@ -182,13 +189,15 @@ TEST_F(ItemsTest, ServicePricesAreTheExactFractionFloored) {
                 const long long sign = mode == 0 ? 1 : -1;
                 for (int pc = 0; pc <= 100; ++pc) {
                     g.RULES(percents[mode]) = static_cast<float>(pc);
-                    const long long f = exact_floor((200LL * d + sign * (40LL * charm - 20LL * d)) * pc, 200LL * d);
+                    const long long f =
+                        exact_floor((200LL * d + sign * (40LL * charm - 20LL * d)) * pc, 200LL * d);
                     for (int i = 0; i < 2; ++i) {
                         const long long want = exact_floor(prices[i] * f, 100);
                         const long long got = service_price(g, kRow, mode, 25 + i);
                         if (got != want && ++wrong <= 5)
-                            ADD_FAILURE() << "D " << d << " charm " << charm << " mode " << mode << " per cent "
-                                          << pc << " price " << prices[i] << ": " << got << ", not " << want;
+                            ADD_FAILURE()
+                                << "D " << d << " charm " << charm << " mode " << mode << " per cent " << pc
+                                << " price " << prices[i] << ": " << got << ", not " << want;
                     }
                 }
             }

@@ -3,13 +3,12 @@
 #include <vector>
 
 #include "data/battle_state.h"
-#include "party_fixture.h"
-#include "platform/platform.h"
 #include "data/characters.h"
 #include "data/rules.h"
+#include "party_fixture.h"
+#include "platform/platform.h"
 
 namespace {
-
 
 struct OrderTest : PartyTest {
     // Party slot s holds roster row rows[s - 1]; each member's MEMBER_STATE row is tagged with
@@ -22,7 +21,8 @@ struct OrderTest : PartyTest {
             const int r = rows[i];
             g.PARTY(field::party::members + static_cast<int>(i)) = static_cast<float>(r + 1);
             g.ROSTER(r, field::roster::status) = status[static_cast<std::size_t>(r)];
-            for (int f = 0; f < field::member_state::fields; ++f) g.MEMBER_STATE(static_cast<int>(i), f) = static_cast<float>(100 + r);
+            for (int f = 0; f < field::member_state::fields; ++f)
+                g.MEMBER_STATE(static_cast<int>(i), f) = static_cast<float>(100 + r);
         }
         g.PARTY(field::party::size) = static_cast<float>(rows.size());
     }
@@ -33,7 +33,8 @@ struct OrderTest : PartyTest {
     }
     std::vector<int> members() const {
         std::vector<int> out;
-        for (int s = 1; s <= static_cast<int>(g.PARTY(field::party::size)); ++s) out.push_back(row_of_slot(s));
+        for (int s = 1; s <= static_cast<int>(g.PARTY(field::party::size)); ++s)
+            out.push_back(row_of_slot(s));
         return out;
     }
     // Every member's MEMBER_STATE row went with it; the rows and slots past the party are empty.
@@ -41,7 +42,8 @@ struct OrderTest : PartyTest {
         const int n = static_cast<int>(g.PARTY(field::party::size));
         for (int s = 1; s <= 8; ++s) {
             const float want = s <= n ? static_cast<float>(100 + row_of_slot(s)) : 0;
-            for (int f = 0; f < field::member_state::fields; ++f) ASSERT_EQ(g.MEMBER_STATE(s - 1, f), want) << "slot " << s;
+            for (int f = 0; f < field::member_state::fields; ++f)
+                ASSERT_EQ(g.MEMBER_STATE(s - 1, f), want) << "slot " << s;
             if (s > n) {
                 ASSERT_EQ(g.PARTY(field::party::members - 1 + s), 0) << "slot " << s;
             }

@@ -1,13 +1,12 @@
 #include <string>
 
 #include "data/battle_state.h"
-#include "party_fixture.h"
-#include "platform/platform.h"
 #include "data/characters.h"
 #include "data/rules.h"
+#include "party_fixture.h"
+#include "platform/platform.h"
 
 namespace {
-
 
 struct PanelTest : PartyTest {
     PanelTest() { g.WORK.panel_row = 15; }

@@ -36,7 +36,9 @@ struct PartyGame : harness::HeadlessGame {
     }
     int row_of_slot(int s) const { return member_row(g, s); }
     void make_item(int i, const ItemSpec& it) { builder::make_item(g, i, it); }
-    void give(int r, int s, int item, int equip = 0, int identified = 1) { builder::give(g, r, s, item, equip, identified); }
+    void give(int r, int s, int item, int equip = 0, int identified = 1) {
+        builder::give(g, r, s, item, equip, identified);
+    }
 
     // The last x from 65 on in pixel row y that has drawing colour `colour`, or 64 for none.
     int bar_end(int y, int colour) const {

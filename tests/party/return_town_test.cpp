@@ -1,22 +1,24 @@
 #include <vector>
 
-#include "party_fixture.h"
 #include "data/battle_state.h"
 #include "data/characters.h"
 #include "data/rules.h"
+#include "party_fixture.h"
 
 namespace {
 
 struct KikanTest : PartyTest {
     std::vector<int> members() const {
         std::vector<int> out;
-        for (int s = 1; s <= static_cast<int>(g.PARTY(field::party::size)); ++s) out.push_back(row_of_slot(s));
+        for (int s = 1; s <= static_cast<int>(g.PARTY(field::party::size)); ++s)
+            out.push_back(row_of_slot(s));
         return out;
     }
 };
 
 TEST_F(KikanTest, ClearsTheDungeonStateAndKeepsAWholeParty) {
-    for (int c = field::party::floor_facing; c <= field::party::invisible_timer; ++c) g.PARTY(c) = static_cast<float>(c + 300);
+    for (int c = field::party::floor_facing; c <= field::party::invisible_timer; ++c)
+        g.PARTY(c) = static_cast<float>(c + 300);
     join(5, "Ａ");
     join(2, "Ｂ");
     g.ROSTER(5, field::roster::level) = 3012;
@@ -25,7 +27,8 @@ TEST_F(KikanTest, ClearsTheDungeonStateAndKeepsAWholeParty) {
     g.WORK.map_mode = 3;
     KIKAN(g);
     EXPECT_EQ(members(), (std::vector<int>{5, 2}));
-    for (int c = field::party::floor_facing; c <= field::party::invisible_timer; ++c) EXPECT_EQ(g.PARTY(c), 0) << c;
+    for (int c = field::party::floor_facing; c <= field::party::invisible_timer; ++c)
+        EXPECT_EQ(g.PARTY(c), 0) << c;
     EXPECT_EQ(g.ROSTER(5, field::roster::level), 12);
     EXPECT_EQ(g.ROSTER(5, field::roster::left_position), 0);
     EXPECT_EQ(g.ROSTER(2, field::roster::ac_bonus), 0);
@@ -39,7 +42,8 @@ TEST_F(KikanTest, MembersNotInNormalConditionStayBehindInOrder) {
     join(1, "Ｂ", 20000);
     join(2, "Ｃ");
     join(3, "Ｄ", 10011);
-    for (int s = 1; s <= 4; ++s) g.MEMBER_STATE(s - 1, field::member_state::ability_boosts) = static_cast<float>(s);
+    for (int s = 1; s <= 4; ++s)
+        g.MEMBER_STATE(s - 1, field::member_state::ability_boosts) = static_cast<float>(s);
     KIKAN(g);
     EXPECT_EQ(members(), (std::vector<int>{0, 2}));
     EXPECT_EQ(g.PARTY(field::party::members + 2), 0);
@@ -57,9 +61,10 @@ TEST_F(KikanTest, FreeTempleCuresEaseConditionsOnTheWayHome) {
         float poison_cure, paralysis_cure, status, after;
         bool stays;
     } cases[] = {
-        {0, 50, 1001, 1, true},     {0, 50, 11, 11, false}, {0, 50, 101, 101, false},    {0, 50, 1011, 11, false},
-        {50, 0, 1011, 1001, false}, {50, 0, 111, 1, true},  {50, 50, 1001, 1001, false}, {50, 50, 11, 11, false},
-        {0, 0, 1111, 1, true},      {0, 0, 2000, 1, true},  {0, 0, 11001, 11001, false}, {0, 0, 30000, 30000, false},
+        {0, 50, 1001, 1, true},      {0, 50, 11, 11, false},      {0, 50, 101, 101, false},
+        {0, 50, 1011, 11, false},    {50, 0, 1011, 1001, false},  {50, 0, 111, 1, true},
+        {50, 50, 1001, 1001, false}, {50, 50, 11, 11, false},     {0, 0, 1111, 1, true},
+        {0, 0, 2000, 1, true},       {0, 0, 11001, 11001, false}, {0, 0, 30000, 30000, false},
     };
     for (const auto& c : cases) {
         PartyGame t;

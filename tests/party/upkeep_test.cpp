@@ -1,10 +1,9 @@
 #include "data/battle_state.h"
+#include "data/characters.h"
 #include "party_fixture.h"
 #include "platform/platform.h"
-#include "data/characters.h"
 
 namespace {
-
 
 struct UpkeepTest : PartyTest {
     UpkeepTest() {

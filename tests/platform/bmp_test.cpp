@@ -98,14 +98,21 @@ std::vector<Case> good_cases() {
     {
         Bmp b{.w = 9, .h = 2, .bpp = 1, .palette = {P0, P1}};
         b.rows = {bytes({0x40, 0x00}), bytes({0x81, 0x80})};
-        cs.push_back({"1 bit, bottom-up, row across two bytes", b, 9, 2,
+        cs.push_back({"1 bit, bottom-up, row across two bytes",
+                      b,
+                      9,
+                      2,
                       {P1, P0, P0, P0, P0, P0, P0, P1, P1,  //
                        P0, P1, P0, P0, P0, P0, P0, P0, P0}});
     }
     {
         Bmp b{.w = 3, .h = -2, .bpp = 4, .clr_used = 3, .palette = {P0, P1, P2}};
         b.rows = {bytes({0x01, 0x20}), bytes({0x27, 0x00})};
-        cs.push_back({"4 bit, top-down, index 7 beyond a 3-colour palette is black", b, 3, 2, {P0, P1, P2, P2, 0, P0}});
+        cs.push_back({"4 bit, top-down, index 7 beyond a 3-colour palette is black",
+                      b,
+                      3,
+                      2,
+                      {P0, P1, P2, P2, 0, P0}});
     }
     {
         Bmp b{.w = 3, .h = 2, .bpp = 8, .clr_used = 4, .palette = {P0, P1, P2, P3}};
@@ -115,7 +122,10 @@ std::vector<Case> good_cases() {
     {
         Bmp b{.w = 3, .h = 2, .bpp = 16};
         b.rows = {bytes({0x10, 0x42, 0xFF, 0xFF, 0x21, 0x04}), bytes({0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00})};
-        cs.push_back({"16 bit 5-5-5, bottom-up, channels widened to full range", b, 3, 2,
+        cs.push_back({"16 bit 5-5-5, bottom-up, channels widened to full range",
+                      b,
+                      3,
+                      2,
                       {0xFF0000, 0x00FF00, 0x0000FF, 0x848484, 0xFFFFFF, 0x080808}});
     }
     {
@@ -127,19 +137,26 @@ std::vector<Case> good_cases() {
         Bmp b{.w = 3, .h = 2, .bpp = 24};
         b.rows = {bytes({0xFF, 0xFF, 0xFF, 0x03, 0x02, 0x01, 0x00, 0x00, 0x80}),
                   bytes({0x56, 0x34, 0x12, 0xEF, 0xCD, 0xAB, 0x01, 0x00, 0x00})};
-        cs.push_back({"24 bit, bottom-up", b, 3, 2, {0x123456, 0xABCDEF, 0x000001, 0xFFFFFF, 0x010203, 0x800000}});
+        cs.push_back(
+            {"24 bit, bottom-up", b, 3, 2, {0x123456, 0xABCDEF, 0x000001, 0xFFFFFF, 0x010203, 0x800000}});
         std::swap(b.rows[0], b.rows[1]);
         b.h = -2;
-        cs.push_back({"24 bit, top-down", b, 3, 2, {0x123456, 0xABCDEF, 0x000001, 0xFFFFFF, 0x010203, 0x800000}});
+        cs.push_back(
+            {"24 bit, top-down", b, 3, 2, {0x123456, 0xABCDEF, 0x000001, 0xFFFFFF, 0x010203, 0x800000}});
     }
     {
         Bmp b{.w = 2, .h = -2, .bpp = 32};
         b.rows = {bytes({0x33, 0x22, 0x11, 0xEE, 0x66, 0x55, 0x44, 0xEE}),
                   bytes({0x99, 0x88, 0x77, 0xEE, 0xCC, 0xBB, 0xAA, 0xEE})};
-        cs.push_back({"32 bit, top-down, fourth byte ignored", b, 2, 2, {0x112233, 0x445566, 0x778899, 0xAABBCC}});
+        cs.push_back(
+            {"32 bit, top-down, fourth byte ignored", b, 2, 2, {0x112233, 0x445566, 0x778899, 0xAABBCC}});
     }
     {
-        Bmp b{.header = 124, .w = 2, .h = 1, .bpp = 32, .compression = 3,
+        Bmp b{.header = 124,
+              .w = 2,
+              .h = 1,
+              .bpp = 32,
+              .compression = 3,
               .masks = {0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000}};
         b.rows = {bytes({0x11, 0x22, 0x33, 0x44, 0xAA, 0xBB, 0xCC, 0x00})};
         cs.push_back({"32 bit bitfields in a V5 header", b, 2, 1, {0x112233, 0xAABBCC}});
@@ -162,11 +179,14 @@ std::vector<Case> good_cases() {
     {
         // Bottom row: a run. Middle: an absolute run (padded), a run. Top: a delta, a run, end of bitmap.
         Bmp b{.w = 4, .h = 3, .bpp = 8, .compression = 1, .clr_used = 3, .palette = {P0, P1, P2}};
-        b.raw = bytes({4, 1, 0, 0,                 //
+        b.raw = bytes({4, 1, 0, 0,                    //
                        0, 3, 0, 2, 1, 0, 1, 2, 0, 0,  //
                        0, 2, 2, 0, 2, 0, 0, 1});
-        cs.push_back({"RLE8; skipped pixels stay black", b, 4, 3,
-                      {0, 0, P0, P0,  //
+        cs.push_back({"RLE8; skipped pixels stay black",
+                      b,
+                      4,
+                      3,
+                      {0, 0, P0, P0,    //
                        P0, P2, P1, P2,  //
                        P1, P1, P1, P1}});
     }
@@ -247,9 +267,13 @@ TEST(DecodeBmp, RejectsWhatIsNotAUsableBitmap) {
         {"JPEG compression", with([](Bmp& b) { b.compression = 4; })},
         {"RLE8 on 24 bits", with([](Bmp& b) { b.compression = 1; })},
         {"bitfields on 24 bits", with([](Bmp& b) { b.compression = 3; })},
-        {"RLE8 top-down", with([](Bmp& b) { b.bpp = 8, b.h = -2, b.compression = 1, b.rows = {}, b.raw = bytes({0, 1}); })},
+        {"RLE8 top-down", with([](Bmp& b) {
+             b.bpp = 8, b.h = -2, b.compression = 1, b.rows = {}, b.raw = bytes({0, 1});
+         })},
         {"RLE8 cut inside an absolute run", rle.build()},
-        {"RLE8 giant picture from two bytes", with([](Bmp& b) { b.bpp = 8, b.w = b.h = 16384, b.compression = 1, b.rows = {}, b.raw = bytes({0, 1}); })},
+        {"RLE8 giant picture from two bytes", with([](Bmp& b) {
+             b.bpp = 8, b.w = b.h = 16384, b.compression = 1, b.rows = {}, b.raw = bytes({0, 1});
+         })},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -333,7 +357,8 @@ TEST_F(PictureTest, DrawsStretchedNearestNeighbour) {
 
     const std::uint32_t src[2][2] = {{0xFF0000, 0x00FF00}, {0x0000FF, 0xFFFF00}};
     for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(p.screen().canvas_pixel(10 + x, 20 + y), src[y / 3][x / 2]) << x << "," << y;
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(p.screen().canvas_pixel(10 + x, 20 + y), src[y / 3][x / 2]) << x << "," << y;
     for (auto [x, y] : {std::pair{9, 20}, {14, 20}, {10, 19}, {10, 26}, {13, 26}, {14, 25}})
         EXPECT_EQ(p.screen().canvas_pixel(x, y), background) << x << "," << y;
 }

@@ -1,14 +1,15 @@
 #include "platform/files.h"
 
-#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <random>
 #include <regex>
-#include <cmath>
 #include <variant>
 
 #include "platform/sjis.h"
@@ -48,9 +49,10 @@ TEST_F(FilesTest, WrittenLinesHaveTheExactBytes) {
     files.close_all();
     EXPECT_FALSE(files.is_open());
 
-    EXPECT_EQ(get("-S.DAT"), " 5 \r\n-3 \r\n 0 \r\n .5 \r\n-.25 \r\n 999999 \r\n 1E+06 \r\n 1.23457E+06 \r\n"
-                             " .000001 \r\n 1.2E-06 \r\n 9999999 \r\n\r\n" +
-                                 sj("戦士 A") + "\r\n");
+    EXPECT_EQ(get("-S.DAT"),
+              " 5 \r\n-3 \r\n 0 \r\n .5 \r\n-.25 \r\n 999999 \r\n 1E+06 \r\n 1.23457E+06 \r\n"
+              " .000001 \r\n 1.2E-06 \r\n 9999999 \r\n\r\n" +
+                  sj("戦士 A") + "\r\n");
 }
 
 TEST_F(FilesTest, ValuesReadBackAsWritten) {
@@ -117,8 +119,13 @@ TEST_F(FilesTest, FieldRules) {
         {"empty whole field", ":", {{'w', 58}}},
         {"blanks then the end", "5\r\n   ", {{'r', 5.0}, {'r', 54}}},
         {"last line without CR LF", "5\r\nAB", {{'r', 5.0}, {'t', S("AB")}, {'t', 54}}},
-        {"end mark", "A\r\n\x1a" "B\r\n", {{'t', S("A")}, {'t', 54}}},
-        {"line keeps commas and blanks", " A,B: C \r\nX\nY", {{'l', S(" A,B: C ")}, {'l', S("X")}, {'l', S("Y")}, {'l', 54}}},
+        {"end mark",
+         "A\r\n\x1a"
+         "B\r\n",
+         {{'t', S("A")}, {'t', 54}}},
+        {"line keeps commas and blanks",
+         " A,B: C \r\nX\nY",
+         {{'l', S(" A,B: C ")}, {'l', S("X")}, {'l', S("Y")}, {'l', 54}}},
         {"line after a field", "A,B,C\r\nD\r\n", {{'t', S("A")}, {'l', S("B,C")}, {'l', S("D")}}},
         {"empty file", "", {{'t', 54}}},
     };
@@ -133,10 +140,18 @@ TEST_F(FilesTest, FieldRules) {
             std::variant<std::string, double, int> got;
             try {
                 switch (r.kind) {
-                case 't': got = files.read_text(); break;
-                case 'r': got = files.read_real(); break;
-                case 'w': got = static_cast<double>(files.read_whole()); break;
-                default: got = files.read_line(); break;
+                    case 't':
+                        got = files.read_text();
+                        break;
+                    case 'r':
+                        got = files.read_real();
+                        break;
+                    case 'w':
+                        got = static_cast<double>(files.read_whole());
+                        break;
+                    default:
+                        got = files.read_line();
+                        break;
                 }
             } catch (const GameError& e) {
                 got = e.number;
@@ -162,7 +177,7 @@ TEST_F(FilesTest, OpeningErrors) {
     EXPECT_EQ(error_of([&] { files.open_output("B.DAT"); }), kErrFileAlreadyOpen);
     EXPECT_EQ(error_of([&] { files.write_real(1); }), 67);  // not open for writing
     files.close_all();
-    files.close_all();  // closing twice is harmless
+    files.close_all();                                    // closing twice is harmless
     EXPECT_EQ(error_of([&] { files.read_text(); }), 54);  // nothing open
     EXPECT_FALSE(fs::exists(dir_ / "B.DAT"));
 }
@@ -298,8 +313,8 @@ TEST(FileErrors, NumbersForSystemErrors) {
         int on_write;
     };
     const Case cases[] = {
-        {ENOENT, 63, 63}, {ENOTDIR, 63, 63}, {ENOSPC, 67, 67}, {EDQUOT, 67, 67}, {EFBIG, 67, 67},
-        {EIO, 60, 67},    {EROFS, 73, 73},   {EACCES, 75, 75}, {EPERM, 75, 75},  {ENXIO, 72, 72},
+        {ENOENT, 63, 63}, {ENOTDIR, 63, 63},   {ENOSPC, 67, 67}, {EDQUOT, 67, 67}, {EFBIG, 67, 67},
+        {EIO, 60, 67},    {EROFS, 73, 73},     {EACCES, 75, 75}, {EPERM, 75, 75},  {ENXIO, 72, 72},
         {ENODEV, 72, 72}, {ENOMEDIUM, 72, 72}, {EISDIR, 63, 67}, {EINVAL, 63, 67},
     };
     for (const Case& c : cases) {
@@ -332,7 +347,9 @@ TEST(FilesDiscard, AnOutputCutShortByAnErrorNeverReplacesTheOldFile) {
     f.discard_all();
     EXPECT_EQ(dir.read("1-C.DAT"), "old\r\n");
     EXPECT_FALSE(f.is_open());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+        1);
 }
 
 namespace plat {
@@ -341,11 +358,36 @@ namespace {
 // The number reader against the C library over the same grammar (sign, digits, one point, E or D
 // exponent): every value, tiny, huge or long, reads to the same single and the same whole number.
 TEST(FilesNumbers, ReadLikeTheCLibrary) {
-    std::vector<std::string> fields = {"0", "-0", "+5", "5.", ".5", "-.5", ".", "-", "1e", "1e+", "1E+02x", "2.5D3",
-                                       "1.2.3", "0x10", "inf", "1E39", "-1E39", "3.4028235E38", "3.4028236E38",
-                                       "1.17549435E-38", "1E-40", "1E-46", "1E-50", "16777217", "16.5", "2147483647.4",
-                                       "0000000000000000000000000000000000000000000000000000000000000000000001.5",
-                                       "1" + std::string(80, '0'), "0." + std::string(70, '0') + "1"};
+    std::vector<std::string> fields = {
+        "0",
+        "-0",
+        "+5",
+        "5.",
+        ".5",
+        "-.5",
+        ".",
+        "-",
+        "1e",
+        "1e+",
+        "1E+02x",
+        "2.5D3",
+        "1.2.3",
+        "0x10",
+        "inf",
+        "1E39",
+        "-1E39",
+        "3.4028235E38",
+        "3.4028236E38",
+        "1.17549435E-38",
+        "1E-40",
+        "1E-46",
+        "1E-50",
+        "16777217",
+        "16.5",
+        "2147483647.4",
+        "0000000000000000000000000000000000000000000000000000000000000000000001.5",
+        "1" + std::string(80, '0'),
+        "0." + std::string(70, '0') + "1"};
     std::mt19937 rng(7);
     const std::string alphabet = "0123456789000..+-eEdDx";
     for (int i = 0; i < 3000; ++i) {

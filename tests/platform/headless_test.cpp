@@ -1,6 +1,7 @@
+#include "platform/headless.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
 #include "platform/sjis.h"
 #include "support/headless_game.h"
 
@@ -153,7 +154,8 @@ TEST_F(HeadlessTest, MediaCommandsAreLoggedAsTheirCanonicalStrings) {
     p.media_open("SEQUENCER!", "1-CITY.MID", "MIDI1");
     p.media_play("MIDI1");
     p.media_close("MIDI1");
-    EXPECT_EQ(p.media_log(), (std::vector<std::string>{"OPEN SEQUENCER!1-CITY.MID ALIAS MIDI1", "PLAY MIDI1", "CLOSE MIDI1"}));
+    EXPECT_EQ(p.media_log(), (std::vector<std::string>{"OPEN SEQUENCER!1-CITY.MID ALIAS MIDI1", "PLAY MIDI1",
+                                                       "CLOSE MIDI1"}));
 }
 
 TEST_F(HeadlessTest, PngOfTheFrame) {

@@ -1,9 +1,10 @@
+#include "platform/host_drives.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/files.h"
-#include "platform/host_drives.h"
 #include "support/harness.h"
 
 namespace {
@@ -22,8 +23,8 @@ TEST(HostDrives, HomeIsCAndTheUsersVolumesFollowInNameOrder) {
     root.write("media/ann/USB/RPGBGM/1-CITY.MID", "x");
 
     plat::Files files(root.path() / "home");
-    const std::string letters =
-        plat::map_host_drives(files, root.path() / "home", "ann", {root.path() / "media", root.path() / "run"});
+    const std::string letters = plat::map_host_drives(files, root.path() / "home", "ann",
+                                                      {root.path() / "media", root.path() / "run"});
     EXPECT_EQ(letters, "CDEF");
     EXPECT_EQ(files.resolve("C:\\"), root.path() / "home");
     EXPECT_EQ(files.resolve("D:\\"), root.path() / "media/ann/CARD");

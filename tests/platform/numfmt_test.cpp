@@ -72,10 +72,15 @@ TEST(NumberForms, ValReadsTheLeadingNumber) {
         double v;
     };
     const Case cases[] = {
-        {"12", 12},       {"  -3.5xyz", -3.5}, {"+7", 7},      {"1E3", 1000}, {"1.5E-2", 0.015},
-        {"  .5", 0.5},    {"1.2.3", 1.2},      {"12 34", 12},  {"1e", 1},     {"1E+", 1},
-        {"abc", 0},       {"", 0},             {"- 5", 0},     {".", 0},      {"  ", 0},
-        {"007", 7},       {"-.25", -0.25},
+        {"12", 12},        {"  -3.5xyz", -3.5},
+        {"+7", 7},         {"1E3", 1000},
+        {"1.5E-2", 0.015}, {"  .5", 0.5},
+        {"1.2.3", 1.2},    {"12 34", 12},
+        {"1e", 1},         {"1E+", 1},
+        {"abc", 0},        {"", 0},
+        {"- 5", 0},        {".", 0},
+        {"  ", 0},         {"007", 7},
+        {"-.25", -0.25},
     };
     for (const Case& c : cases) {
         bool overflow = true;
@@ -92,11 +97,11 @@ TEST(NumberForms, ValReadsTheLeadingNumber) {
 }
 
 TEST(NumberForms, FormattedOutput) {
-    EXPECT_EQ(format_using("##@##@##@@@", {3.0, sj("階 北"), 5.0, sj(" 東"), 12.0, std::string(" "), sj("北"),
-                                            sj("向")}),
+    EXPECT_EQ(format_using("##@##@##@@@",
+                           {3.0, sj("階 北"), 5.0, sj(" 東"), 12.0, std::string(" "), sj("北"), sj("向")}),
               sj(" 3階 北 5 東12 北向"));
-    EXPECT_EQ(format_using("##@##@##@@@", {3.0, sj("階 北"), 5.0, sj(" 東"), 12.0, std::string(" "), sj("北"),
-                                            sj("向")})
+    EXPECT_EQ(format_using("##@##@##@@@",
+                           {3.0, sj("階 北"), 5.0, sj(" 東"), 12.0, std::string(" "), sj("北"), sj("向")})
                   .size(),
               19u);
     EXPECT_EQ(format_using("####@", {25.0, std::string(" /")}), "  25 /");
@@ -107,14 +112,14 @@ TEST(NumberForms, FormattedOutput) {
         const char* out;
     };
     const Case cases[] = {
-        {"###", 2.5, "  3"},        // halves away from zero
-        {"###", -2.5, " -3"},       // and the minus sign takes a digit place
+        {"###", 2.5, "  3"},   // halves away from zero
+        {"###", -2.5, " -3"},  // and the minus sign takes a digit place
         {"##", -5, "-5"},
-        {"##", -12, "%-12"},        // too wide: all digits after "%"
+        {"##", -12, "%-12"},  // too wide: all digits after "%"
         {"##", 123, "%123"},
         {"##", 0.4, " 0"},
         {"##", -0.4, " 0"},
-        {"# pts", 7, "7 pts"},      // literal text after the field
+        {"# pts", 7, "7 pts"},  // literal text after the field
         {"#", 1e20, "%100000000000000000000"},
     };
     for (const Case& c : cases) EXPECT_EQ(format_using(c.format, {c.v}), c.out) << c.format << " " << c.v;

@@ -1,7 +1,8 @@
+#include "platform/screen.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/font.h"
-#include "platform/screen.h"
 #include "platform/sjis.h"
 
 using plat::sj;
@@ -34,16 +35,17 @@ TEST_F(ScreenTest, ShapesSetTheirPixelsAndNoOthers) {
          [](plat::Screen& s) { s.line(0, 0, 9, 3, 5); },
          {{0, 0}, {9, 3}},
          {{10, 3}, {0, 3}}},
-        {"pixel",
-         [](plat::Screen& s) { s.pset(639, 431, 5); },
-         {{639, 431}},
-         {{638, 431}, {639, 430}}},
+        {"pixel", [](plat::Screen& s) { s.pset(639, 431, 5); }, {{639, 431}}, {{638, 431}, {639, 430}}},
         {"filled triangle: inside and border in the fill colour",
-         [](plat::Screen& s) { s.polygon({{100, 100}, {140, 100}, {100, 140}}, 5, true); },
+         [](plat::Screen& s) {
+             s.polygon({{100, 100}, {140, 100}, {100, 140}}, 5, true);
+         },
          {{100, 100}, {140, 100}, {100, 140}, {110, 110}, {120, 100}, {100, 120}},
          {{130, 130}, {99, 100}, {141, 100}}},
         {"outlined polygon leaves the inside",
-         [](plat::Screen& s) { s.polygon({{100, 100}, {140, 100}, {100, 140}}, 5, false); },
+         [](plat::Screen& s) {
+             s.polygon({{100, 100}, {140, 100}, {100, 140}}, 5, false);
+         },
          {{100, 100}, {120, 100}, {100, 120}},
          {{110, 110}}},
         {"dashed line: 4 on, 4 off",
@@ -51,7 +53,10 @@ TEST_F(ScreenTest, ShapesSetTheirPixelsAndNoOthers) {
          {{0, 50}, {3, 50}, {8, 50}, {11, 50}},
          {{4, 50}, {7, 50}, {12, 50}, {15, 50}}},
         {"drawing off the canvas is clipped",
-         [](plat::Screen& s) { s.fill_box(-50, -50, 2, 2, 5); s.line(630, 422, 700, 492, 5); },
+         [](plat::Screen& s) {
+             s.fill_box(-50, -50, 2, 2, 5);
+             s.line(630, 422, 700, 492, 5);
+         },
          {{0, 0}, {2, 2}, {639, 431}},
          {{3, 3}}},
     };
@@ -102,7 +107,8 @@ TEST_F(ScreenTest, GraphicTextMagnifiesByPixelReplication) {
         for (int x = 0; x < 32; ++x) {
             bool on = one.canvas_pixel(x, y) == plat::palette(13);
             inked += on;
-            for (int dx = 0; dx < 2; ++dx) ASSERT_EQ(wide.canvas_pixel(2 * x + dx, y) == plat::palette(13), on);
+            for (int dx = 0; dx < 2; ++dx)
+                ASSERT_EQ(wide.canvas_pixel(2 * x + dx, y) == plat::palette(13), on);
             for (int dy = 0; dy < 2; ++dy)
                 for (int dx = 0; dx < 3; ++dx)
                     ASSERT_EQ(big.canvas_pixel(3 * x + dx, 2 * y + dy) == plat::palette(13), on);
@@ -186,7 +192,8 @@ TEST_F(ScreenTest, NumbersAndFormattedOutput) {
     s.print_whole(999999999);
     EXPECT_EQ(s.text_line(3).substr(0, 19), " 1E+09  999999999  ");
     s.locate(2, 61);
-    s.print_using(sj("##@##@##@@@"), {3.0, sj("階 北"), 5.0, sj(" 東"), 12.0, std::string(" "), sj("北"), sj("向")});
+    s.print_using(sj("##@##@##@@@"),
+                  {3.0, sj("階 北"), 5.0, sj(" 東"), 12.0, std::string(" "), sj("北"), sj("向")});
     EXPECT_EQ(s.text_line(2).substr(61), " 3階 北 5 東12 北向");
     EXPECT_EQ(s.col(), 0);  // 19 bytes from column 61 fill the row to column 79
 }

@@ -14,9 +14,9 @@ TEST(EnterEditor, ExitCodesAndTheTestPlayMark) {
         float test_play_after;
     };
     const Case cases[] = {
-        {0, 0, 0, "0", S::MAIN_MENU, 0},         {0, 0, 0, "T", S::PREPARE_PLAY, 2},
-        {3, 0, 0, "T", S::PREPARE_PLAY, 2},      {2, 1, 305, "T", S::DUNGEON_ENTRY, 2},
-        {3, 1, 3, "T", S::TOWN_SCREEN, 2},       {0, 1, 0, "P", S::LOAD_SCENARIO, 0},
+        {0, 0, 0, "0", S::MAIN_MENU, 0},    {0, 0, 0, "T", S::PREPARE_PLAY, 2},
+        {3, 0, 0, "T", S::PREPARE_PLAY, 2}, {2, 1, 305, "T", S::DUNGEON_ENTRY, 2},
+        {3, 1, 3, "T", S::TOWN_SCREEN, 2},  {0, 1, 0, "P", S::LOAD_SCENARIO, 0},
         {3, 1, 0, "0", S::MAIN_MENU, 0},
     };
     for (const Case& c : cases) {
@@ -42,7 +42,7 @@ TEST(EnterEditor, NewScenarioGoesStraightToTheEditorAndBack) {
     harness::Run r(plat::Script().key("2").key("0"));
     r.run();
     EXPECT_EQ(r.trail, (std::vector<Section>{Section::RESTART, Section::MAIN_MENU, Section::ENTER_EDITOR,
-                                                       Section::MAIN_MENU}));
+                                             Section::MAIN_MENU}));
 }
 
 }  // namespace

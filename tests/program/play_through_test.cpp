@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "support/scenario_builder.h"
-#include "shell/shell.h"
-#include "ui/ui.h"
-#include "support/harness.h"
-#include "platform/platform.h"
 #include "data/characters.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+#include "support/harness.h"
+#include "support/scenario_builder.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ TEST(PlayThrough, FromTheMainMenuToTheTownWithItsMusic) {
     s.r.run();
     const Game& g = s.r.g;
     EXPECT_EQ(s.r.trail, (std::vector<Section>{Section::RESTART, Section::MAIN_MENU, Section::SCENARIO_LIST,
-                                                     Section::LOAD_SCENARIO, Section::PREPARE_PLAY,
-                                                     Section::TOWN_SCREEN, Section::TOWN_MENU}));
+                                               Section::LOAD_SCENARIO, Section::PREPARE_PLAY,
+                                               Section::TOWN_SCREEN, Section::TOWN_MENU}));
     EXPECT_EQ(g.FILE_STEMS(2), "1");
     // No MIDI town piece: the WAVE one plays, and the kind stays WAVE for every later place.
     EXPECT_EQ(s.r.media(), (std::vector<std::string>{"OPEN 1-CITY.WAV ALIAS WAVE1", "PLAY WAVE1"}));
@@ -40,12 +40,15 @@ TEST(PlayThrough, FromTheMainMenuToTheTownWithItsMusic) {
 TEST(PlayThrough, SettingsChangedInTownSurviveTheSaveAndTheNextLoad) {
     // Town: "1" the pub's settings; message time key 7 (4900); display mode 3; the music off; back;
     // then "9" save and quit. The roster's levels are low, so the closing notice comes; its box ends.
-    ScenarioRun s(S()
-                      .key("1").key("1")
+    ScenarioRun s(S().key("1")
                       .key("1")
-                      .key("1").key("7")
-                      .key("2").key("3")
-                      .key("3").key("4")
+                      .key("1")
+                      .key("1")
+                      .key("7")
+                      .key("2")
+                      .key("3")
+                      .key("3")
+                      .key("4")
                       .key("0")
                       .key("9")
                       .click(300, 420));

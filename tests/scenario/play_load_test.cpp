@@ -4,14 +4,14 @@
 #include <memory>
 
 #include "data/character_file.h"
-#include "support/scenario_builder.h"
 #include "data/floor_file.h"
-#include "scenario/scenario.h"
 #include "data/scramble.h"
-#include "platform/sjis.h"
-#include "support/harness.h"
-#include "town/town.h"
 #include "platform/platform.h"
+#include "platform/sjis.h"
+#include "scenario/scenario.h"
+#include "support/harness.h"
+#include "support/scenario_builder.h"
+#include "town/town.h"
 
 namespace {
 
@@ -64,8 +64,9 @@ std::string one_colour_bmp(std::uint32_t rgb) {
         for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
     };
     std::string row;
-    for (int x = 0; x < 2; ++x) row += {static_cast<char>(rgb & 0xFF), static_cast<char>((rgb >> 8) & 0xFF),
-                                         static_cast<char>((rgb >> 16) & 0xFF)};
+    for (int x = 0; x < 2; ++x)
+        row += {static_cast<char>(rgb & 0xFF), static_cast<char>((rgb >> 8) & 0xFF),
+                static_cast<char>((rgb >> 16) & 0xFF)};
     row += std::string(2, '\0');
     std::string info;
     put32(info, 40), put32(info, 2), put32(info, 2);
@@ -93,7 +94,8 @@ TEST(PlayLoad, TheTextLoadingScreenShowsTheNameAndEachFileBeingRead) {
         EXPECT_EQ(r.row(13), std::string(20, ' ') + "　ただいま　ＵＳＥＲ　ＤＡＴＡ　読み込み中　");
         const std::string kept = c.name.substr(0, 60);
         EXPECT_EQ(g.TERMS(0), kept);
-        EXPECT_EQ(r.row(17), c.column < 0 ? "" : std::string(c.column, ' ') + "シナリオ名   " + plat::to_utf8(kept));
+        EXPECT_EQ(r.row(17),
+                  c.column < 0 ? "" : std::string(c.column, ' ') + "シナリオ名   " + plat::to_utf8(kept));
         ASSERT_EQ(PREPARE_PLAY(g), Section::TOWN_SCREEN);
         EXPECT_EQ(r.row(13), std::string(20, ' ') + "ただいま 地下 1 階　ＭＡＰ ＤＡＴＡ 読み込み中");
     }
@@ -232,7 +234,8 @@ TEST(PlayLoad, FloorFilesOfAnotherFloorOrScenarioAreADataError) {
             r.dir.write("1-3F.DAT", r.file("1-2F.DAT"));
         }
         r.run(Section::LOAD_SCENARIO);
-        ASSERT_TRUE(starts_with(r.trail, {Section::LOAD_SCENARIO, Section::PREPARE_PLAY, Section::DATA_ERROR}));
+        ASSERT_TRUE(
+            starts_with(r.trail, {Section::LOAD_SCENARIO, Section::PREPARE_PLAY, Section::DATA_ERROR}));
         EXPECT_EQ(r.g.WORK.file_stage, 0) << "the floor stage outlived the floor loop";
         EXPECT_EQ(r.g.WORK.play_ready, 0);
     }
@@ -259,7 +262,7 @@ TEST(PlayLoad, ShortFilesEndOnTheFatalScreenOrLoadByTheirPart) {
         std::size_t keep;
         bool fatal;
     };
-    const Case cases[] = {{"1-S.DAT", 6545, true}, {"1-S.DAT", 3000, true}, {"1-C.DAT", 2282, true},
+    const Case cases[] = {{"1-S.DAT", 6545, true},  {"1-S.DAT", 3000, true},  {"1-C.DAT", 2282, true},
                           {"1-S.DAT", 6546, false}, {"1-S.DAT", 7600, false}, {"1-S.DAT", 8624, false}};
     for (const Case& c : cases) {
         harness::Run r(plat::Script().close());
@@ -270,11 +273,13 @@ TEST(PlayLoad, ShortFilesEndOnTheFatalScreenOrLoadByTheirPart) {
         r.g.MONSTERS.fill(66);
         r.run(Section::LOAD_SCENARIO);
         if (c.fatal) {
-            EXPECT_EQ(r.row(10), std::string(26, ' ') + "回復不可能なエラーが発生しました") << c.file << c.keep;
+            EXPECT_EQ(r.row(10), std::string(26, ' ') + "回復不可能なエラーが発生しました")
+                << c.file << c.keep;
             EXPECT_EQ(r.trail, std::vector<Section>{Section::LOAD_SCENARIO});
             continue;
         }
-        ASSERT_TRUE(starts_with(r.trail, {Section::LOAD_SCENARIO, Section::PREPARE_PLAY, Section::TOWN_SCREEN}))
+        ASSERT_TRUE(
+            starts_with(r.trail, {Section::LOAD_SCENARIO, Section::PREPARE_PLAY, Section::TOWN_SCREEN}))
             << c.keep;
         for (int i = 0; i <= 120; ++i)
             for (int k = 0; k < 16; ++k) ASSERT_EQ(r.g.ITEMS(i, k), w->ITEMS(i, k));
@@ -359,13 +364,13 @@ TEST(PreparePlay, DerivesThePlayValues) {
     g.FILE_STEMS(1) = "9";  // no floor files: every floor is marked missing, silently
     g.main_handler_armed = true;
     g.ROSTER(0, 0) = 1;
-    g.ROSTER(0, 1) = 2001;             // race 2
+    g.ROSTER(0, 1) = 2001;  // race 2
     g.ROSTER(0, 4) = 30, g.ROSTER(0, 5) = 20;
-    g.ROSTER(0, 10) = 19999;           // flag 1, abilities 99 and 99
-    g.ROSTER(1, 10) = 21020;           // flag 2 goes
+    g.ROSTER(0, 10) = 19999;  // flag 1, abilities 99 and 99
+    g.ROSTER(1, 10) = 21020;  // flag 2 goes
     g.ROSTER(18, 13) = 11215;
     g.RACES(2, 1) = 10, g.RACES(2, 2) = 12;
-    g.RULES(2) = 0;                    // races in use
+    g.RULES(2) = 0;  // races in use
     g.RULES(13) = 99, g.RULES(14) = 99, g.RULES(58) = 25;
     for (int i = 0; i < 8; ++i) g.RACES(i, 0) = i < 3 ? 1.0f : 0.0f;
     g.RACES(0, 3) = 17, g.RACES(1, 4) = 17, g.RACES(1, 5) = 16;

@@ -21,7 +21,8 @@ TEST(PlaySaveLimits, ThePlaySaveWritesWhatReadsBackAndOtherwiseSaysItFailed) {
         double stored;  // ROSTER(14, kills) plus the save's offset
         bool saved;
     };
-    const Case cases[] = {{999999, true}, {1000000, true}, {1000001, false}, {1000010, true}, {1234567, false}};
+    const Case cases[] = {
+        {999999, true}, {1000000, true}, {1000001, false}, {1000010, true}, {1234567, false}};
     for (const Case& c : cases) {
         harness::HeadlessGame t(c.saved ? plat::Script() : plat::Script().key("x"));
         builder::fill_scenario(t.g);

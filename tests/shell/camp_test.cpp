@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "data/characters.h"
+#include "platform/platform.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
-#include "ui/ui.h"
 #include "shell_fixture.h"
-#include "platform/platform.h"
-#include "data/characters.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -70,14 +70,19 @@ TEST(MoveHelp, TheViewSwitchByPlayAndMapRule) {
         int map_access;
         bool switch_3d, map;
     };
-    for (Case c : {Case{0, 0, false, false}, {0, 1, false, false}, {0, 2, false, true}, {0, 4, false, true},
-                   {2, 0, true, false}, {3, 4, true, false}}) {
+    for (Case c : {Case{0, 0, false, false},
+                   {0, 1, false, false},
+                   {0, 2, false, true},
+                   {0, 4, false, true},
+                   {2, 0, true, false},
+                   {3, 4, true, false}}) {
         ShellGame t;
         t.g.WORK.test_play = c.test_play;
         t.g.MAP_ACCESS = c.map_access;
         t.play(S().key("x"));
         MOVE_HELP(t.g);
-        EXPECT_EQ(t.at(23, 59), c.switch_3d || c.map ? "(Hit V or 3 Key)" : "") << c.test_play << c.map_access;
+        EXPECT_EQ(t.at(23, 59), c.switch_3d || c.map ? "(Hit V or 3 Key)" : "")
+            << c.test_play << c.map_access;
         EXPECT_EQ(shows(t, 460, 320, 630, 340, 11), c.switch_3d) << c.test_play << c.map_access;
         EXPECT_EQ(shows(t, 476, 342, 540, 373, 11), c.switch_3d || c.map) << c.test_play << c.map_access;
     }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/platform.h"
 #include "platform/screen.h"
 #include "shell/shell.h"
-#include "ui/ui.h"
 #include "support/harness.h"
-#include "platform/platform.h"
+#include "ui/ui.h"
 
 namespace {
 

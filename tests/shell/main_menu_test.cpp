@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "data/characters.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
-#include "ui/ui.h"
 #include "support/harness.h"
-#include "data/characters.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -29,13 +29,20 @@ struct MenuCase {
 TEST(MainMenu, ClicksCountOnTheOutlinesAndNowhereElse) {
     using S = Section;
     const MenuCase cases[] = {
-        {plat::Script().click(149, 200), std::nullopt, 0},      {plat::Script().click(556, 200), std::nullopt, 0},
-        {plat::Script().click(300, 243), std::nullopt, 0},      {plat::Script().click(300, 174), std::nullopt, 0},
-        {plat::Script().click(300, 392), std::nullopt, 0},      {plat::Script().click(150, 175), S::SCENARIO_LIST, 1},
-        {plat::Script().click(555, 241), S::SCENARIO_LIST, 1},  {plat::Script().click(300, 245), S::ENTER_EDITOR, 2},
-        {plat::Script().click(300, 291), S::ENTER_EDITOR, 2},   {plat::Script().click(300, 341), S::SCENARIO_LIST, 3},
-        {plat::Script().click(555, 391), S::QUIT_PROGRAM, 0},   {plat::Script().keys("49aZ"), std::nullopt, 0},
-        {plat::Script().key("3"), S::SCENARIO_LIST, 3},         {plat::Script().key("2"), S::ENTER_EDITOR, 2},
+        {plat::Script().click(149, 200), std::nullopt, 0},
+        {plat::Script().click(556, 200), std::nullopt, 0},
+        {plat::Script().click(300, 243), std::nullopt, 0},
+        {plat::Script().click(300, 174), std::nullopt, 0},
+        {plat::Script().click(300, 392), std::nullopt, 0},
+        {plat::Script().click(150, 175), S::SCENARIO_LIST, 1},
+        {plat::Script().click(555, 241), S::SCENARIO_LIST, 1},
+        {plat::Script().click(300, 245), S::ENTER_EDITOR, 2},
+        {plat::Script().click(300, 291), S::ENTER_EDITOR, 2},
+        {plat::Script().click(300, 341), S::SCENARIO_LIST, 3},
+        {plat::Script().click(555, 391), S::QUIT_PROGRAM, 0},
+        {plat::Script().keys("49aZ"), std::nullopt, 0},
+        {plat::Script().key("3"), S::SCENARIO_LIST, 3},
+        {plat::Script().key("2"), S::ENTER_EDITOR, 2},
         {plat::Script().key("0"), S::QUIT_PROGRAM, 0},
         // A click and a key in one pass: the click decides, the key is lost.
         {plat::Script().key_and_click("2", 300, 200), S::SCENARIO_LIST, 1},
@@ -78,14 +85,14 @@ TEST(ScenarioList, SlotsByClickAndKey) {
         std::optional<std::string> stem;
     };
     const Case cases[] = {
-        {plat::Script().click(60, 242), "1"},   {plat::Script().click(60, 243), "A"},
-        {plat::Script().click(37, 195), "1"},   {plat::Script().click(92, 240), "1"},
-        {plat::Script().click(60, 293), "J"},   {plat::Script().click(110, 260), "B"},
-        {plat::Script().click(93, 220), {}},    {plat::Script().click(100, 220), {}},
-        {plat::Script().click(36, 220), {}},    {plat::Script().click(60, 391), {}},
-        {plat::Script().key("b"), "B"},         {plat::Script().key("B"), "B"},
-        {plat::Script().key("2"), "2"},         {plat::Script().key("j"), "J"},
-        {plat::Script().key("3"), {}},          {plat::Script().enter(), {}},  // absent slots
+        {plat::Script().click(60, 242), "1"}, {plat::Script().click(60, 243), "A"},
+        {plat::Script().click(37, 195), "1"}, {plat::Script().click(92, 240), "1"},
+        {plat::Script().click(60, 293), "J"}, {plat::Script().click(110, 260), "B"},
+        {plat::Script().click(93, 220), {}},  {plat::Script().click(100, 220), {}},
+        {plat::Script().click(36, 220), {}},  {plat::Script().click(60, 391), {}},
+        {plat::Script().key("b"), "B"},       {plat::Script().key("B"), "B"},
+        {plat::Script().key("2"), "2"},       {plat::Script().key("j"), "J"},
+        {plat::Script().key("3"), {}},        {plat::Script().enter(), {}},  // absent slots
         {plat::Script().keys("+"), {}},
     };
     int n = 0;
@@ -105,7 +112,8 @@ TEST(ScenarioList, SlotsByClickAndKey) {
 }
 
 TEST(ScenarioList, BackBoxAndKeyZeroReturnToTheMainMenu) {
-    for (auto back : {plat::Script().click(476, 151), plat::Script().click(540, 190), plat::Script().key("0")}) {
+    for (auto back :
+         {plat::Script().click(476, 151), plat::Script().click(540, 190), plat::Script().key("0")}) {
         plat::Script s = plat::Script().key("3");
         s.items.push_back(back.items.front());
         ListRun l(std::move(s), {"1"});
@@ -129,7 +137,8 @@ TEST(ScenarioList, TheUnnamedSlotByEnter) {
 TEST(ScenarioList, PlayAndModifyScreens) {
     ListRun play(plat::Script().key("1"), {"1"});
     play.r.run();
-    EXPECT_EQ(play.r.row(9), std::string(30, ' ') + "プレイするシナリオは ?" + std::string(6, ' ') + "0   戻る");
+    EXPECT_EQ(play.r.row(9),
+              std::string(30, ' ') + "プレイするシナリオは ?" + std::string(6, ' ') + "0   戻る");
     EXPECT_EQ(play.r.row(23), "");
     EXPECT_EQ(play.r.pixel(5, 420), plat::palette(10));
     EXPECT_EQ(play.r.pixel(476, 151), plat::palette(15));

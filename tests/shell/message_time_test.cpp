@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "shell/shell.h"
-#include "ui/ui.h"
-#include "shell_fixture.h"
 #include "platform/platform.h"
+#include "shell/shell.h"
+#include "shell_fixture.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -33,13 +33,28 @@ void check(void (*dialog)(Game&), const std::vector<Pick>& picks) {
 TEST(MessageTime, MainLayoutKeysAndClicks) {
     using S = plat::Script;
     check(TWC, {
-                   {S().key("0"), 0, 0},           {S().key("5"), 2500, 0},        {S().key("8"), 6400, 0},
-                   {S().key("9"), 10000, 0},       {S().key("1"), 100, 0},         {S().key("a"), 2500, 0},
-                   {S().enter(), 2500, 0},         {S().key(28), 2500, 0},         {S().click(31, 230), 0, 1},
-                   {S().click(140, 270), 2000, 1}, {S().click(530, 410), 9900, 1}, {S().click(556, 402), 10000, 1},
-                   {S().click(600, 410), 10000, 1}, {S().click(622, 426), 10000, 1}, {S().click(553, 410), 2500, 0},
-                   {S().click(46, 230), 2500, 0},  {S().click(16, 230), 2500, 0},  {S().click(31, 250), 0, 1},
-                   {S().click(10, 300), 2500, 0},  {S().click(31, 221), 2500, 0},  {S().click(556, 401), 2500, 0}, {S().click(570, 401), 8300, 1},
+                   {S().key("0"), 0, 0},
+                   {S().key("5"), 2500, 0},
+                   {S().key("8"), 6400, 0},
+                   {S().key("9"), 10000, 0},
+                   {S().key("1"), 100, 0},
+                   {S().key("a"), 2500, 0},
+                   {S().enter(), 2500, 0},
+                   {S().key(28), 2500, 0},
+                   {S().click(31, 230), 0, 1},
+                   {S().click(140, 270), 2000, 1},
+                   {S().click(530, 410), 9900, 1},
+                   {S().click(556, 402), 10000, 1},
+                   {S().click(600, 410), 10000, 1},
+                   {S().click(622, 426), 10000, 1},
+                   {S().click(553, 410), 2500, 0},
+                   {S().click(46, 230), 2500, 0},
+                   {S().click(16, 230), 2500, 0},
+                   {S().click(31, 250), 0, 1},
+                   {S().click(10, 300), 2500, 0},
+                   {S().click(31, 221), 2500, 0},
+                   {S().click(556, 401), 2500, 0},
+                   {S().click(570, 401), 8300, 1},
                    {S().key_and_click("9", 31, 230), 0, 1},
                });
 }
@@ -47,9 +62,15 @@ TEST(MessageTime, MainLayoutKeysAndClicks) {
 TEST(MessageTime, BattleLayoutKeysAndClicks) {
     using S = plat::Script;
     check(TCH, {
-                   {S().key("3"), 900, 0},         {S().click(31, 179), 0, 1},     {S().click(31, 180), 1700, 1},
-                   {S().click(140, 190), 2000, 1}, {S().click(600, 270), 10000, 1}, {S().click(556, 264), 10000, 1},
-                   {S().click(31, 300), 2500, 0},  {S().click(31, 158), 2500, 0},  {S().click(530, 270), 9900, 1},
+                   {S().key("3"), 900, 0},
+                   {S().click(31, 179), 0, 1},
+                   {S().click(31, 180), 1700, 1},
+                   {S().click(140, 190), 2000, 1},
+                   {S().click(600, 270), 10000, 1},
+                   {S().click(556, 264), 10000, 1},
+                   {S().click(31, 300), 2500, 0},
+                   {S().click(31, 158), 2500, 0},
+                   {S().click(530, 270), 9900, 1},
                });
 }
 
@@ -58,7 +79,8 @@ TEST(MessageTime, ShowsTheCurrentValue) {
         float value;
         const char* shown;
     };
-    for (Case c : {Case{10000, "(現在 無限)"}, {2500, "(現在  25 )"}, {0, "(現在  0 )"}, {777, "(現在  7 )"}}) {
+    for (Case c :
+         {Case{10000, "(現在 無限)"}, {2500, "(現在  25 )"}, {0, "(現在  0 )"}, {777, "(現在  7 )"}}) {
         ShellGame main;
         main.g.WORK.message_time = c.value;
         main.play(plat::Script().key("x"));

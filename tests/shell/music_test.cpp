@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
+#include "platform/platform.h"
 #include "platform/sjis.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
-#include "ui/ui.h"
 #include "shell_fixture.h"
-#include "platform/platform.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -120,9 +120,10 @@ TEST_F(MusicMenuTest, FileChooserClicks) {
         const char* prefix;  // after the click (the sets have no town piece, so it stays)
     };
     const Case cases[] = {
-        {S().click(92, 242), "1"},  {S().click(93, 220), "7"}, {S().click(101, 243), "B"}, {S().click(37, 195), "1"}, {S().click(37, 194), "7"},
-        {S().click(60, 391), "7"},  {S().click(604, 390), ""}, {S().key("9"), "9"},        {S().enter(), ""},
-        {S().key("Z"), "Z"},        {S().key("+"), "7"},
+        {S().click(92, 242), "1"}, {S().click(93, 220), "7"}, {S().click(101, 243), "B"},
+        {S().click(37, 195), "1"}, {S().click(37, 194), "7"}, {S().click(60, 391), "7"},
+        {S().click(604, 390), ""}, {S().key("9"), "9"},       {S().enter(), ""},
+        {S().key("Z"), "Z"},       {S().key("+"), "7"},
     };
     for (const Case& c : cases) {
         MusicMenuGame t;
@@ -194,8 +195,17 @@ TEST_F(FolderTest, DriveGridClicks) {
         int x, y;
         char drive;  // 0: nothing
     };
-    for (Case c : {Case{37, 195, 'A'}, {92, 240, 'A'}, {93, 220, 0}, {100, 220, 0}, {101, 220, 'B'}, {60, 242, 'A'},
-                   {60, 243, 'J'}, {60, 293, 'S'}, {570, 320, 0}, {60, 341, 0}, {36, 200, 0}}) {
+    for (Case c : {Case{37, 195, 'A'},
+                   {92, 240, 'A'},
+                   {93, 220, 0},
+                   {100, 220, 0},
+                   {101, 220, 'B'},
+                   {60, 242, 'A'},
+                   {60, 243, 'J'},
+                   {60, 293, 'S'},
+                   {570, 320, 0},
+                   {60, 341, 0},
+                   {36, 200, 0}}) {
         FolderGame t;
         // Every drive mapped, so that each click may choose.
         for (char l = 'A'; l <= 'Z'; ++l) t.p.files().map_drive(l, t.d_drive.path());

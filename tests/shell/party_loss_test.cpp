@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/scenario_builder.h"
-#include "shell/shell.h"
-#include "ui/ui.h"
-#include "support/harness.h"
-#include "platform/platform.h"
-#include "data/vocabulary.h"
 #include "data/characters.h"
+#include "data/vocabulary.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+#include "support/harness.h"
+#include "support/scenario_builder.h"
+#include "ui/ui.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "shell/shell.h"
-#include "ui/ui.h"
-#include "support/harness.h"
-#include "platform/platform.h"
 #include "data/vocabulary.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+#include "support/harness.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ TEST(QuitProgram, AboveLevelFourEndsAtOnceWithoutClosingTheMusic) {
 }
 
 TEST(QuitProgram, ALevelFourCharacterLeftOnAFloorShowsTheNotice) {
-    QuitRun q(plat::Script().key("1").click(269, 400).click(371, 400).click(300, 392).click(270, 393), {3004});
+    QuitRun q(plat::Script().key("1").click(269, 400).click(371, 400).click(300, 392).click(270, 393),
+              {3004});
     q.run();
     EXPECT_EQ(q.r.ended_by, "end");
     EXPECT_TRUE(q.r.p.script_done());

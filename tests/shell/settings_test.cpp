@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "data/rules.h"
+#include "platform/platform.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
-#include "ui/ui.h"
 #include "shell_fixture.h"
-#include "platform/platform.h"
-#include "data/rules.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -43,8 +43,14 @@ TEST_F(SettingsTest, EntryOneBoxCountsOnItsOutlineOnly) {
         int x, y;
         bool opens;
     };
-    for (Case c : {Case{126, 360, true}, {353, 360, true}, {200, 355, true}, {200, 382, true}, {125, 360, false},
-                   {354, 360, false}, {200, 354, false}, {200, 383, false}}) {
+    for (Case c : {Case{126, 360, true},
+                   {353, 360, true},
+                   {200, 355, true},
+                   {200, 382, true},
+                   {125, 360, false},
+                   {354, 360, false},
+                   {200, 354, false},
+                   {200, 383, false}}) {
         SettingsGame t;
         t.play(S().click(c.x, c.y).key("5").key("0"));
         SETTINGS_MENU(t.g);
@@ -96,7 +102,9 @@ TEST_F(SettingsTest, DisplayModeLabels) {
         t.play(S().key("2"));
         EXPECT_THROW(SETTINGS_MENU(t.g), plat::ScriptEnded);
         EXPECT_EQ(t.at(19, 20, 55), "画面表示モードはどれにしますか ?");
-        const char* want = mode == 0 ? "(現在は重ね合わせ)" : mode == 1 ? "(現在はパーティ優先)" : "(現在は迷宮優先)";
+        const char* want = mode == 0   ? "(現在は重ね合わせ)"
+                           : mode == 1 ? "(現在はパーティ優先)"
+                                       : "(現在は迷宮優先)";
         EXPECT_EQ(t.at(19, 56), want);
     }
 }
@@ -107,9 +115,14 @@ TEST_F(SettingsTest, MonsterPictureDialog) {
         float pictures;
     };
     const Case cases[] = {
-        {S().click(450, 398), 0}, {S().click(534, 431), 0}, {S().click(215, 400).key("5").key("3"), 3},
-        {S().click(166, 400), 1}, {S().click(165, 400).click(204, 431), 1}, {S().click(414, 420), 4},
-        {S().click(95, 420).click(300, 397).key("0"), 0}, {S().key("4"), 4},
+        {S().click(450, 398), 0},
+        {S().click(534, 431), 0},
+        {S().click(215, 400).key("5").key("3"), 3},
+        {S().click(166, 400), 1},
+        {S().click(165, 400).click(204, 431), 1},
+        {S().click(414, 420), 4},
+        {S().click(95, 420).click(300, 397).key("0"), 0},
+        {S().key("4"), 4},
     };
     for (const Case& c : cases) {
         SettingsGame t;

@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <set>
 
+#include "data/rules.h"
+#include "data/vocabulary.h"
 #include "platform/headless.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
-#include "ui/ui.h"
 #include "shell_fixture.h"
 #include "support/harness.h"
-#include "data/vocabulary.h"
-#include "data/rules.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(SlotProbe, NoScenarioFilesLeaveEverySlotAbsent) {
     r.run();
     for (int i = 0; i < 36; ++i) EXPECT_EQ(r.g.SLOT_USED(i), 0) << i;
     EXPECT_EQ(r.trail, (std::vector<Section>{Section::RESTART, Section::MAIN_MENU, Section::SCENARIO_LIST,
-                                                       Section::MAIN_MENU}));
+                                             Section::MAIN_MENU}));
     EXPECT_EQ(r.ended_by, "script");
 }
 

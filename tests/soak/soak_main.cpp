@@ -2,11 +2,11 @@
 // and window closes, starting it again in the same folder whenever it ends.
 //   volka_soak EVENTS SEED [SEED...]   EVENTS per seed; exits 1 with the seed and the last events on
 //   a fault so that the case can be replayed and kept as a regression test.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <random>
@@ -45,20 +45,65 @@ std::string describe(const ScriptItem& i) {
             return ".key(" + quoted(i.text) + ")";
         }
         case ScriptItem::Click:
-        case ScriptItem::KeyClick: return ".click(" + std::to_string(i.x) + ", " + std::to_string(i.y) + ")";
-        case ScriptItem::Line: return ".line(" + quoted(i.text) + ")";
-        case ScriptItem::Idle: return ".idle(" + std::to_string(i.ms) + ")";
-        case ScriptItem::Close: return ".close()";
+        case ScriptItem::KeyClick:
+            return ".click(" + std::to_string(i.x) + ", " + std::to_string(i.y) + ")";
+        case ScriptItem::Line:
+            return ".line(" + quoted(i.text) + ")";
+        case ScriptItem::Idle:
+            return ".idle(" + std::to_string(i.ms) + ")";
+        case ScriptItem::Close:
+            return ".close()";
     }
     return "?";
 }
 
 const std::vector<std::string> kLines = {
-    "", "0", "1", "2", "5", "9", "10", "-1", "99", "100", "255", "32767", "32768", "-32769", "65536",
-    "2147483648", "99999999999999999999", "1e38", "1e39", "-1e308", "1E+400", "&H7FFF", "3.5", "-0.25",
-    ".5", "1/2", "0.0000001", "太郎", "ダンジョン", "ｱｲｳ", "ａｂｃ１２３", "漢字かなカナ混じりの長い名前です",
-    "a,b", "1,2,3", "x:y", "12:34:56", "\"quoted\"", "'", "\"", ",,,", "::", "A", "zz", "   ",
-    std::string(100, '9'), std::string(90, 'W'),
+    "",
+    "0",
+    "1",
+    "2",
+    "5",
+    "9",
+    "10",
+    "-1",
+    "99",
+    "100",
+    "255",
+    "32767",
+    "32768",
+    "-32769",
+    "65536",
+    "2147483648",
+    "99999999999999999999",
+    "1e38",
+    "1e39",
+    "-1e308",
+    "1E+400",
+    "&H7FFF",
+    "3.5",
+    "-0.25",
+    ".5",
+    "1/2",
+    "0.0000001",
+    "太郎",
+    "ダンジョン",
+    "ｱｲｳ",
+    "ａｂｃ１２３",
+    "漢字かなカナ混じりの長い名前です",
+    "a,b",
+    "1,2,3",
+    "x:y",
+    "12:34:56",
+    "\"quoted\"",
+    "'",
+    "\"",
+    ",,,",
+    "::",
+    "A",
+    "zz",
+    "   ",
+    std::string(100, '9'),
+    std::string(90, 'W'),
 };
 
 const std::string kPlainKeys =
@@ -97,8 +142,9 @@ public:
             report();
             return false;
         }
-        std::printf("soak: seed %u: %ld events, %d runs, %d fatal screens through the damaged slot, %zu sections seen\n",
-                    seed_, events_, runs_, damaged_fatals_, sections_.size());
+        std::printf(
+            "soak: seed %u: %ld events, %d runs, %d fatal screens through the damaged slot, %zu sections seen\n",
+            seed_, events_, runs_, damaged_fatals_, sections_.size());
         return true;
     }
 
@@ -107,7 +153,8 @@ public:
         std::fprintf(stderr, "soak: FAILED with seed %u at event %ld: %s\n", seed_, events_,
                      failure_.empty() ? "the process died" : failure_.c_str());
         std::fprintf(stderr, "soak: replay with scripts/soak.sh %ld %u\n", events_, seed_);
-        std::fprintf(stderr, "soak: damaged %s\nsoak: the last %zu events:\n", damage_.c_str(), recent_.size());
+        std::fprintf(stderr, "soak: damaged %s\nsoak: the last %zu events:\n", damage_.c_str(),
+                     recent_.size());
         for (const auto& e : recent_) std::fprintf(stderr, "  %s\n", e.c_str());
         if (!screen_.empty()) std::fprintf(stderr, "soak: the screen:\n%s", screen_.c_str());
     }
@@ -157,7 +204,8 @@ private:
         const std::string numbers = r.at(15, 30);
         const int number = std::atoi(numbers.c_str());
         if (number == 9 || r.g.FILE_STEMS(1) != kDamagedStem)
-            fail(r, "fatal-error screen (error and line:" + numbers + ") with scenario stem \"" + r.g.FILE_STEMS(1) + "\"");
+            fail(r, "fatal-error screen (error and line:" + numbers + ") with scenario stem \"" +
+                        r.g.FILE_STEMS(1) + "\"");
         else
             ++damaged_fatals_;
         return true;

@@ -1,13 +1,13 @@
-#include <csignal>
-#include <cerrno>
-
 #include "support/headless_game.h"
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "data/vocabulary.h"
 #include "platform/sjis.h"
@@ -57,7 +57,9 @@ std::string HeadlessGame::row(int n) const { return trimmed(p.screen().text_line
 
 std::string HeadlessGame::at(int n, int col, int last) const { return cells_text(p.screen(), n, col, last); }
 
-bool HeadlessGame::went_through(Section s) const { return std::find(trail.begin(), trail.end(), s) != trail.end(); }
+bool HeadlessGame::went_through(Section s) const {
+    return std::find(trail.begin(), trail.end(), s) != trail.end();
+}
 
 StartedGame::StartedGame() {
     name_click_routine(g);

@@ -41,8 +41,8 @@ void fill_scenario(Game& g) {
     for (int r = 0; r < 8; ++r)
         for (int f = 0; f < 11; ++f) g.RACES(r, f) = static_cast<float>(8 + r + f);
     for (int k = 1; k < 74; ++k) g.RULES(k) = static_cast<float>(k * 37 - 900);
-    g.RULES(2) = 1;     // no races
-    g.RULES(13) = 20;   // flat ability maxima
+    g.RULES(2) = 1;    // no races
+    g.RULES(13) = 20;  // flat ability maxima
     g.RULES(14) = 20;
     g.RULES(58) = 15;
     for (int f = 0; f < 15; ++f)
@@ -72,7 +72,8 @@ void fill_scenario(Game& g) {
     }
     g.ROSTER_NAMES(0) = sj("太郎");
     g.ROSTER_NAMES(3) = "Ann";
-    const float row0[16] = {1, 1103, 5, 0, 10, 12, -31000, 42, -2, 21000, 11512, 1212, 1515, 909, 10005, 1003};
+    const float row0[16] = {1,  1103,  5,     0,    10,   12,  -31000, 42,
+                            -2, 21000, 11512, 1212, 1515, 909, 10005,  1003};
     for (int f = 0; f < 16; ++f) g.ROSTER(0, f) = row0[f];
     g.ROSTER(0, 24) = 10101;
     g.ROSTER(3, 0) = 1001;
@@ -100,7 +101,8 @@ void fill_floor(Game& g, int floor) {
     for (int x = 0; x < 20; ++x)
         for (int y = 0; y < 20; ++y)
             for (int p = 0; p < 4; ++p)
-                g.FLOOR_MAP(x, y, p) = static_cast<float>((x * 7 + y * 3 + p * 11 + floor) % 100 + 100 * ((x + y) % 5));
+                g.FLOOR_MAP(x, y, p) =
+                    static_cast<float>((x * 7 + y * 3 + p * 11 + floor) % 100 + 100 * ((x + y) % 5));
     g.FLOOR_MAP(0, 0, 0) = 7;  // an up staircase
     for (int r = 0; r < 4; ++r) g.FLOOR_RULES(r) = static_cast<float>((floor + r) % 3);
     g.MSG_TEXT(0) = sj("地下") + std::to_string(floor);
@@ -118,7 +120,8 @@ void write_scenario(Game& g, int floors) {
     }
 }
 
-std::unique_ptr<Game> write_sample(harness::HeadlessGame& t, int floors, const std::function<void(Game&)>& edit) {
+std::unique_ptr<Game> write_sample(harness::HeadlessGame& t, int floors,
+                                   const std::function<void(Game&)>& edit) {
     auto w = std::make_unique<Game>(t.p);
     fill_scenario(*w);
     if (edit) edit(*w);
@@ -133,7 +136,8 @@ void make_item(Game& g, int i, const ItemSpec& it) {
     g.ITEMS(i, f::kind) = static_cast<float>(packing::with_pair(it.kind, 2, offset50.encode(it.ac)));
     g.ITEMS(i, f::hp_per_step) = static_cast<float>(offset50.encode(it.hp));
     // No extra attacks.
-    g.ITEMS(i, f::ability_change) = static_cast<float>(packing::with_pair(offset50.encode(it.change), 2, offset50.encode(0)));
+    g.ITEMS(i, f::ability_change) =
+        static_cast<float>(packing::with_pair(offset50.encode(it.change), 2, offset50.encode(0)));
     g.ITEMS(i, f::ability_change + 1) = static_cast<float>(it.changed);
     g.ITEMS(i, f::weight) = static_cast<float>(packing::with_above(it.weight, 2, it.broken));
     g.ITEMS(i, f::carry_mask) = static_cast<float>(packing::with_bit(0, 11, it.hp_when_equipped));

@@ -23,7 +23,8 @@ void write_scenario(Game& g, int floors);
 // The sample scenario (fill_scenario, changed by `edit`) with floors 1 to `floors`, written into t's
 // folder by a game of its own, so that t's game starts empty; t's game names its stem "1". Returns
 // the writer, its tables plain again.
-std::unique_ptr<Game> write_sample(harness::HeadlessGame& t, int floors, const std::function<void(Game&)>& edit = {});
+std::unique_ptr<Game> write_sample(harness::HeadlessGame& t, int floors,
+                                   const std::function<void(Game&)>& edit = {});
 
 // What make_item sets of an item; the row's other columns keep their values.
 struct ItemSpec {
@@ -36,7 +37,7 @@ struct ItemSpec {
     int broken = 1;                 // the item it breaks into
     bool hp_when_equipped = false;  // the hit-point switch: only while equipped
     long long price = 0;
-    const char* name = "";          // UTF-8
+    const char* name = "";  // UTF-8
     const char* unknown = "";
 };
 void make_item(Game& g, int i, const ItemSpec& it);

@@ -1,3 +1,5 @@
+#include "ui/choice.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -6,7 +8,6 @@
 #include "platform/platform.h"
 #include "support/harness.h"
 #include "ui/box.h"
-#include "ui/choice.h"
 #include "ui/ui.h"
 
 namespace {
@@ -22,9 +23,18 @@ TEST(Option, AClickCountsInItsAreaCornersIncludedAndAKeyByItsCharacters) {
         bool chosen;
     };
     const Case cases[] = {
-        {click(12, 18), true},  {click(28, 18), true},   {click(20, 100000), true}, {click(11, 30), false},
-        {click(29, 30), false}, {click(20, 17), false},  {click(10, 20), false},    {key("y"), true},
-        {key("+"), true},       {key("N"), false},       {key(""), false},          {key("Yy"), false},
+        {click(12, 18), true},
+        {click(28, 18), true},
+        {click(20, 100000), true},
+        {click(11, 30), false},
+        {click(29, 30), false},
+        {click(20, 17), false},
+        {click(10, 20), false},
+        {key("y"), true},
+        {key("+"), true},
+        {key("N"), false},
+        {key(""), false},
+        {key("Yy"), false},
         // A click carries no key, whatever was typed with it.
         {{true, "y", 0, 0}, false},
     };
@@ -48,7 +58,7 @@ TEST(RowArea, TheGapBetweenTwoRowsGoesHalfToEach) {
     struct Case {
         int y, rows, row;  // row -1: no row takes it
     };
-    const Case cases[] = {{194, 4, -1}, {195, 4, 0}, {242, 4, 0}, {243, 4, 1}, {292, 4, 1}, {293, 4, 2},
+    const Case cases[] = {{194, 4, -1}, {195, 4, 0}, {242, 4, 0}, {243, 4, 1},  {292, 4, 1}, {293, 4, 2},
                           {342, 4, 2},  {343, 4, 3}, {390, 4, 3}, {391, 4, -1}, {340, 3, 2}, {341, 3, -1}};
     for (const Case& c : cases) {
         int found = -1;

@@ -1,7 +1,8 @@
+#include "ui/errors.h"
+
 #include <gtest/gtest.h>
 
 #include "support/harness.h"
-#include "ui/errors.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ TEST(FatalErrorScreen, AnUnhandledSubscriptErrorReachesIt) {
     try {
         r.g.main_handler_armed = true;
         MAIN_ERROR_HANDLER(r.g, plat::GameError{9, {"y.cpp", 77}});
-    } catch (const plat::ProgramEnd&) {
-    }
+    } catch (const plat::ProgramEnd&) {}
     EXPECT_EQ(r.row(15), std::string(30, ' ') + " 9  77");
     EXPECT_EQ(r.row(11), "");
 }
@@ -55,13 +55,19 @@ TEST(MainErrorHandler, RulesByMarker) {
         Resume want;
     };
     const Case cases[] = {
-        {54, 9, 0, 0, Resume::SYSTEM_FILE_CLOSE}, {63, 0, 99, 0, Resume::SYSTEM_FILE_OPEN},
-        {1003, 0, 99, 0, Resume::SYSTEM_FILE_OPEN}, {63, 0, 5, 0, Resume::MESSAGE_NOT_FOUND},
-        {54, 0, 5, 0, Resume::MESSAGE_WAIT},      {63, 0, 0, 7, Resume::SLOT_MISSING},
-        {63, 0, 3, 0, Resume::PICTURE_END},       {63, 2, 0, 0, Resume::NEXT_FLOOR},
+        {54, 9, 0, 0, Resume::SYSTEM_FILE_CLOSE},
+        {63, 0, 99, 0, Resume::SYSTEM_FILE_OPEN},
+        {1003, 0, 99, 0, Resume::SYSTEM_FILE_OPEN},
+        {63, 0, 5, 0, Resume::MESSAGE_NOT_FOUND},
+        {54, 0, 5, 0, Resume::MESSAGE_WAIT},
+        {63, 0, 0, 7, Resume::SLOT_MISSING},
+        {63, 0, 3, 0, Resume::PICTURE_END},
+        {63, 2, 0, 0, Resume::NEXT_FLOOR},
         // The first rule that holds decides.
-        {54, 9, 5, 0, Resume::SYSTEM_FILE_CLOSE}, {63, 2, 99, 7, Resume::SYSTEM_FILE_OPEN},
-        {63, 0, 5, 7, Resume::MESSAGE_NOT_FOUND}, {63, 2, 0, 7, Resume::SLOT_MISSING},
+        {54, 9, 5, 0, Resume::SYSTEM_FILE_CLOSE},
+        {63, 2, 99, 7, Resume::SYSTEM_FILE_OPEN},
+        {63, 0, 5, 7, Resume::MESSAGE_NOT_FOUND},
+        {63, 2, 0, 7, Resume::SLOT_MISSING},
         {63, 2, 3, 0, Resume::PICTURE_END},
     };
     const std::string xs(79, 'X');
@@ -73,7 +79,8 @@ TEST(MainErrorHandler, RulesByMarker) {
         r.g.LOAD_MARK = c.load_mark;
         r.g.SLOT_PROBE_MARK = c.probe;
         r.g.PREPARE_FLOOR = 4;
-        EXPECT_EQ(MAIN_ERROR_HANDLER(r.g, plat::GameError{c.error, {}}), c.want) << c.error << " " << c.load_mark;
+        EXPECT_EQ(MAIN_ERROR_HANDLER(r.g, plat::GameError{c.error, {}}), c.want)
+            << c.error << " " << c.load_mark;
         if (c.want == Resume::SYSTEM_FILE_OPEN) {
             EXPECT_EQ(r.g.LOAD_MARK, 0);
         }
@@ -81,8 +88,8 @@ TEST(MainErrorHandler, RulesByMarker) {
             EXPECT_EQ(r.g.FLOOR_RULES_ALL(4, 4), 1);
         }
         // Only the missing-file outcomes come after the row is blanked.
-        const bool blanked = c.want == Resume::SLOT_MISSING || c.want == Resume::PICTURE_END ||
-                             c.want == Resume::NEXT_FLOOR;
+        const bool blanked =
+            c.want == Resume::SLOT_MISSING || c.want == Resume::PICTURE_END || c.want == Resume::NEXT_FLOOR;
         EXPECT_EQ(r.row(11),
                   blanked ? std::string(19, 'X') + std::string(50, ' ') + std::string(10, 'X') : xs)
             << c.error << " " << c.load_mark;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/sjis.h"
-#include "ui/ui.h"
-#include "support/harness.h"
 #include "platform/platform.h"
+#include "platform/sjis.h"
+#include "support/harness.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -95,8 +95,6 @@ TEST_F(WaitTest, WatWaitsWhateverTheMessageTime) {
     EXPECT_EQ(g.scr.color(), 4);
 }
 
-TEST_F(WaitTest, AWaitWithNothingLeftToGiveEndsTheRun) {
-    EXPECT_THROW(WAT(g), plat::ScriptEnded);
-}
+TEST_F(WaitTest, AWaitWithNothingLeftToGiveEndsTheRun) { EXPECT_THROW(WAT(g), plat::ScriptEnded); }
 
 }  // namespace

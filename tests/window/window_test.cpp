@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "data/game.h"
+#include "platform/platform.h"
 #include "platform/sjis.h"
 #include "platform/window/window_layout.h"
 #include "platform/window/window_platform.h"
 #include "platform/window/window_probe.h"
 #include "shell/shell.h"
-#include "ui/ui.h"
 #include "support/harness.h"
-#include "platform/platform.h"
+#include "ui/ui.h"
 
 using plat::WindowProbe;
 
@@ -51,7 +51,8 @@ std::string first_difference(const plat::Image& shown, const plat::Image& expect
             const auto i = static_cast<std::size_t>(y * expected.w + x);
             if (shown.px[i] != expected.px[i]) {
                 char buf[96];
-                std::snprintf(buf, sizeof buf, "(%d,%d): window %06X, frame %06X", x, y, shown.px[i], expected.px[i]);
+                std::snprintf(buf, sizeof buf, "(%d,%d): window %06X, frame %06X", x, y, shown.px[i],
+                              expected.px[i]);
                 return buf;
             }
         }
@@ -146,12 +147,12 @@ TEST(Window, KeysArriveAsTheProgramsCharacters) {
         {"Down", nullptr, {"\x1f"}},
         {"Escape", nullptr, {"\x1b"}},
         {"Backspace", nullptr, {"\b"}},
-        {"A", nullptr, {}},            // printables come as text, not from the key press
-        {nullptr, "Zz", {"Z", "z"}},   // case kept
-        {nullptr, "¥", {"\\"}},        // the JIS yen key
+        {"A", nullptr, {}},              // printables come as text, not from the key press
+        {nullptr, "Zz", {"Z", "z"}},     // case kept
+        {nullptr, "¥", {"\\"}},          // the JIS yen key
         {nullptr, "a漢€b", {"a", "b"}},  // no double-byte characters in the key queue; € has no form
-        {"Keypad 8", nullptr, {"8"}},  // Num Lock off: the press alone
-        {"Keypad 8", "8", {"8"}},      // Num Lock on: the text it brings is not a second key
+        {"Keypad 8", nullptr, {"8"}},    // Num Lock off: the press alone
+        {"Keypad 8", "8", {"8"}},        // Num Lock on: the text it brings is not a second key
         {"Keypad +", "+", {"+"}},
         {"Keypad 2", nullptr, {"2"}},
     };
@@ -237,18 +238,26 @@ TEST(WindowLayout, ScaleFitsTheDisplay) {
         int scale;
     };
     const Case cases[] = {
-        {1366, 740, 1},   // a small laptop: 1280 x 864 would overflow it
-        {1280, 864, 2},  {1279, 864, 1}, {1280, 863, 1},
-        {1920, 1050, 2}, {2560, 1400, 3}, {3840, 2130, 4},
-        {600, 400, 1},    // smaller than the canvas: still 1
+        {1366, 740, 1},  // a small laptop: 1280 x 864 would overflow it
+        {1280, 864, 2},  {1279, 864, 1},  {1280, 863, 1}, {1920, 1050, 2},
+        {2560, 1400, 3}, {3840, 2130, 4}, {600, 400, 1},  // smaller than the canvas: still 1
     };
     for (const Case& c : cases) EXPECT_EQ(plat::fitting_scale(c.w, c.h), c.scale) << c.w << "x" << c.h;
 }
 
 TEST(WindowLayout, AskedScaleIsAWholeNumberFrom1To16) {
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"1", 1}, {"2", 2}, {"16", 16}, {"0", std::nullopt}, {"-1", std::nullopt}, {"17", std::nullopt},
-        {"", std::nullopt}, {"abc", std::nullopt}, {"2x", std::nullopt}, {" 2", std::nullopt}, {"1.5", std::nullopt},
+        {"1", 1},
+        {"2", 2},
+        {"16", 16},
+        {"0", std::nullopt},
+        {"-1", std::nullopt},
+        {"17", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"2x", std::nullopt},
+        {" 2", std::nullopt},
+        {"1.5", std::nullopt},
         {"99999999999", std::nullopt},
     };
     for (const auto& [text, scale] : cases) EXPECT_EQ(plat::parse_scale(text), scale) << '"' << text << '"';

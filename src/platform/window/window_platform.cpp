@@ -46,30 +46,48 @@ std::string typed_to_sjis(std::string_view utf8) {
 // state: it is the command layout.
 char keypad_char(SDL_Scancode s) {
     switch (s) {
-        case SDL_SCANCODE_KP_0: return '0';
-        case SDL_SCANCODE_KP_1: return '1';
-        case SDL_SCANCODE_KP_2: return '2';
-        case SDL_SCANCODE_KP_3: return '3';
-        case SDL_SCANCODE_KP_4: return '4';
-        case SDL_SCANCODE_KP_5: return '5';
-        case SDL_SCANCODE_KP_6: return '6';
-        case SDL_SCANCODE_KP_7: return '7';
-        case SDL_SCANCODE_KP_8: return '8';
-        case SDL_SCANCODE_KP_9: return '9';
-        case SDL_SCANCODE_KP_PERIOD: return '.';
-        case SDL_SCANCODE_KP_DIVIDE: return '/';
-        case SDL_SCANCODE_KP_MULTIPLY: return '*';
-        case SDL_SCANCODE_KP_MINUS: return '-';
-        case SDL_SCANCODE_KP_PLUS: return '+';
-        case SDL_SCANCODE_KP_EQUALS: return '=';
-        default: return 0;
+        case SDL_SCANCODE_KP_0:
+            return '0';
+        case SDL_SCANCODE_KP_1:
+            return '1';
+        case SDL_SCANCODE_KP_2:
+            return '2';
+        case SDL_SCANCODE_KP_3:
+            return '3';
+        case SDL_SCANCODE_KP_4:
+            return '4';
+        case SDL_SCANCODE_KP_5:
+            return '5';
+        case SDL_SCANCODE_KP_6:
+            return '6';
+        case SDL_SCANCODE_KP_7:
+            return '7';
+        case SDL_SCANCODE_KP_8:
+            return '8';
+        case SDL_SCANCODE_KP_9:
+            return '9';
+        case SDL_SCANCODE_KP_PERIOD:
+            return '.';
+        case SDL_SCANCODE_KP_DIVIDE:
+            return '/';
+        case SDL_SCANCODE_KP_MULTIPLY:
+            return '*';
+        case SDL_SCANCODE_KP_MINUS:
+            return '-';
+        case SDL_SCANCODE_KP_PLUS:
+            return '+';
+        case SDL_SCANCODE_KP_EQUALS:
+            return '=';
+        default:
+            return 0;
     }
 }
 
 InputEvent key_event(char c) { return InputEvent{InputEvent::Key, std::string(1, c)}; }
 
 // Whether a folder holds an entry whose name starts with `prefix` and ends with `suffix`.
-bool has_entry(const std::filesystem::path& folder, const std::string& prefix, const std::string& suffix = "") {
+bool has_entry(const std::filesystem::path& folder, const std::string& prefix,
+               const std::string& suffix = "") {
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = e.path().filename().string();
@@ -126,7 +144,9 @@ struct WindowPlatform::Impl {
         if (sdl_up) SDL_Quit();
     }
 
-    [[noreturn]] static void fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+    [[noreturn]] static void fail(const char* what) {
+        throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+    }
 
     WindowLayout layout() const {
         int w = 0, h = 0;
@@ -154,8 +174,8 @@ struct WindowPlatform::Impl {
         if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
         auto* dst = static_cast<unsigned char*>(pixels);
         for (int y = 0; y < kHeight; ++y)
-            std::memcpy(dst + static_cast<std::ptrdiff_t>(y) * pitch, &frame[static_cast<std::size_t>(y * kWidth)],
-                        kWidth * sizeof(std::uint32_t));
+            std::memcpy(dst + static_cast<std::ptrdiff_t>(y) * pitch,
+                        &frame[static_cast<std::size_t>(y * kWidth)], kWidth * sizeof(std::uint32_t));
         SDL_UnlockTexture(texture);
     }
 
@@ -164,7 +184,8 @@ struct WindowPlatform::Impl {
     std::optional<std::pair<int, int>> canvas_at(int x, int y) const {
         int ww = 0, wh = 0, ow = 0, oh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
-        if (SDL_GetRendererOutputSize(renderer, &ow, &oh) == 0 && ww > 0 && wh > 0 && (ow != ww || oh != wh)) {
+        if (SDL_GetRendererOutputSize(renderer, &ow, &oh) == 0 && ww > 0 && wh > 0 &&
+            (ow != ww || oh != wh)) {
             x = static_cast<int>(static_cast<long long>(x) * ow / ww);
             y = static_cast<int>(static_cast<long long>(y) * oh / wh);
         }
@@ -260,7 +281,9 @@ struct WindowPlatform::Impl {
                 else
                     SDL_QuitSubSystem(SDL_INIT_AUDIO);
             }
-            if (audio != Audio::Open) std::fprintf(stderr, "volka: cannot open the sound device (%s); music is off\n", SDL_GetError());
+            if (audio != Audio::Open)
+                std::fprintf(stderr, "volka: cannot open the sound device (%s); music is off\n",
+                             SDL_GetError());
         }
         return audio == Audio::Open;
     }
@@ -277,7 +300,8 @@ WindowPlatform::WindowPlatform(std::filesystem::path folder, int scale, Font& fo
         const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
         return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
     };
-    for (int attempt = 0; off_screen() && attempt < 10 && (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY"));
+    for (int attempt = 0;
+         off_screen() && attempt < 10 && (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY"));
          ++attempt) {
         SDL_VideoQuit();
         SDL_Delay(50);
@@ -301,7 +325,8 @@ WindowPlatform::WindowPlatform(std::filesystem::path folder, int scale, Font& fo
     if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
     if (!m.renderer) Impl::fail("cannot draw into the window");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    m.texture = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
+    m.texture =
+        SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
     if (!m.texture) Impl::fail("cannot make the frame texture");
     SDL_SetTextureScaleMode(m.texture, SDL_ScaleModeNearest);
     // Text input stays on for the whole run: ordinary keys arrive as text in the user's layout.
@@ -400,8 +425,8 @@ void WindowPlatform::backend_media_close(const std::string& alias) {
 // cursor is, so its candidate window opens next to the typed line.
 void WindowPlatform::begin_text_input() {
     const WindowLayout l = impl_->layout();
-    SDL_Rect at{l.x0 + screen().col() * kCellW * l.scale, l.y0 + screen().row() * kCellH * l.scale, kCellW * l.scale,
-                kCellH * l.scale};
+    SDL_Rect at{l.x0 + screen().col() * kCellW * l.scale, l.y0 + screen().row() * kCellH * l.scale,
+                kCellW * l.scale, kCellH * l.scale};
     SDL_SetTextInputRect(&at);
 }
 
@@ -412,7 +437,8 @@ void WindowPlatform::end_text_input() {}
 namespace {
 void push(SDL_Event& e) {
     e.common.timestamp = SDL_GetTicks();
-    if (SDL_PushEvent(&e) < 0) throw std::runtime_error(std::string("cannot queue an event: ") + SDL_GetError());
+    if (SDL_PushEvent(&e) < 0)
+        throw std::runtime_error(std::string("cannot queue an event: ") + SDL_GetError());
 }
 }  // namespace
 
