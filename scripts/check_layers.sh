@@ -13,10 +13,15 @@ declare -A allowed=(
   [party]="platform data ui party"
   [scenario]="platform data ui party scenario"
   [shell]="$base"
-  [dungeon]="$base dungeon"
-  [town]="$base town"
+  [view]="$base view"
+  [spells]="$base view spells"
+  [chests]="$base view spells chests"
+  [battle]="$base view spells chests battle"
+  [characters]="$base view spells characters"
+  [dungeon]="$base view spells chests battle characters dungeon"
+  [town]="$base spells characters town"
   [editor]="$base editor"
-  [mapedit]="$base editor mapedit"
+  [mapedit]="$base editor view mapedit"
   [program]="*"
 )
 

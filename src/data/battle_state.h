@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // Field indexes of MEMBER_STATE (row s - 1 belongs to party slot s), MARCHING_ORDER and
 // EXP_RESULTS. A name that covers a run of fields gives the first field of the run.
 
@@ -26,9 +27,55 @@ constexpr int fields = 35;
 constexpr int rows = 8;
 }  // namespace member_state
 
+namespace monster_state {
+constexpr int max_hp = 0;
+constexpr int hp = 1;  // below 1: dead or an empty place
+constexpr int condition = 2;  // 0 able, 1 held for now, 2 held for the battle
+constexpr int seals = 3;      // digits: units spells (1 sealed, 2 spent), tens specials, hundreds breath, thousands gaze
+constexpr int spell_uses = 4;  // 4-5 first school, 6-7 second school
+constexpr int action = 8;      // target slot x 10 + kind
+constexpr int ac = 9;
+constexpr int spell = 10;
+constexpr int spell_resistance = 11;
+constexpr int knows_sealed = 12;
+constexpr int fields = 13;
+}  // namespace monster_state
+
 namespace exp_results {
 constexpr int next_level = 0;  // LVCALC's answer
 constexpr int battle = 1;      // gathered in the current battle
 }  // namespace exp_results
 
 }  // namespace field
+
+// FIGHT's own variables, shared by its sections and local subroutines and carried through a chained
+// battle. Zeroed when FIGHT is entered. The chest adds its state here.
+struct Battle {
+    float floor = 0;
+    float cell_x = 0;
+    float cell_y = 0;
+    float encounter_category = 0;
+    float best_level = 0;
+    float best_knowledge = 0;
+    float best_luck = 0;
+    float first_type = 0;
+    float surprise = 0;
+    float backdrop_stage = 0;  // picture being loaded: 1, 3, 4 the battle backdrop, 2, 5 the chest's
+    float group_arg = 0;
+    float picture_group = 0;
+    float picture_number = 0;  // of the latest monster picture, for the missing-picture notice
+    float pattern_mode = 0;
+    float in_swamp = 0;
+    float targetable_count = 0;
+    float able_count = 0;
+    float entry_slot = 0;
+    float choice = 0;
+    std::string key;
+    float chosen_spell = 0;
+    float chosen_school = 0;
+    float flee_chosen = 0;
+    float flee_slot = 0;
+    float win_chosen = 0;
+    float escape_failed = 0;
+    float chosen_member = 0;  // PICK_BATTLE_MEMBER's answer: 0 back, else the party slot
+};

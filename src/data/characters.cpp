@@ -163,8 +163,10 @@ int ability(const Game& g, int r, int k) {
     return packing::pair(cell(g, r, f), ability_place(k));
 }
 void set_ability(Game& g, int r, int k, long long value) {
+    // Held within one pair: a change never borrows from the partner ability or the floor flags.
+    const long long held = value < 0 ? 0 : (value > 99 ? 99 : value);
     float& v = cell(g, r, ability_field(k));
-    v = static_cast<float>(packing::with_pair(v, ability_place(k), value));
+    v = static_cast<float>(packing::with_pair(v, ability_place(k), held));
 }
 int floor_done(const Game& g, int floor) {
     need(floor, 1, 15);

@@ -137,7 +137,7 @@ void set_roster_check_digits(Game& g, int r, int digits);     // keeps the realm
 
 // ---- ROSTER.abilities and ROSTER.floor_done ----
 int ability(const Game& g, int r, int k);                  // k 0-7
-void set_ability(Game& g, int r, int k, long long value);  // keeps the other pair and digit 4
+void set_ability(Game& g, int r, int k, long long value);  // held 0-99; keeps the other pair and digit 4
 int floor_done(const Game& g, int floor);                  // floor 1-15: digit 4 of field 10 of row floor - 1
 void set_floor_done(Game& g, int floor, int value);
 // Load repair of any row: field 10 above 19999 (a per-floor flag of 2 or more) keeps value MOD 10000.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/battle_state.h"
 #include "data/edit_work.h"
 #include "data/section.h"
 #include "data/table.h"
@@ -98,7 +99,19 @@ struct Game {
     // The 28 splits of 6 points among direct attack, spell and special attack.
     Table2<float, 28, 3> RATIO_PATTERNS;
 
-    // ---- battle state ----
+    // ---- battle state (kept for the whole run; nothing saves it) ----
+    // Per battle group 0-3: the MONSTERS row of its monsters, -1 for no group.
+    Table1<float, 4> GROUPS;
+    Table1<float, 4> GROUP_SIZES;
+    Table1<float, 4> GROUP_UNIDENTIFIED;
+    // Monster row x 100 + kills in the slot so far.
+    Table1<float, 4> GROUP_KILLS;
+    Table2<float, 4, 2> GROUP_ROUND_SIZES;
+    Table1<float, 4> GROUP_NEXT_TARGET;
+    Table2<float, 4, 9> MONSTER_AGILITY;
+    // Row 0 the party slots, rows 1-4 the groups' monsters.
+    Table2<float, 5, 9> INITIATIVE;
+    Table3<float, 4, 9, 13> MONSTER_STATE;
     // Per party member (0-7) the battle's 35 cells.
     Table2<float, 8, 35> MEMBER_STATE;
     // The party's order when the battle began: entry i is PARTY slot i + 1 (0 for none).
@@ -106,10 +119,17 @@ struct Game {
     // (0) the experience needed for the next level, (1) the experience gathered in this battle.
     Table1<std::int32_t, 2> EXP_RESULTS;
 
+    // ---- the dungeon view ----
+    Table1<float, 40> VIEW_CELLS;
+
+    // FIGHT's variables.
+    Battle BATTLE;
+
     // ---- numbers of the main program that several procedures read ----
     int LOAD_MARK = 0;        // what is being loaded or shown (99, 98, 5, 3, 0)
     int SLOT_PROBE_MARK = 0;  // 7 while the slot probe runs
     int CURRENT_FLOOR = 0;    // the floor the party is on
+    int RESUME_FLAG = 0;      // 0 a new expedition, 1 a resumed one
     int MAP_ACCESS = 0;       // the scenario's map rule in play form
     int PREPARE_FLOOR = 0;    // floor index 0-14 of the floor file PREPARE_PLAY is reading
 

@@ -9,6 +9,7 @@ enum class Section {
     PREPARE_PLAY,
     TOWN_SCREEN,
     DUNGEON_ENTRY,
+    NEW_EXPEDITION,
     MAIN_MENU,
     SCENARIO_LIST,
     ENTER_EDITOR,

@@ -19,3 +19,8 @@ Section DUNGEON_ENTRY(Game& g) {
     stop_music(g);
     return Section::TOWN_SCREEN;
 }
+
+Section NEW_EXPEDITION(Game& g) {
+    g.RESUME_FLAG = 0;
+    return Section::DUNGEON_ENTRY;
+}

@@ -17,17 +17,6 @@ using plat::sj;
 
 namespace {
 
-// The first `bytes` bytes of a Shift-JIS name, never half a character.
-std::string cut(const std::string& name, std::size_t bytes) {
-    std::size_t end = 0;
-    while (end < name.size()) {
-        const std::size_t len = plat::is_lead_byte(static_cast<unsigned char>(name[end])) ? 2 : 1;
-        if (end + len > bytes) break;
-        end += len;
-    }
-    return name.substr(0, end);
-}
-
 bool weights_on(const Game& g) { return rule_item_weight(g) == 1; }
 
 }  // namespace
@@ -52,7 +41,7 @@ void IHYJ(Game& g) {
         const int col = offset + 1 + (i % per_row) * width;
         const int row = 7 + 2 * i / n;
         const bool known = slot_identified(v) > 0 || names_known;
-        print_at(g, row, col, cut(g.ITEM_NAMES(item, known ? 0 : 1), static_cast<std::size_t>(width - 2)));
+        print_at(g, row, col, plat::cut_whole(g.ITEM_NAMES(item, known ? 0 : 1), static_cast<std::size_t>(width - 2)));
         if (!known) g.scr.print("?");
         if (slot_equip(v) > 0) {
             print_at(g, row, col - 1, "*");

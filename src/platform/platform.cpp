@@ -220,6 +220,12 @@ std::string Platform::time_of_day() {
 }
 
 double Platform::rnd() {
+    ++draws_;
+    if (!scripted_.empty()) {
+        const double v = scripted_.front();
+        scripted_.pop_front();
+        return v;
+    }
     for (;;) {
         double v = std::generate_canonical<double, 53>(rng_);
         if (v > 0.0 && v < 1.0) return v;

@@ -56,8 +56,14 @@ public:
     void wait_idle(int steps);
     std::string time_of_day();  // "HH:MM:SS"
     void randomize(unsigned seed) { rng_.seed(seed); }
-    // Uniform in (0, 1): one fresh draw per call.
+    // Uniform in (0, 1): one fresh draw per call. Scripted values, when queued, are taken first.
     double rnd();
+    // Queues exact values for the next draws (tests decide a branch without searching for a seed).
+    void script_draws(std::initializer_list<double> values) { scripted_.insert(scripted_.end(), values); }
+    void script_draw(double value) { scripted_.push_back(value); }
+    std::size_t scripted_draws_left() const { return scripted_.size(); }
+    // Draws taken since start, scripted or not.
+    long long draws_taken() const { return draws_; }
 
     // ---- pictures: the one picture object ----
     void picture_create() { picture_exists_ = true; }
@@ -119,6 +125,8 @@ private:
     std::function<void(int, int)> click_routine_;
     bool trap_armed_ = false;
     std::mt19937 rng_{0};
+    std::deque<double> scripted_;
+    long long draws_ = 0;
     bool picture_exists_ = false;
     std::optional<Image> picture_;
     std::uint64_t shown_version_ = ~0ull;

@@ -93,3 +93,17 @@ std::size_t last_char_bytes(std::string_view s) {
 }
 
 }  // namespace plat
+
+namespace plat {
+
+std::string cut_whole(std::string_view s, std::size_t bytes) {
+    std::size_t end = 0;
+    while (end < s.size()) {
+        const std::size_t len = is_lead_byte(static_cast<unsigned char>(s[end])) ? 2 : 1;
+        if (end + len > bytes) break;
+        end += len;
+    }
+    return std::string(s.substr(0, end));
+}
+
+}  // namespace plat

@@ -22,6 +22,9 @@ constexpr bool is_lead_byte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) |
 // Unicode code point of one character (1 or 2 bytes); 0 when it has none.
 char32_t to_codepoint(std::string_view sjis_char);
 
+// The first `bytes` bytes of s, never half a double-byte character.
+std::string cut_whole(std::string_view s, std::size_t bytes);
+
 // Length in bytes of the last character of s (0 when empty).
 std::size_t last_char_bytes(std::string_view s);
 

@@ -45,6 +45,8 @@ Section run_section(Game& g, Section s) {
             return TOWN_MENU(g);
         case Section::DUNGEON_ENTRY:
             return DUNGEON_ENTRY(g);
+        case Section::NEW_EXPEDITION:
+            return NEW_EXPEDITION(g);
         case Section::PARTY_WIPED:
             return PARTY_WIPED(g);
         case Section::IN_ROCK:

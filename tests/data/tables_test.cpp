@@ -87,6 +87,13 @@ TEST_F(Tables, AbilitiesShareFieldsWithTheMusicSettingAndTheFloorFlag) {
     set_ability(g, 2, 1, 9);
     EXPECT_EQ(g.ROSTER(2, field::roster::abilities), 11709);
     EXPECT_EQ(floor_done(g, 3), 1);
+
+    // Out-of-range values are held in their own pair, never borrowed from the partner or the flag.
+    set_ability(g, 2, 0, -5);
+    set_ability(g, 2, 1, 150);
+    EXPECT_EQ(ability(g, 2, 0), 0);
+    EXPECT_EQ(ability(g, 2, 1), 99);
+    EXPECT_EQ(floor_done(g, 3), 1);
 }
 
 TEST_F(Tables, DeletingOrSwappingCharactersLeavesTheFloorFlagsInPlace) {

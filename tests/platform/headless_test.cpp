@@ -150,6 +150,19 @@ TEST_F(HeadlessTest, RandomNumbersAreInTheOpenIntervalAndRepeatForASeed) {
     for (double v : a) ASSERT_EQ(p.rnd(), v);
 }
 
+TEST_F(HeadlessTest, ScriptedDrawsComeFirstAndEveryDrawIsCounted) {
+    p.randomize(7);
+    const double first = p.rnd();
+    p.randomize(7);
+    const long long before = p.draws_taken();
+    p.script_draws({0.25, 0.999});
+    EXPECT_EQ(p.rnd(), 0.25);
+    EXPECT_EQ(p.rnd(), 0.999);
+    EXPECT_EQ(p.scripted_draws_left(), 0u);
+    EXPECT_EQ(p.rnd(), first);  // the seeded sequence was not advanced by the scripted values
+    EXPECT_EQ(p.draws_taken(), before + 3);
+}
+
 TEST_F(HeadlessTest, MediaCommandsAreLoggedAsTheirCanonicalStrings) {
     p.media_open("SEQUENCER!", "1-CITY.MID", "MIDI1");
     p.media_play("MIDI1");
