@@ -24,7 +24,7 @@ const YesNo kCreateQuestion{{{240, 270, 308, 298}, "Yy+"}, {{332, 270, 400, 298}
 // A key ends the wait; a click does not count.
 void wait_for_key(Game& g) {
     g.p.arm_click_trap(false);
-    while (g.p.inkey().empty()) g.p.pause(1);
+    while (g.p.inkey().empty()) g.p.wait_input(-1);
 }
 
 // After the drive message: "Hit Any Key", a key, both message rows blanked, the step again.

@@ -56,13 +56,9 @@ bool has_up_staircase(const Game& g) {
 
 // A key or a left click; the prompt under the message alternates every 5000 reads.
 void wait_after_refusal(Game& g) {
-    int shown = -1;
-    (void)wait_key_or_click(g, [&](int read) {
-        const int phase = read % 30001 / 5000 % 2;
-        if (phase == shown) return;
-        print_at(g, 17, 31, sj(phase == 0 ? "Click Left Button" : "   Hit Any Key   "));
-        shown = phase;
-    });
+    (void)wait_key_or_click(
+        g, [](int read) { return read % 30001 / 5000 % 2; },
+        [&](int phase) { print_at(g, 17, 31, sj(phase == 0 ? "Click Left Button" : "   Hit Any Key   ")); });
 }
 
 void show_restrictions(Game& g, int floor, bool alignments) {

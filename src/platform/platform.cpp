@@ -162,6 +162,7 @@ std::string Platform::input_line(const std::string& prompt, bool masked) {
     std::deque<std::string> pending;
     pending.swap(keys_);
     begin_text_input();
+    screen_.show_cursor(true);
     try {
         bool typing =
             std::all_of(pending.begin(), pending.end(), [&](const std::string& k) { return line.key(k); });
@@ -170,7 +171,7 @@ std::string Platform::input_line(const std::string& prompt, bool masked) {
             present();
             pump(true);
             last_poll_empty_ = events_.empty();
-            if (events_.empty()) sleep_ms(10);
+            if (events_.empty()) wait_for_input(-1);
             while (typing && !events_.empty()) {
                 InputEvent e = std::move(events_.front());
                 events_.pop_front();
@@ -183,9 +184,11 @@ std::string Platform::input_line(const std::string& prompt, bool masked) {
             }
         }
     } catch (...) {
+        screen_.show_cursor(false);
         end_text_input();
         throw;
     }
+    screen_.show_cursor(false);
     // Keys that arrived after Enter stay queued for later reads.
     for (auto& e : events_)
         if (e.kind == InputEvent::Key) keys_.push_back(e.text);
@@ -201,14 +204,27 @@ void Platform::pause(int steps) {
     paused_since_poll_ = true;
 }
 
-void Platform::wait_idle(int steps) {
+int Platform::wait_input(int steps) {
     check_closed();
     present();
-    // Clicks reach an armed trap; keys stay queued for whoever reads next.
-    service(true);
-    check_closed();
-    last_poll_empty_ = true;
-    if (steps > 0) sleep_ms(steps * 10);
+    const int passed = wait_for_input(steps);
+    paused_since_poll_ = true;
+    return steps > 0 ? std::clamp(passed, 1, steps) : std::max(passed, 1);
+}
+
+void Platform::wait_idle(int steps) {
+    const std::uint64_t taken = inputs_taken_;
+    for (;;) {
+        check_closed();
+        present();
+        // Clicks reach an armed trap; keys stay queued for whoever reads next.
+        service(true);
+        check_closed();
+        last_poll_empty_ = true;
+        if (steps >= 0 || inputs_taken_ != taken) break;
+        wait_for_input(-1);
+    }
+    if (steps != 0) sleep_ms(std::max(steps, 1) * 10);
 }
 
 std::string Platform::time_of_day() {

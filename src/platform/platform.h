@@ -52,8 +52,14 @@ public:
     // An uninterrupted pause of steps x 10 ms: no key is read and no click is delivered meanwhile.
     void pause(int steps);
     // Waits about steps x 10 ms servicing only the window: no key is read (keys stay queued), a click
-    // reaches an armed trap. For screens that wait on clicks or on the window alone.
+    // reaches an armed trap. For screens that wait on clicks or on the window alone. With steps < 0 it
+    // goes on, as wait_idle(1) over and over would, until a click reached the trap, sleeping meanwhile.
     void wait_idle(int steps);
+    // The pause of a key-read loop that found nothing: like pause(1) nothing is delivered, what
+    // arrives waits for the next read; but it sleeps until input arrives or `steps` x 10 ms pass
+    // (no limit when steps < 0), so an idle wait costs nothing. Returns the 10 ms steps that passed,
+    // from 1 to `steps`. Without a window it is exactly pause(1).
+    int wait_input(int steps);
     std::string time_of_day();  // "HH:MM:SS"
     void randomize(unsigned seed) { rng_.seed(seed); }
     // Uniform in (0, 1): one fresh draw per call. Scripted values, when queued, are taken first.
@@ -94,6 +100,12 @@ protected:
     virtual void pump(bool idle) = 0;
     // Waits about `ms` milliseconds of real or virtual time.
     virtual void sleep_ms(int ms) = 0;
+    // Waits until the window system has something or `steps` x 10 ms pass (steps < 0: no limit);
+    // returns the steps that passed. Time that is virtual passes one step per call.
+    virtual int wait_for_input(int /*steps*/) {
+        sleep_ms(10);
+        return 1;
+    }
     virtual void show_frame() = 0;
     virtual std::int64_t now_ms() = 0;  // time of day in ms since midnight
     virtual void backend_media_open(const std::string& kind_prefix, const std::filesystem::path& path,

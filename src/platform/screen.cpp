@@ -32,6 +32,12 @@ void Screen::locate(int row, int col, Where w) {
     // instead of quietly overwriting another row.
     if (row < 0 || row >= kRows || col < 0 || col >= kCols) raise(kErrIllegalCall, w);
     pos_ = row * kCols + col;
+    if (cursor_shown_) ++version_;
+}
+
+void Screen::show_cursor(bool on) {
+    if (on != cursor_shown_) ++version_;
+    cursor_shown_ = on;
 }
 
 void Screen::put_cell(int pos, Kind kind, unsigned char byte) {
@@ -218,6 +224,12 @@ void Screen::compose(std::vector<std::uint32_t>& out) const {
                     if (g.ink(gx, gy)) row[gx] = rgb;
             }
         }
+    }
+    if (cursor_shown_ && pos_ < kRows * kCols) {
+        // The bottom two pixel rows of the cell, below any glyph.
+        const int x0 = col() * kCellW, y0 = row() * kCellH + kCellH - 2;
+        for (int y = y0; y < y0 + 2; ++y)
+            std::fill_n(out.begin() + y * kWidth + x0, kCellW, text_rgb(text_colour_));
     }
 }
 

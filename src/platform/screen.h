@@ -47,6 +47,10 @@ public:
     }
     // Empties the text layer and fills the canvas with colour 0.
     void cls();
+    // The typing cursor: a bar under the cell where the next character goes, in the text colour.
+    // Only on the frame: it is not in the text layer.
+    void show_cursor(bool on);
+    bool cursor_shown() const { return cursor_shown_; }
 
     // ---- canvas ----
     void pset(int x, int y, int colour);
@@ -96,6 +100,7 @@ private:
     std::vector<Cell> cells_;
     int pos_ = 0;  // cursor as row * 80 + column; 1920 = past the end
     int text_colour_ = 7;
+    bool cursor_shown_ = false;
     std::uint64_t version_ = 0;
 };
 

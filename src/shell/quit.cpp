@@ -36,7 +36,7 @@ Section QUIT_PROGRAM(Game& g) {
         g.WORK.mouse_button = 0;
         g.p.arm_click_trap(true);
         // Keys are not read here: only the window is serviced until a click arrives.
-        while (g.WORK.mouse_button == 0) g.p.wait_idle(1);
+        while (g.WORK.mouse_button == 0) g.p.wait_idle(-1);
         if (kClose.area.contains(static_cast<int>(g.WORK.mouse_x), static_cast<int>(g.WORK.mouse_y)))
             return PROGRAM_END(g);
     }

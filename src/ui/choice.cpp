@@ -5,15 +5,23 @@
 
 using plat::sj;
 
-Choice wait_key_or_click(Game& g, const std::function<void(int read)>& before_read) {
+namespace {
+
+// Reads the next form change is looked for at most; a prompt that never changes wakes this seldom.
+constexpr int kLookAhead = 100000;
+
+// The loop of both waits. `limit(n)` says how many reads may pass after read n brought nothing
+// before the prompt needs its next look (-1: none needed until input).
+Choice key_or_click_loop(Game& g, const std::function<void(int read)>& before_read,
+                         const std::function<int(int read)>& limit) {
     g.WORK.mouse_button = 0;
     g.p.arm_click_trap(true);
     std::string key;
-    for (int read = 0;; ++read) {
+    for (int read = 0;;) {
         if (before_read) before_read(read);
         key = g.p.inkey();
         if (!key.empty() || g.WORK.mouse_button != 0) break;
-        g.p.pause(1);
+        read += g.p.wait_input(limit(read));
     }
     Choice c;
     if (g.WORK.mouse_button != 0) {
@@ -25,6 +33,30 @@ Choice wait_key_or_click(Game& g, const std::function<void(int read)>& before_re
     g.p.arm_click_trap(false);
     c.key = key;
     return c;
+}
+
+}  // namespace
+
+Choice wait_key_or_click(Game& g, const std::function<void(int read)>& before_read) {
+    // An opaque prompt is looked at every read; none needs no look at all.
+    return key_or_click_loop(g, before_read, [&](int) { return before_read ? 1 : -1; });
+}
+
+Choice wait_key_or_click(Game& g, const std::function<int(int read)>& form,
+                         const std::function<void(int form)>& show) {
+    int shown = -1;
+    return key_or_click_loop(
+        g,
+        [&](int read) {
+            const int f = form(read);
+            if (f != shown) show(f);
+            shown = f;
+        },
+        [&](int read) {
+            int ahead = 1;
+            while (ahead < kLookAhead && form(read + ahead) == shown) ++ahead;
+            return ahead;
+        });
 }
 
 Choice wait_choice(Game& g) {

@@ -18,8 +18,14 @@ struct Choice {
 // key queue, pausing 10 ms after each read that brought nothing, until a key or a click came;
 // `before_read(n)` runs before read n (from 0), for a prompt that changes while the player thinks.
 // A click wins over a key read in the same pass (the key is lost); on a key the trap is switched
-// off here, on a click RECORD_CLICK did.
+// off here, on a click RECORD_CLICK did. Without `before_read` the wait sleeps until input.
 Choice wait_key_or_click(Game& g, const std::function<void(int read)>& before_read);
+
+// The same wait with a prompt that alternates: `form(n)` names the form the prompt takes at read n
+// (any number; -1 at read 0 shows nothing yet) and `show(f)` draws form f whenever it differs from
+// the one drawn. The wait sleeps until input or the next change of form.
+Choice wait_key_or_click(Game& g, const std::function<int(int read)>& form,
+                         const std::function<void(int form)>& show);
 
 // The menus' wait: the same, with the pause after the last read too.
 Choice wait_choice(Game& g);

@@ -17,16 +17,16 @@ void name_click_routine(Game& g) {
     g.p.set_click_routine([&g](int x, int y) { RECORD_CLICK(g, x, y); });
 }
 
-// The prompt shows `first` for 50 passes, then `second` for 51, from the first pause on.
+// The prompt shows `first` for 50 reads, then `second` for 51, from the first pause on.
 void wait_key_or_click(Game& g, int row, int col, const char* first, const char* second) {
-    (void)wait_key_or_click(g, [&](int read) {
-        const int counter = read % 101;
-        if (counter == 1) {
-            print_at(g, row, col, sj(first));
-        } else if (counter == 51) {
-            print_at(g, row, col, sj(second));
-        }
-    });
+    (void)wait_key_or_click(
+        g,
+        [](int read) {
+            const int counter = read % 101;
+            if (read == 0) return -1;
+            return counter >= 1 && counter <= 50 ? 0 : 1;
+        },
+        [&](int form) { print_at(g, row, col, sj(form == 0 ? first : second)); });
 }
 
 namespace {

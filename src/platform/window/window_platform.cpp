@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
@@ -25,8 +26,6 @@ namespace {
 
 constexpr const char* kTitle = "ＶＯＬＫＡ";
 constexpr const char* kMidiPatches = "/etc/timidity/freepats.cfg";
-// Longest stretch a pause goes without letting the window system deliver its messages.
-constexpr int kPauseSliceMs = 20;
 // Longest block of an idle pump; short enough that a pause-driven blink keeps its pace.
 constexpr int kIdleWaitMs = 10;
 
@@ -122,6 +121,8 @@ struct WindowPlatform::Impl {
     std::vector<std::uint32_t> frame;
     // Characters just given by keypad presses; the text event the same press may also bring is dropped.
     std::deque<std::string> keypad_echo;
+    // A wait for input just ended.
+    bool woke = false;
 
     enum class Audio { Untried, Open, Off } audio = Audio::Untried;
     struct Piece {
@@ -363,23 +364,49 @@ Image WindowPlatform::window_pixels() {
 void WindowPlatform::pump(bool idle) {
     SDL_Event e;
     bool got = SDL_PollEvent(&e) != 0;
-    if (!got && idle) got = SDL_WaitEventTimeout(&e, kIdleWaitMs) != 0;
+    // Just back from a wait for input: waiting again before the read would only delay it.
+    const bool woke = std::exchange(impl_->woke, false);
+    if (!got && idle && !woke) got = SDL_WaitEventTimeout(&e, kIdleWaitMs) != 0;
     while (got) {
         if (auto ev = impl_->translate(e)) post(std::move(*ev));
         got = SDL_PollEvent(&e) != 0;
     }
 }
 
-void WindowPlatform::sleep_ms(int ms) {
-    // Nothing is delivered during a pause; the window system's messages are only gathered, so the
-    // window stays responsive and the events wait for the next key read.
-    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(std::max(ms, 0));
+bool WindowPlatform::take_events(std::int64_t end, bool until_input) {
+    bool input = false;
     for (;;) {
-        SDL_PumpEvents();
-        const Uint64 now = SDL_GetTicks64();
-        if (now >= end) break;
-        SDL_Delay(static_cast<Uint32>(std::min<Uint64>(end - now, kPauseSliceMs)));
+        int timeout = -1;
+        if (end >= 0) {
+            const auto now = static_cast<std::int64_t>(SDL_GetTicks64());
+            if (now >= end) return input;
+            timeout = static_cast<int>(std::min<std::int64_t>(end - now, 1 << 30));
+        }
+        SDL_Event e;
+        const bool got = (timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout)) != 0;
+        // Without a deadline a failed wait would spin: give up and let the caller read.
+        if (!got && end < 0) return input;
+        for (bool more = got; more; more = SDL_PollEvent(&e) != 0) {
+            if (auto ev = impl_->translate(e)) {
+                post(std::move(*ev));
+                input = true;
+            }
+        }
+        if (input && until_input) return true;
     }
+}
+
+void WindowPlatform::sleep_ms(int ms) {
+    // Nothing is delivered during a pause: the window system's events are taken, so the window
+    // stays responsive, and wait in the queue for the next key read. The thread sleeps between them.
+    take_events(static_cast<std::int64_t>(SDL_GetTicks64()) + std::max(ms, 0), false);
+}
+
+int WindowPlatform::wait_for_input(int steps) {
+    const auto start = static_cast<std::int64_t>(SDL_GetTicks64());
+    take_events(steps < 0 ? -1 : start + 10LL * steps, true);
+    impl_->woke = true;
+    return static_cast<int>((static_cast<std::int64_t>(SDL_GetTicks64()) - start) / 10);
 }
 
 void WindowPlatform::show_frame() {

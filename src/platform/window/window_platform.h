@@ -20,6 +20,7 @@ public:
 protected:
     void pump(bool idle) override;
     void sleep_ms(int ms) override;
+    int wait_for_input(int steps) override;
     void show_frame() override;
     std::int64_t now_ms() override;
     void backend_media_open(const std::string& kind_prefix, const std::filesystem::path& path,
@@ -30,6 +31,10 @@ protected:
     void end_text_input() override;
 
 private:
+    // Takes the window system's events, sleeping between them, until the tick `end` (no limit when
+    // negative) or, with `until_input`, until one the program takes has been posted. True when one was.
+    bool take_events(std::int64_t end, bool until_input);
+
     friend class WindowProbe;
     struct Impl;
     std::unique_ptr<Impl> impl_;
