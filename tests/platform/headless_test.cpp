@@ -110,6 +110,39 @@ TEST_F(HeadlessTest, LineEditorStopsAtColumn79) {
     EXPECT_EQ(p.input_line(""), std::string(9, 'w'));
 }
 
+// The first column whose cell has its bottom two pixel rows in `rgb`, -1 for none.
+int cursor_column(const plat::Image& frame, int row, std::uint32_t rgb) {
+    for (int c = 0; c < plat::kCols; ++c) {
+        bool bar = true;
+        for (int y = row * plat::kCellH + plat::kCellH - 2; y < (row + 1) * plat::kCellH; ++y)
+            for (int x = c * plat::kCellW; x < (c + 1) * plat::kCellW; ++x)
+                bar = bar && frame.px[static_cast<std::size_t>(y * plat::kWidth + x)] == rgb;
+        if (bar) return c;
+    }
+    return -1;
+}
+
+TEST_F(HeadlessTest, LineEditorShowsACursorWhereTheNextCharacterGoesUntilEnter) {
+    const std::uint32_t yellow = plat::text_rgb(6);
+    for (bool masked : {false, true}) {
+        p.screen().cls();
+        p.screen().color(6);
+        p.screen().locate(3, 10);
+        const std::vector<std::string> keys = {"a", plat::sj("漢"), "b", "\b", "\r"};
+        std::vector<int> seen;
+        std::size_t next = 0;
+        p.set_feed([&] {
+            seen.push_back(cursor_column(p.screen().frame(), 3, yellow));
+            return plat::ScriptItem{plat::ScriptItem::Key, keys.at(next++)};
+        });
+        EXPECT_EQ(p.input_line("? ", masked), plat::sj("a漢"));
+        // Before each key: after the prompt, then after each character shown (a masked one is one "*").
+        EXPECT_EQ(seen, masked ? std::vector<int>({12, 13, 14, 15, 14}) : std::vector<int>({12, 13, 15, 16, 15}));
+        EXPECT_EQ(cursor_column(p.screen().frame(), 3, yellow), -1);
+        p.set_feed({});
+    }
+}
+
 TEST_F(HeadlessTest, LineEditorTakesQueuedKeysAndLeavesThoseTypedAfterEnter) {
     p.type_ahead("xa");
     EXPECT_EQ(p.inkey(), "x");  // "a" stays in the key queue

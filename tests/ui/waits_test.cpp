@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/platform.h"
 #include "platform/sjis.h"
 #include "support/harness.h"
+#include "ui/choice.h"
 #include "ui/ui.h"
 
 namespace {
@@ -93,6 +97,17 @@ TEST_F(WaitTest, WatWaitsWhateverTheMessageTime) {
     EXPECT_GE(timed(WAT), 50);
     EXPECT_EQ(g.WORK.mouse_button, 1);
     EXPECT_EQ(g.scr.color(), 4);
+}
+
+TEST_F(WaitTest, AnAlternatingPromptIsDrawnWhenItsFormChangesAndAtTheSameVirtualTimes) {
+    p.append(plat::Script().idle(260).key("k"));
+    const std::int64_t t0 = p.virtual_ms();
+    std::vector<std::pair<std::int64_t, int>> drawn;
+    const Choice c = wait_key_or_click(
+        g, [](int read) { return read == 0 ? -1 : read / 10 % 2; },
+        [&](int form) { drawn.emplace_back(p.virtual_ms() - t0, form); });
+    EXPECT_EQ(c.key, "k");
+    EXPECT_EQ(drawn, (std::vector<std::pair<std::int64_t, int>>{{10, 0}, {100, 1}, {200, 0}}));
 }
 
 TEST_F(WaitTest, AWaitWithNothingLeftToGiveEndsTheRun) { EXPECT_THROW(WAT(g), plat::ScriptEnded); }

@@ -186,6 +186,31 @@ TEST(Window, ClosingTheWindowEndsTheProgram) {
     EXPECT_THROW(p->inkey(), plat::ProgramEnd);
 }
 
+TEST(Window, AnIdleWaitEndsWithTheFirstInputAndDeliversNothingItself) {
+    harness::TempDir dir;
+    auto p = open_window(dir, 1);
+    if (!p) return;
+    // Without a limit only input ends the wait; what came stays for the next read.
+    WindowProbe::key_down(*p, "Return");
+    EXPECT_GE(p->wait_input(-1), 1);
+    EXPECT_EQ(keys_read(*p), std::vector<std::string>{"\r"});
+    // A press the program takes no notice of does not end a limited wait early with a key.
+    WindowProbe::button(*p, 3, true, 5, 5);
+    EXPECT_EQ(p->wait_input(3), 3);
+    EXPECT_EQ(keys_read(*p), std::vector<std::string>{});
+    // A click waits for the trap; wait_idle without a limit goes on until one reached it.
+    int clicks = 0;
+    p->set_click_routine([&](int, int) { ++clicks; });
+    p->arm_click_trap(true);
+    WindowProbe::button(*p, 1, true, 7, 9);
+    p->wait_idle(-1);
+    EXPECT_EQ(clicks, 1);
+    // Closing the window ends the wait too; the next read ends the program.
+    WindowProbe::close(*p);
+    p->wait_input(-1);
+    EXPECT_THROW(p->inkey(), plat::ProgramEnd);
+}
+
 TEST(Window, MediaWithoutAFileOrDeviceStaysSilent) {
     harness::TempDir dir;
     auto p = open_window(dir, 1);
