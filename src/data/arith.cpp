@@ -24,8 +24,13 @@ double mod(double a, double b, plat::Where w) {
     const double y = std::round(b);
     if (y == 0 || std::isnan(y)) plat::raise(11, w);
     if (!std::isfinite(a)) return 0;
+    const double x = std::round(a);
+    // Both whole and within 64 bits, as nearly always: the integer remainder is the same exact
+    // value, and far cheaper than fmod.
+    if (std::fabs(x) < 9.2e18 && std::fabs(y) < 9.2e18)
+        return static_cast<double>(static_cast<long long>(x) % static_cast<long long>(y));
     // fmod is exact; adding 0 turns the -0 of a negative multiple into 0.
-    return std::fmod(std::round(a), y) + 0.0;
+    return std::fmod(x, y) + 0.0;
 }
 
 long long round_away(double v) { return to_whole(std::round(v)); }

@@ -123,22 +123,27 @@ void totals(Game& g, double key, Dir d) {
         for (int j = 0; j < 6; ++j) g.ROSTER_TOTALS(i, j) = static_cast<std::int32_t>(r[i][j]);
 }
 
+// The key's part of a row's offsets is the same for the whole row: worked out once a row.
 template <class T>
 void rows(T& table, const RowCode& c, double key, Dir d) {
-    for (int i = 0; i < T::rows(); ++i)
-        for (int j = 0; j < T::cols(); ++j) apply(table(i, j), row_offset(c, key, i, j), d);
+    for (int i = 0; i < T::rows(); ++i) {
+        const double m = key_mod(key, c.A + i);
+        for (int j = 0; j < T::cols(); ++j) apply(table(i, j), m + c.B + (i * j) % c.N, d);
+    }
 }
 
 // ITEMS and MONSTERS: the columns from `tail` on are removed only from values above 0, so columns an
 // older file did not hold stay 0.
 template <class T>
 void rows_with_tail(T& table, const RowCode& c, int tail, double key, Dir d) {
-    for (int i = 0; i < T::rows(); ++i)
+    for (int i = 0; i < T::rows(); ++i) {
+        const double m = key_mod(key, c.A + i);
         for (int j = 0; j < T::cols(); ++j) {
             float& v = table(i, j);
             if (d == Dir::Remove && j >= tail && !(v > 0)) continue;
-            apply(v, row_offset(c, key, i, j), d);
+            apply(v, m + c.B + (i * j) % c.N, d);
         }
+    }
 }
 
 // A slow, salted password hash (Argon2id at the interactive limits), salted with the scenario

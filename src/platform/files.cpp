@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -305,14 +306,19 @@ bool Files::locate(const std::string& name, std::filesystem::path& out) const {
         }
         std::filesystem::path found;
         if (is_dir(p)) {
-            std::vector<std::string> hits;
-            for (auto it = std::filesystem::directory_iterator(p, ec);
-                 !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-                std::string n = it->path().filename().string();
-                if (same_name(part, game_part(n))) hits.push_back(std::move(n));
-            }
             // Several spellings of one name: take the first in byte order, so the choice is stable.
-            if (!hits.empty()) found = p / *std::min_element(hits.begin(), hits.end());
+            // Read with the C library: a missing file is looked for at every load of a picture.
+            std::string best;
+            if (DIR* dir = ::opendir(p.c_str())) {
+                while (const dirent* e = ::readdir(dir)) {
+                    const std::string_view n = e->d_name;
+                    if (n == "." || n == ".." || (n.size() != part.size() && !has_high_bytes(std::string(n))))
+                        continue;
+                    if ((best.empty() || n < best) && same_name(part, game_part(std::string(n)))) best = n;
+                }
+                ::closedir(dir);
+            }
+            if (!best.empty()) found = p / best;
         }
         p = found.empty() ? std::move(exact) : std::move(found);
     }
@@ -327,21 +333,44 @@ std::filesystem::path Files::resolve(const std::string& name) const {
 }
 
 int Files::read_file(const std::string& name, std::string& out, std::size_t limit, Where w) const {
-    std::filesystem::path p;
-    if (!locate(name, p)) raise(72, w);
-    std::FILE* f = std::fopen(p.c_str(), "rb");
-    if (!f) raise(error_number(errno, false), w);
+    // A plain name in the game folder opens as it stands when it exists, as locate would find it;
+    // only a miss needs locate's search for another spelling.
+    const bool plain = !name.empty() && name != "." && name != ".." &&
+                       std::all_of(name.begin(), name.end(), [](char c) {
+                           const auto b = static_cast<unsigned char>(c);
+                           return b > ' ' && b < 0x80 && c != '/' && c != '\\' && c != ':';
+                       });
+    int fd = plain ? ::open((folder_ / name).c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    if (fd < 0 && (!plain || errno == ENOENT)) {
+        std::filesystem::path p;
+        if (!locate(name, p)) raise(72, w);
+        fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    if (fd < 0) raise(error_number(errno, false), w);
     struct stat st {};
-    if (::fstat(::fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
-        std::fclose(f);
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
         raise(63, w);
     }
-    out.clear();
-    char chunk[65536];
-    std::size_t got;
-    while (out.size() < limit && (got = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.append(chunk, got);
-    const int err = std::ferror(f) ? (errno ? errno : EIO) : 0;
-    std::fclose(f);
+    // Straight into the buffer: a file is read as large as it was at the open, one that tells no
+    // size until its end.
+    const bool sized = S_ISREG(st.st_mode) && st.st_size > 0;
+    std::size_t have = 0;
+    out.resize(std::min(limit, sized ? static_cast<std::size_t>(st.st_size) : 4096));
+    int err = 0;
+    while (have < limit) {
+        if (have == out.size()) {
+            if (sized) break;
+            out.resize(std::min(limit, have * 2));
+        }
+        const ssize_t got = ::read(fd, out.data() + have, out.size() - have);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) err = errno ? errno : EIO;
+        if (got <= 0) break;
+        have += static_cast<std::size_t>(got);
+    }
+    out.resize(have);
+    ::close(fd);
     return err;
 }
 
@@ -408,7 +437,9 @@ void Files::close_input() {
     in_open_ = false;
     in_error_ = false;
     in_pos_ = 0;
-    std::string().swap(in_buf_);
+    // The buffer is kept for the next file, unless it grew large.
+    in_buf_.clear();
+    if (in_buf_.capacity() > (1u << 20)) std::string().swap(in_buf_);
 }
 
 void Files::close_all(Where w) {
@@ -532,7 +563,38 @@ std::string Files::read_text(Where w) {
     if (!read_field(false, s, w)) raise(54, w);
     return std::string(s);
 }
+bool Files::read_short_whole(std::uint32_t& magnitude, bool& negative, Where w) {
+    // Nearly every value of a data file: blanks, a sign, up to nine digits, then a byte that ends a
+    // number. Read in place, exactly as read_field and the number rules would read it.
+    const std::size_t n = in_buf_.size();
+    const char* buf = in_buf_.data();
+    std::size_t i = in_pos_;
+    while (i < n && buf[i] == ' ') ++i;
+    negative = false;
+    if (i < n && (buf[i] == '-' || buf[i] == '+')) negative = buf[i++] == '-';
+    const std::size_t first = i;
+    std::uint32_t whole = 0;
+    while (i < n && i - first < 9 && static_cast<unsigned char>(buf[i] - '0') <= 9)
+        whole = whole * 10 + static_cast<std::uint32_t>(buf[i++] - '0');
+    const std::size_t digits = i - first;
+    if (digits == 0 || (i < n && !(byte_class(buf[i]) & kEndsNumber))) return false;
+    while (i < n && buf[i] == ' ') ++i;
+    if (i < n && (byte_class(buf[i]) & kSeparator)) {
+        const char c = buf[i++];
+        if (c == '\r' && i < n && buf[i] == '\n') ++i;
+    }
+    in_pos_ = i;
+    if (in_error_ && i == n) raise(54, w);
+    magnitude = whole;
+    return true;
+}
 double Files::read_real(Where w) {
+    std::uint32_t whole;
+    bool negative;
+    if (in_open_ && read_short_whole(whole, negative, w)) {
+        const float f = static_cast<float>(whole);  // "-0" reads -0, as the number rules say
+        return negative ? -f : f;
+    }
     std::string_view s;
     if (!read_field(true, s, w)) raise(54, w);
     if (s.empty()) raise(58, w);
@@ -541,6 +603,10 @@ double Files::read_real(Where w) {
     return f;
 }
 std::int64_t Files::read_whole(Where w) {
+    std::uint32_t whole;
+    bool negative;
+    if (in_open_ && read_short_whole(whole, negative, w))
+        return negative ? -static_cast<std::int64_t>(whole) : static_cast<std::int64_t>(whole);
     std::string_view s;
     if (!read_field(true, s, w)) raise(54, w);
     if (s.empty()) raise(58, w);

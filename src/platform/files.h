@@ -73,6 +73,9 @@ private:
     bool locate(const std::string& name, std::filesystem::path& out) const;
     // The next field's bytes (a view into the input), separator consumed; false past the end.
     bool read_field(bool number, std::string_view& out, Where w);
+    // The next field when it is a sign and up to nine digits alone, consumed as read_field would;
+    // false, with nothing consumed, for any other field.
+    bool read_short_whole(std::uint32_t& magnitude, bool& negative, Where w);
     void discard_output();
 
     std::filesystem::path drives_[26];
