@@ -1,9 +1,10 @@
 #include "fuzz_support.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
+#include <map>
 #include <optional>
 #include <system_error>
 
@@ -24,7 +25,14 @@ void remove_folder() {
 
 const std::filesystem::path& folder() {
     static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("volka-fuzz-" + std::to_string(::getpid()));
+        // In memory when the machine has a RAM folder: every input is written there once.
+        std::error_code ec;
+        const std::filesystem::path ram = "/dev/shm";
+        const std::filesystem::path base =
+            std::filesystem::is_directory(ram, ec) && ::access(ram.c_str(), W_OK) == 0
+                ? ram
+                : std::filesystem::temp_directory_path();
+        auto d = base / ("volka-fuzz-" + std::to_string(::getpid()));
         // A run that ends through libFuzzer's own exit skips the atexit handler: the caller may name
         // a folder it removes itself.
         if (const char* given = std::getenv("VOLKA_FUZZ_DIR"))
@@ -37,8 +45,16 @@ const std::filesystem::path& folder() {
 }
 
 void write_file(const std::string& name, const std::uint8_t* data, std::size_t size) {
-    std::ofstream f(folder() / name, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    // Opened once a name and rewritten in place: no file is made or replaced per input.
+    static std::map<std::string, int> open_files;
+    int& fd = open_files[name];
+    if (fd <= 0) fd = ::open((folder() / name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 || ::ftruncate(fd, 0) != 0) std::abort();
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+        if (n <= 0) std::abort();
+        done += static_cast<std::size_t>(n);
+    }
 }
 
 void run_reader(const std::function<void(Game&)>& read) {

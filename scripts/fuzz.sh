@@ -8,8 +8,13 @@ secs="${1:-20}"
 CC=clang-16 CXX=clang++-16 cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVOLKA_FUZZ=ON -DVOLKA_TESTS=OFF >/dev/null
 targets=$(cd "$here/fuzz" && ls *_fuzz.cpp | sed "s/\.cpp$//")
-# The targets' scratch files go here and leave with the script.
-export VOLKA_FUZZ_DIR="$(mktemp -d)"
+# The targets' scratch files go here, in memory when the machine has a RAM folder, and leave with
+# the script.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export VOLKA_FUZZ_DIR="$(mktemp -d -p /dev/shm)"
+else
+  export VOLKA_FUZZ_DIR="$(mktemp -d)"
+fi
 trap 'rm -rf "$VOLKA_FUZZ_DIR"' EXIT
 cmake --build "$here/build-fuzz" --target $targets
 for name in $targets; do

@@ -126,12 +126,11 @@ struct Game {
     Battle BATTLE;
 
     // ---- numbers of the main program that several procedures read ----
-    int LOAD_MARK = 0;        // what is being loaded or shown (99, 98, 5, 3, 0)
-    int SLOT_PROBE_MARK = 0;  // 7 while the slot probe runs
-    int CURRENT_FLOOR = 0;    // the floor the party is on
-    int RESUME_FLAG = 0;      // 0 a new expedition, 1 a resumed one
-    int MAP_ACCESS = 0;       // the scenario's map rule in play form
-    int PREPARE_FLOOR = 0;    // floor index 0-14 of the floor file PREPARE_PLAY is reading
+    int LOAD_MARK = 0;      // what is being loaded or shown (99, 98, 5, 3, 0)
+    int CURRENT_FLOOR = 0;  // the floor the party is on
+    int RESUME_FLAG = 0;    // 0 a new expedition, 1 a resumed one
+    int MAP_ACCESS = 0;     // the scenario's map rule in play form
+    int PREPARE_FLOOR = 0;  // floor index 0-14 of the floor file PREPARE_PLAY is reading
 
     // The main program's error handler is armed (after start-up seeds the random numbers).
     bool main_handler_armed = false;

@@ -335,11 +335,11 @@ std::filesystem::path Files::resolve(const std::string& name) const {
 int Files::read_file(const std::string& name, std::string& out, std::size_t limit, Where w) const {
     // A plain name in the game folder opens as it stands when it exists, as locate would find it;
     // only a miss needs locate's search for another spelling.
-    const bool plain = !name.empty() && name != "." && name != ".." &&
-                       std::all_of(name.begin(), name.end(), [](char c) {
-                           const auto b = static_cast<unsigned char>(c);
-                           return b > ' ' && b < 0x80 && c != '/' && c != '\\' && c != ':';
-                       });
+    const bool plain =
+        !name.empty() && name != "." && name != ".." && std::all_of(name.begin(), name.end(), [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return b > ' ' && b < 0x80 && c != '/' && c != '\\' && c != ':';
+        });
     int fd = plain ? ::open((folder_ / name).c_str(), O_RDONLY | O_CLOEXEC) : -1;
     if (fd < 0 && (!plain || errno == ENOENT)) {
         std::filesystem::path p;

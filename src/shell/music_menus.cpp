@@ -10,11 +10,6 @@
 
 using plat::sj;
 
-namespace {
-// The folder search as an existence test: the name holds no wildcard.
-bool exists(Game& g, const std::string& name) { return !g.p.files().find(name).empty(); }
-}  // namespace
-
 std::string sound_folder_part(const std::string& prefix) {
     if (prefix.empty() || prefix.back() == '\\') return prefix;
     return prefix.substr(0, prefix.size() - 1);
@@ -111,7 +106,8 @@ SettingsStep MUSIC_FILE_MENU(Game& g) {
     const std::string folder = sound_folder_part(g.FILE_STEMS(2));
     g.scr.cls();
     for (int i = 0; i < 36; ++i)
-        grid_box(g, i, exists(g, folder + slot_stem(i) + "-CITY." + music_extension(g)), slot_stem(i));
+        grid_box(g, i, music_file_exists(g, folder + slot_stem(i) + "-CITY." + music_extension(g)),
+                 slot_stem(i));
     if (w.bgm_off == 0) {
         write_at(g, 6, 52, 5, g.FILE_STEMS(2) + "-????." + music_extension(g));
     } else {
@@ -129,7 +125,7 @@ SettingsStep MUSIC_FILE_MENU(Game& g) {
         const int set = i - kFileFirstSet;
         // The set becomes the prefix even when its town piece is missing; only a found one leaves.
         g.FILE_STEMS(2) = sound_folder_part(g.FILE_STEMS(2)) + slot_stem(set);
-        if (exists(g, g.FILE_STEMS(2) + "-CITY." + music_extension(g))) {
+        if (music_file_exists(g, g.FILE_STEMS(2) + "-CITY." + music_extension(g))) {
             w.bgm_off = 0;
             return SettingsStep::BACK_TO_MUSIC_MENU;
         }

@@ -8,12 +8,10 @@ namespace {
 
 // Which slots have a system file: opening one is the whole test, nothing is read.
 void SLOT_PROBE(Game& g) {
-    g.SLOT_PROBE_MARK = 7;
     for (int i = 0; i < 36; ++i) {
         // Only whether the file is there and readable counts: nothing is read.
         g.SLOT_USED(i) = g.p.files().readable(slot_stem(i) + "-S.DAT") ? 1 : 0;
     }
-    g.SLOT_PROBE_MARK = 0;
 }
 
 }  // namespace

@@ -60,7 +60,6 @@ Resume MAIN_ERROR_HANDLER(Game& g, const plat::GameError& e) {
     g.scr.print(std::string(50, ' '));
     g.scr.locate(11, 23);
     if (n != 63) FATAL_ERROR_SCREEN(g, e);
-    if (g.SLOT_PROBE_MARK == 7) return Resume::SLOT_MISSING;
     if (g.LOAD_MARK == 3) return Resume::PICTURE_END;
     if (g.WORK.file_stage == 2) {
         g.FLOOR_RULES_ALL(g.PREPARE_FLOOR, 4) = 1;

@@ -10,7 +10,6 @@ enum class Resume {
     SYSTEM_FILE_OPEN,   // the title picture could not be loaded
     MESSAGE_NOT_FOUND,  // the dungeon's message file is missing
     MESSAGE_WAIT,       // the dungeon's message file is shorter than it may be
-    SLOT_MISSING,       // the slot being probed has no system file
     PICTURE_END,        // the dungeon's event picture could not be loaded
     NEXT_FLOOR,         // a floor file is missing while play is prepared
 };

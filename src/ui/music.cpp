@@ -14,13 +14,13 @@ int kind(const Game& g) {
 }
 const std::string& alias(const Game& g) { return g.SOUND_FORMATS(3 + kind(g)); }
 
-// The folder search as an existence test: the name holds no wildcard.
-bool exists(Game& g, const std::string& name) { return !g.p.files().find(name).empty(); }
-
 }  // namespace
 
+// The folder search as an existence test: the name holds no wildcard.
+bool music_file_exists(Game& g, const std::string& name) { return !g.p.files().find(name).empty(); }
+
 bool town_piece(Game& g, const std::string& prefix, int k) {
-    return exists(g, prefix + "-CITY." + g.SOUND_FORMATS(k));
+    return music_file_exists(g, prefix + "-CITY." + g.SOUND_FORMATS(k));
 }
 
 const std::string& music_extension(const Game& g) { return g.SOUND_FORMATS(kind(g)); }

@@ -137,7 +137,8 @@ TEST_F(HeadlessTest, LineEditorShowsACursorWhereTheNextCharacterGoesUntilEnter) 
         });
         EXPECT_EQ(p.input_line("? ", masked), plat::sj("a漢"));
         // Before each key: after the prompt, then after each character shown (a masked one is one "*").
-        EXPECT_EQ(seen, masked ? std::vector<int>({12, 13, 14, 15, 14}) : std::vector<int>({12, 13, 15, 16, 15}));
+        EXPECT_EQ(seen,
+                  masked ? std::vector<int>({12, 13, 14, 15, 14}) : std::vector<int>({12, 13, 15, 16, 15}));
         EXPECT_EQ(cursor_column(p.screen().frame(), 3, yellow), -1);
         p.set_feed({});
     }

@@ -38,7 +38,6 @@ TEST(SlotProbe, TheUnnamedSlotAndTheNamedOnes) {
     for (int i = 0; i < 36; ++i)
         if (r.g.SLOT_USED(i) == 1) present.insert(i);
     EXPECT_EQ(present, (std::set<int>{8, 34, 35}));
-    EXPECT_EQ(r.g.SLOT_PROBE_MARK, 0);
     // The list draws present slots filled, absent ones as a red outline on the play colour.
     EXPECT_EQ(r.pixel(37 + 64 * 8, 195), plat::palette(15));
     EXPECT_EQ(r.pixel(40 + 64 * 8, 236), plat::palette(1));

@@ -51,24 +51,21 @@ TEST(MainErrorHandler, MissingScenarioFileShowsTheNoticeThenRestarts) {
 
 TEST(MainErrorHandler, RulesByMarker) {
     struct Case {
-        int error, file_stage, load_mark, probe;
+        int error, file_stage, load_mark;
         Resume want;
     };
     const Case cases[] = {
-        {54, 9, 0, 0, Resume::SYSTEM_FILE_CLOSE},
-        {63, 0, 99, 0, Resume::SYSTEM_FILE_OPEN},
-        {1003, 0, 99, 0, Resume::SYSTEM_FILE_OPEN},
-        {63, 0, 5, 0, Resume::MESSAGE_NOT_FOUND},
-        {54, 0, 5, 0, Resume::MESSAGE_WAIT},
-        {63, 0, 0, 7, Resume::SLOT_MISSING},
-        {63, 0, 3, 0, Resume::PICTURE_END},
-        {63, 2, 0, 0, Resume::NEXT_FLOOR},
+        {54, 9, 0, Resume::SYSTEM_FILE_CLOSE},
+        {63, 0, 99, Resume::SYSTEM_FILE_OPEN},
+        {1003, 0, 99, Resume::SYSTEM_FILE_OPEN},
+        {63, 0, 5, Resume::MESSAGE_NOT_FOUND},
+        {54, 0, 5, Resume::MESSAGE_WAIT},
+        {63, 0, 3, Resume::PICTURE_END},
+        {63, 2, 0, Resume::NEXT_FLOOR},
         // The first rule that holds decides.
-        {54, 9, 5, 0, Resume::SYSTEM_FILE_CLOSE},
-        {63, 2, 99, 7, Resume::SYSTEM_FILE_OPEN},
-        {63, 0, 5, 7, Resume::MESSAGE_NOT_FOUND},
-        {63, 2, 0, 7, Resume::SLOT_MISSING},
-        {63, 2, 3, 0, Resume::PICTURE_END},
+        {54, 9, 5, Resume::SYSTEM_FILE_CLOSE},
+        {63, 2, 99, Resume::SYSTEM_FILE_OPEN},
+        {63, 2, 3, Resume::PICTURE_END},
     };
     const std::string xs(79, 'X');
     for (const Case& c : cases) {
@@ -77,7 +74,6 @@ TEST(MainErrorHandler, RulesByMarker) {
         r.g.scr.print(xs);
         r.g.WORK.file_stage = static_cast<float>(c.file_stage);
         r.g.LOAD_MARK = c.load_mark;
-        r.g.SLOT_PROBE_MARK = c.probe;
         r.g.PREPARE_FLOOR = 4;
         EXPECT_EQ(MAIN_ERROR_HANDLER(r.g, plat::GameError{c.error, {}}), c.want)
             << c.error << " " << c.load_mark;
@@ -88,8 +84,7 @@ TEST(MainErrorHandler, RulesByMarker) {
             EXPECT_EQ(r.g.FLOOR_RULES_ALL(4, 4), 1);
         }
         // Only the missing-file outcomes come after the row is blanked.
-        const bool blanked =
-            c.want == Resume::SLOT_MISSING || c.want == Resume::PICTURE_END || c.want == Resume::NEXT_FLOOR;
+        const bool blanked = c.want == Resume::PICTURE_END || c.want == Resume::NEXT_FLOOR;
         EXPECT_EQ(r.row(11),
                   blanked ? std::string(19, 'X') + std::string(50, ' ') + std::string(10, 'X') : xs)
             << c.error << " " << c.load_mark;

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/sjis.h"
