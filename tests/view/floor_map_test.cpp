@@ -292,6 +292,11 @@ TEST_F(FloorMapTest, TestPlayShowsTheWholeFloorAndGivesTheModeBack) {
     EXPECT_TRUE(colour_at(505, 405, 4));
     EXPECT_EQ(at(2, 43, 44), "");  // no right-hand labels with test_play 3
     EXPECT_EQ(at(1, 49, 52), "");
+    // The map key during a test play does not wait either.
+    g.WORK.test_play = 2;
+    g.WORK.map_key = 1;
+    XMAP(g);
+    EXPECT_EQ(waits, 0);
     // Location refused: the whole map, then the wait and the clearing.
     g.FLOOR_RULES(field::floor_rules::location_magic) = 2;
     XMAP(g);
