@@ -322,8 +322,8 @@ bool read_png(const std::string& path, Image& out) {
     out.h = static_cast<int>(pi.height);
     out.px.resize(static_cast<std::size_t>(out.w) * static_cast<std::size_t>(out.h));
     for (std::size_t i = 0; i < out.px.size(); ++i)
-        out.px[i] = static_cast<std::uint32_t>(rgb[3 * i]) << 16 | static_cast<std::uint32_t>(rgb[3 * i + 1]) << 8 |
-                    rgb[3 * i + 2];
+        out.px[i] = static_cast<std::uint32_t>(rgb[3 * i]) << 16 |
+                    static_cast<std::uint32_t>(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
     return true;
 }
 
