@@ -4,6 +4,9 @@
 #include "data/floor_file.h"
 #include "data/rules.h"
 #include "data/vocabulary.h"
+#include "dungeon/dungeon.h"
+#include "scenario/scenario.h"
+#include "ui/ui.h"
 #include "platform/sjis.h"
 #include "support/scenario_builder.h"
 
@@ -80,6 +83,25 @@ void Walk::resume_at(int f, int x, int y, int facing) {
     for (int s = 1; s <= party_size(g); ++s) {
         set_roster_left_floor(g, member_row(g, s), f);
         set_roster_left_place(g, member_row(g, s), f);
+    }
+}
+
+void Walk::stand_at(int f, int x, int y, int facing) {
+    resume_at(f, x, y, facing);
+    g.WORK.current_char = 1000;
+    FLREAD(g);
+    g.WORK.current_char = 1;
+    g.PARTY_X = x;
+    g.PARTY_Y = y;
+    g.CELL_FEATURE = cell_code(g.FLOOR_MAP(x, y, field::planes::feature));
+    name_click_routine(g);
+}
+
+Section Walk::section(Section s) {
+    try {
+        return DUNGEON_SECTION(g, s);
+    } catch (const ContinueAt& c) {
+        return c.section;
     }
 }
 
