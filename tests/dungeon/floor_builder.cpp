@@ -102,6 +102,8 @@ Section Walk::section(Section s) {
         return DUNGEON_SECTION(g, s);
     } catch (const ContinueAt& c) {
         return c.section;
+    } catch (const plat::ScriptEnded&) {
+        return Section::END;
     }
 }
 

@@ -40,7 +40,8 @@ struct Walk : harness::Run {
     // Stores the floors and makes `floor` current with the party on (x, y) facing `facing`, as an
     // arrival finds it; the sections below then run one at a time.
     void stand_at(int floor, int x, int y, int facing);
-    // Runs one section of the walk (a jump to another section counts as its result).
+    // Runs one section of the walk (a jump to another section counts as its result); END when it
+    // waits for more input than the script gives.
     Section section(Section s);
     // A roster row as the next member of the party.
     int member(int r, const char* name, float status = 1, float hp = 10, float max_hp = 10);
