@@ -1,7 +1,10 @@
 #include "dungeon/floor_builder.h"
 
 #include "data/characters.h"
+#include "data/classes.h"
 #include "data/floor_file.h"
+#include "data/items.h"
+#include "data/spells.h"
 #include "data/rules.h"
 #include "data/vocabulary.h"
 #include "dungeon/dungeon.h"
@@ -39,6 +42,10 @@ FloorSpec& FloorSpec::room(int x, int y, int code) {
 Walk::Walk(plat::Script s, int n) : harness::Run(std::move(s)), floors(n) {
     FILL_DEFAULTS(g);
     set_default_rules(g);
+    set_default_items(g);
+    set_default_classes(g);
+    set_default_races(g);
+    set_default_spells(g);
     g.FILE_STEMS(1) = "1";
     g.FILE_STEMS(2) = "1";
     g.SCENARIO_ID(0) = builder::kIdentity;
