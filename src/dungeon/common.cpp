@@ -69,7 +69,7 @@ int choose_member(Game& g, const std::string& question, int question_x) {
             if (c.x >= 390 && c.x <= 438 && c.y >= 190 && c.y <= 211) return 0;
             if (c.y < 218 || c.y > 241 || c.x < 201 || c.x > 30 * n + 199) continue;
             if ((c.x - 170) % 30 == 0) continue;  // the pixel column between two boxes
-            i = (c.x - 171) / 30 + 1;
+            i = (c.x - 171) / 30;
         } else {
             if (c.key == "0") return 0;
             i = key_value(c.key);

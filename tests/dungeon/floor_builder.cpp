@@ -102,6 +102,7 @@ void Walk::stand_at(int f, int x, int y, int facing) {
     g.PARTY_Y = y;
     g.CELL_FEATURE = cell_code(g.FLOOR_MAP(x, y, field::planes::feature));
     name_click_routine(g);
+    g.p.picture_create();
 }
 
 Section Walk::section(Section s) {
