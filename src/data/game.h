@@ -142,8 +142,8 @@ struct Game {
     int CAMP_CHOICE = 0;
     // The coming arrival was made by a party warp, with no command since.
     bool chained_warp = false;
-    int MAP_ACCESS = 0;       // the scenario's map rule in play form
-    int PREPARE_FLOOR = 0;    // floor index 0-14 of the floor file PREPARE_PLAY is reading
+    int MAP_ACCESS = 0;     // the scenario's map rule in play form
+    int PREPARE_FLOOR = 0;  // floor index 0-14 of the floor file PREPARE_PLAY is reading
 
     // The main program's error handler is armed (after start-up seeds the random numbers).
     bool main_handler_armed = false;

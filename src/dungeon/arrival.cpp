@@ -30,7 +30,8 @@ bool item_ok(const Game& g, int k) { return cell_item(param(g, k)) != 0; }
 // The stairs' target on the next floor up or down.
 bool stairs_ok(const Game& g, int step) {
     if (step < 0 && g.CURRENT_FLOOR == 1) return true;  // the way out to the town
-    return valid_floor(g, g.CURRENT_FLOOR + step) != 0 && valid_coord(param(g, 1)) && valid_coord(param(g, 2));
+    return valid_floor(g, g.CURRENT_FLOOR + step) != 0 && valid_coord(param(g, 1)) &&
+           valid_coord(param(g, 2));
 }
 
 // The elevator serves at least one floor of the scenario.
@@ -122,8 +123,7 @@ bool wandering(Game& g, int room_t, int corridor_t) {
 }  // namespace
 
 Section ARRIVE_CELL(Game& g) {
-    while (!g.p.inkey().empty()) {
-    }
+    while (!g.p.inkey().empty()) {}
     blanks(g, 12, 29, 20);
     const int x = party_x(g), y = party_y(g), f = party_facing(g);
     if (x < 0 || y < 0 || f < 0 || valid_floor(g, g.CURRENT_FLOOR) == 0) return Section::DATA_ERROR;

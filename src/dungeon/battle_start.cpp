@@ -1,12 +1,12 @@
 // Into a battle and back to the walk, the town or the wipe; and the floor change.
 #include <algorithm>
 
+#include "battle/battle.h"
 #include "data/arith.h"
 #include "data/characters.h"
 #include "data/floors.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/walk.h"
-#include "battle/battle.h"
 #include "party/party.h"
 #include "platform/platform.h"
 #include "scenario/scenario.h"
@@ -61,8 +61,8 @@ Section START_WANDERING_BATTLE(Game& g) {
 
 void CHANGE_FLOOR(Game& g) {
     FLREAD(g);
-    const int rule =
-        static_cast<int>(std::clamp<long long>(arith::round_away(g.FLOOR_RULES(field::floor_rules::alignments)), -1, 7));
+    const int rule = static_cast<int>(
+        std::clamp<long long>(arith::round_away(g.FLOOR_RULES(field::floor_rules::alignments)), -1, 7));
     if (rule == 0) return;
     for (int i = 1; i <= walk::members(g); ++i) {
         const int r = member_row(g, i);

@@ -76,8 +76,9 @@ void camp_screen(Game& g) {
     auto label = [&g](int x, int y, const std::string& text, bool dimmed = false) {
         g.scr.draw_text(x, y, text, dimmed ? 5 : 13);
     };
-    label(8, 264, g.WORK.test_play != 0 ? sj("B シナリオ編集に戻る   (B)  1 キャラクターを見る  (L)")
-                                         : sj("0 行動を再開する       (P)  1 キャラクターを見る  (L)"));
+    label(8, 264,
+          g.WORK.test_play != 0 ? sj("B シナリオ編集に戻る   (B)  1 キャラクターを見る  (L)")
+                                : sj("0 行動を再開する       (P)  1 キャラクターを見る  (L)"));
     label(448, 264, sj("2 順番を変える       (R)"), lone);
     label(8, 300, sj("3 ") + g.TERMS(field::terms::party) + sj("を解散する"));
     label(192, 300, "(D)");

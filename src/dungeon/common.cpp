@@ -31,7 +31,8 @@ bool valid_coord(long long c) { return c >= 0 && c <= 19; }
 
 int members(const Game& g) { return std::min(party_size(g), field::party::max_members); }
 int item_slots(const Game& g) {
-    return static_cast<int>(std::clamp<long long>(arith::round_away(g.RULES(field::rules::item_slots)), 0, 10));
+    return static_cast<int>(
+        std::clamp<long long>(arith::round_away(g.RULES(field::rules::item_slots)), 0, 10));
 }
 int party_max(const Game& g) {
     return static_cast<int>(std::clamp<long long>(arith::round_away(g.RULES(field::rules::party_max)), 0, 8));

@@ -103,8 +103,8 @@ Section enter(Game& g) {
     g.scr.fill_box(146, 190, 548, 250, 0);
     const bool keep_place = g.WORK.test_play > 0 || g.RESUME_FLAG == 1;
     // A saved party far off any cell or floor has nothing to stand on.
-    if (walk::valid_floor(g, g.CURRENT_FLOOR) == 0 || party_floor(g) != g.CURRENT_FLOOR || party_facing(g) < 0 ||
-        (keep_place && (party_x(g) < 0 || party_y(g) < 0)))
+    if (walk::valid_floor(g, g.CURRENT_FLOOR) == 0 || party_floor(g) != g.CURRENT_FLOOR ||
+        party_facing(g) < 0 || (keep_place && (party_x(g) < 0 || party_y(g) < 0)))
         return Section::DATA_ERROR;
     g.STEP_FLAG = 1;
     g.AUTO_WALK = 0;

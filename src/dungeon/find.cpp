@@ -33,7 +33,8 @@ int left_x(const Game& g, int r) {
     return static_cast<int>(arith::mod(arith::int_floor(lp / 100), 100));
 }
 int left_y(const Game& g, int r) {
-    return static_cast<int>(arith::mod(static_cast<double>(arith::round_away(g.ROSTER(r, field::roster::left_position))), 100));
+    return static_cast<int>(
+        arith::mod(static_cast<double>(arith::round_away(g.ROSTER(r, field::roster::left_position))), 100));
 }
 
 std::vector<int> rows_here(const Game& g) {
@@ -55,7 +56,8 @@ void hint(Game& g) {
     for (int r = 0; r < field::roster::rows; ++r) {
         if (in_party(g, r) || roster_left_floor(g, r) != g.CURRENT_FLOOR) continue;
         const int dx = left_x(g, r) - g.PARTY_X, dy = left_y(g, r) - g.PARTY_Y;
-        static const char* const kWay[3][3] = {{"南西", "西", "北西"}, {"南", "", "北"}, {"南東", "東", "北東"}};
+        static const char* const kWay[3][3] = {
+            {"南西", "西", "北西"}, {"南", "", "北"}, {"南東", "東", "北東"}};
         const char* way = kWay[(dx > 0) - (dx < 0) + 1][(dy > 0) - (dy < 0) + 1];
         if (*way) write_at(g, 20, 31, 6, sj(way) + sj("に誰かいるようです"));
         TMWAIT(g);
@@ -63,7 +65,8 @@ void hint(Game& g) {
     }
     const int count = std::min(15, static_cast<int>(arith::round_away(g.RULES(field::rules::floor_count))));
     bool above = false, below = false;
-    for (int f = 1; f <= 14 && !above; ++f) above = g.CURRENT_FLOOR - f >= 1 && someone_on(g, g.CURRENT_FLOOR - f);
+    for (int f = 1; f <= 14 && !above; ++f)
+        above = g.CURRENT_FLOOR - f >= 1 && someone_on(g, g.CURRENT_FLOOR - f);
     for (int f = 1; f <= 14 && !above && !below; ++f)
         below = g.CURRENT_FLOOR + f <= count && someone_on(g, g.CURRENT_FLOOR + f);
     if (above)
@@ -93,7 +96,8 @@ int choose_joiner(Game& g, const std::vector<int>& here) {
     const int m = static_cast<int>(here.size());
     for (int k = 1; k <= m; ++k) {
         draw_button(g, {172, 18 * k + 72, 308, 18 * k + 89});
-        print_at(g, k + 4, 19, plat::print_form(k) + "  " + g.ROSTER_NAMES(here[static_cast<std::size_t>(k - 1)]));
+        print_at(g, k + 4, 19,
+                 plat::print_form(k) + "  " + g.ROSTER_NAMES(here[static_cast<std::size_t>(k - 1)]));
     }
     draw_button(g, {440, 28, 520, 62});
     write_at(g, 2, 53, 6, sj("0  加えない"));
@@ -130,7 +134,8 @@ void FIND_CHARACTERS(Game& g) {
         if (k == 0) return;
         const int s = party_size(g) + 1;
         g.PARTY(field::party::size) = static_cast<float>(s);
-        g.PARTY(field::party::members - 1 + s) = static_cast<float>(here[static_cast<std::size_t>(k - 1)] + 1);
+        g.PARTY(field::party::members - 1 + s) =
+            static_cast<float>(here[static_cast<std::size_t>(k - 1)] + 1);
         here.erase(here.begin() + (k - 1));
         if (here.empty() || s >= party_max(g) || s >= field::party::max_members) return;
     }

@@ -121,7 +121,8 @@ void change_class(Game& g, int r, const Params& p) {
         recount_uses(g, r);
     } else if (rule != 2) {
         for (int f = field::roster::spells; f < field::roster::fields; ++f) g.ROSTER(r, f) = 0;
-        for (int k = field::roster_totals::holy_now; k <= field::roster_totals::magic_max; ++k) g.ROSTER_TOTALS(r, k) = 0;
+        for (int k = field::roster_totals::holy_now; k <= field::roster_totals::magic_max; ++k)
+            g.ROSTER_TOTALS(r, k) = 0;
     }
     if (arith::mod(arith::int_floor(g.CLASSES(cls, field::classes::flags) / 100), 100) == 0) return;
     for (int l = 1; l <= roster_level(g, r); ++l) {
@@ -154,8 +155,10 @@ void apply(Game& g, int r, const Params& p) {
             g.ROSTER(r, field::roster::hp) = g.ROSTER(r, field::roster::max_hp);
             return;
         case kSpellUses:
-            g.ROSTER_TOTALS(r, field::roster_totals::holy_now) = g.ROSTER_TOTALS(r, field::roster_totals::holy_max);
-            g.ROSTER_TOTALS(r, field::roster_totals::magic_now) = g.ROSTER_TOTALS(r, field::roster_totals::magic_max);
+            g.ROSTER_TOTALS(r, field::roster_totals::holy_now) =
+                g.ROSTER_TOTALS(r, field::roster_totals::holy_max);
+            g.ROSTER_TOTALS(r, field::roster_totals::magic_now) =
+                g.ROSTER_TOTALS(r, field::roster_totals::magic_max);
             return;
         default: {
             static constexpr float codes[] = {1, 101, 1001, 10000, 20000, 25000};

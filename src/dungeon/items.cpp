@@ -26,6 +26,18 @@ namespace {
 
 bool names_known(const Game& g) { return g.RULES(field::rules::unknown_item_names) == 1; }
 
+// The item is received with its identified mark: shown under its true name by the shop, or in a
+// scenario without unidentified names.
+bool identified_on_receipt(const Game& g) {
+    return g.CELL_FEATURE == ft::item_priced_named || names_known(g);
+}
+
+// Which name the cell's item is shown under: -1 none (the hidden shop), 0 true, 1 unidentified.
+int shown_name(const Game& g) {
+    if (g.CELL_FEATURE == ft::item_priced) return -1;
+    return identified_on_receipt(g) ? 0 : 1;
+}
+
 // The first free slot (1..RULES.item_slots) of roster row r, 0 for none.
 int free_slot(const Game& g, int r) {
     for (int s = 1; s <= item_slots(g); ++s)
@@ -43,18 +55,16 @@ void ask_search(Game& g) {
 
 void FOUND_ITEM(Game& g, int r, int s) {
     const int item = cell_item(param(g, 0));
-    const int c = g.CELL_FEATURE;
     MESSAGE_BOX(g);
     print_at(g, 9, 32, g.ROSTER_NAMES(r) + sj(" は"));
-    if (c == ft::item_priced)
+    const int shown = shown_name(g);
+    if (shown < 0)
         print_at(g, 11, 30, sj("何かを手にいれた"));
-    else if (c == ft::item_priced_named || names_known(g))
-        print_at(g, 11, 26, g.ITEM_NAMES(item, 0) + sj("を手に入れた"));
     else
-        print_at(g, 11, 26, g.ITEM_NAMES(item, 1) + sj("を手にいれた"));
+        print_at(g, 11, 26, g.ITEM_NAMES(item, shown) + sj(shown == 0 ? "を手に入れた" : "を手にいれた"));
     roster_slot(g, r, s) = static_cast<float>(item);
     WAIT_ANY_INPUT(g);
-    if (c == ft::item_priced_named || names_known(g)) roster_slot(g, r, s) += 10000;
+    if (identified_on_receipt(g)) roster_slot(g, r, s) += 10000;
 }
 
 Section SEARCH_CELL(Game& g) {
@@ -86,16 +96,14 @@ Section HIDDEN_MONSTER(Game& g) {
 }
 
 Section DUNGEON_SHOP(Game& g) {
-    const int c = g.CELL_FEATURE;
     const int item = cell_item(param(g, 0));
     const long long price = std::max(0LL, price_from_params({param(g, 1), param(g, 2), param(g, 3)}));
     SHOW_PARTY_AND_BOX(g);
-    if (c == ft::item_priced)
+    const int shown = shown_name(g);
+    if (shown < 0)
         print_at(g, 8, 30, sj("何かを売っている"));
-    else if (c == ft::item_priced_named || names_known(g))
-        print_at(g, 8, 26, g.ITEM_NAMES(item, 0) + sj("を売っている"));
     else
-        print_at(g, 8, 26, g.ITEM_NAMES(item, 1) + sj("を売っている"));
+        print_at(g, 8, 26, g.ITEM_NAMES(item, shown) + sj("を売っている"));
     print_at(g, 9, 32, sj("代金 ") + plat::print_form_whole(price));
     draw_member_boxes(g);
     for (;;) {
@@ -158,8 +166,7 @@ int choose_offering(Game& g, int r, int count) {
         int n = 0;
         if (c.click) {
             if (c.x > 423 && c.x < 477 && c.y > 67 && c.y < 94) return 0;
-            if (c.x >= 230 && c.x <= 378 && c.y >= 126 && c.y <= 18 * count + 125)
-                n = (c.y - 108) / 18;
+            if (c.x >= 230 && c.x <= 378 && c.y >= 126 && c.y <= 18 * count + 125) n = (c.y - 108) / 18;
         } else if (c.key == "0") {
             return 0;
         } else if (c.key == "A" || c.key == "a") {

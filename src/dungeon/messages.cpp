@@ -27,7 +27,8 @@ constexpr int kTextBytes = 28;
 std::string message_text(const Game& g, int k) {
     std::string t;
     for (int i = 1; i <= kTextBytes; ++i)
-        t += static_cast<char>(arith::mod(static_cast<double>(arith::round_away(g.MSG_CODES(k - 1, i))), 256));
+        t +=
+            static_cast<char>(arith::mod(static_cast<double>(arith::round_away(g.MSG_CODES(k - 1, i))), 256));
     return t;
 }
 
@@ -60,8 +61,10 @@ Section as_plain_floor(Game& g) {
 // wrong (P2, P3).
 CellPos question_target(const Game& g, bool right) {
     if (right)
-        return {static_cast<int>(arith::int_floor(plane(g, 0) / 1000)), static_cast<int>(arith::int_floor(plane(g, 1) / 1000))};
-    return {static_cast<int>(std::clamp<long long>(param(g, 2), -1, 20)), static_cast<int>(std::clamp<long long>(param(g, 3), -1, 20))};
+        return {static_cast<int>(arith::int_floor(plane(g, 0) / 1000)),
+                static_cast<int>(arith::int_floor(plane(g, 1) / 1000))};
+    return {static_cast<int>(std::clamp<long long>(param(g, 2), -1, 20)),
+            static_cast<int>(std::clamp<long long>(param(g, 3), -1, 20))};
 }
 
 bool question_ok(const Game& g) {

@@ -29,7 +29,8 @@ double escape_value(const Game& g, int s) {
 void hurt(Game& g, int s, int r) {
     const long long m = arith::round_away(g.ROSTER(r, field::roster::max_hp));
     long long d = static_cast<long long>(arith::int_floor(static_cast<double>(rule_pit_damage(g)) * m / 100));
-    if (3 * g.WORK.difficulty * g.p.rnd() < escape_value(g, s)) d = static_cast<long long>(arith::int_floor(d / 2.0));
+    if (3 * g.WORK.difficulty * g.p.rnd() < escape_value(g, s))
+        d = static_cast<long long>(arith::int_floor(d / 2.0));
     d = std::max(d, 1LL);
     float& hp = g.ROSTER(r, field::roster::hp);
     d = std::min<long long>(d, arith::round_away(hp));
@@ -58,7 +59,10 @@ void poison(Game& g, int s, int r) {
 Section FLOOR_TRAP(Game& g) {
     const int c = g.CELL_FEATURE;
     MESSAGE_BOX(g);
-    const char* text = c == ft::pit ? "落とし穴だ !" : c == ft::cave_in ? "  落盤だ !" : c == ft::poison_pool ? " 毒の池だ !" : " 毒の霧だ !";
+    const char* text = c == ft::pit           ? "落とし穴だ !"
+                       : c == ft::cave_in     ? "  落盤だ !"
+                       : c == ft::poison_pool ? " 毒の池だ !"
+                                              : " 毒の霧だ !";
     write_at(g, 9, 34, 6, sj(text));
     WAIT_ANY_INPUT(g);
     const bool damage = c == ft::pit || c == ft::cave_in;

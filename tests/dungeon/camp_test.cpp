@@ -45,12 +45,14 @@ TEST(Camp, KeysAndClicksChooseTheirEntries) {
         int choice;
     };
     const Case cases[] = {
-        {S().key("L"), 1},       {S().key("1"), 1},       {S().key("r"), 2},       {S().key("D"), 3},
-        {S().key("f"), 4},       {S().key("J"), 5},       {S().key("5"), 5},       {S().key("s"), 6},
-        {S().key("T"), 7},       {S().key("c"), 8},       {S().key("V"), 9},       {S().key("#"), 10},
-        {S().click(300, 270), 1}, {S().click(500, 270), 2}, {S().click(100, 300), 3}, {S().click(300, 300), 4},
-        {S().click(500, 300), 5}, {S().click(200, 340), 6}, {S().click(500, 340), 7}, {S().click(100, 380), 8},
-        {S().click(300, 380), 9}, {S().click(200, 420), 10},
+        {S().key("L"), 1},         {S().key("1"), 1},        {S().key("r"), 2},
+        {S().key("D"), 3},         {S().key("f"), 4},        {S().key("J"), 5},
+        {S().key("5"), 5},         {S().key("s"), 6},        {S().key("T"), 7},
+        {S().key("c"), 8},         {S().key("V"), 9},        {S().key("#"), 10},
+        {S().click(300, 270), 1},  {S().click(500, 270), 2}, {S().click(100, 300), 3},
+        {S().click(300, 300), 4},  {S().click(500, 300), 5}, {S().click(200, 340), 6},
+        {S().click(500, 340), 7},  {S().click(100, 380), 8}, {S().click(300, 380), 9},
+        {S().click(200, 420), 10},
     };
     for (const Case& c : cases) {
         Walk w(c.input);
@@ -157,13 +159,15 @@ TEST(ChangeOrder, PicksUndoAndCancel) {
         Walk w(c.input);
         w.member(2, "キ");
         camping(w);
-        for (int s = 0; s < 3; ++s) w.g.MEMBER_STATE(s, field::member_state::cover) = static_cast<float>(s + 1);
+        for (int s = 0; s < 3; ++s)
+            w.g.MEMBER_STATE(s, field::member_state::cover) = static_cast<float>(s + 1);
         w.g.WORK.moved_flag = 2;
         walk::CHANGE_ORDER(w.g);
         for (int s = 1; s <= 3; ++s) {
             EXPECT_EQ(w.g.PARTY(s), c.order[static_cast<std::size_t>(s - 1)]);
             // Each member's battle row moves with it.
-            EXPECT_EQ(w.g.MEMBER_STATE(s - 1, field::member_state::cover), c.order[static_cast<std::size_t>(s - 1)]);
+            EXPECT_EQ(w.g.MEMBER_STATE(s - 1, field::member_state::cover),
+                      c.order[static_cast<std::size_t>(s - 1)]);
         }
         // The old list is kept apart from the shared cells.
         EXPECT_EQ(w.g.WORK.moved_flag, 2);
@@ -171,7 +175,6 @@ TEST(ChangeOrder, PicksUndoAndCancel) {
 }
 
 TEST(LeaveCamp, MarksTheMembersWhereTheyStandAndLeavesByTheChoice) {
-    // (resume_at marks the members on the floor first; the leaving marks them again, facing included)
     struct Case {
         const char* key;
         Outcome outcome;
@@ -205,10 +208,10 @@ TEST(FindCharacters, HintsPointAtTheFirstRowLeftElsewhere) {
         int floor, x, y;
         const char* hint;
     };
-    const Case cases[] = {{2, 5, 9, "北に誰かいるようです"},   {2, 5, 1, "南に誰かいるようです"},
-                          {2, 19, 5, "東に誰かいるようです"},  {2, 0, 5, "西に誰かいるようです"},
-                          {2, 9, 9, "北東に誰かいるようです"}, {2, 1, 1, "南西に誰かいるようです"},
-                          {2, 9, 1, "南東に誰かいるようです"}, {2, 1, 9, "北西に誰かいるようです"},
+    const Case cases[] = {{2, 5, 9, "北に誰かいるようです"},     {2, 5, 1, "南に誰かいるようです"},
+                          {2, 19, 5, "東に誰かいるようです"},    {2, 0, 5, "西に誰かいるようです"},
+                          {2, 9, 9, "北東に誰かいるようです"},   {2, 1, 1, "南西に誰かいるようです"},
+                          {2, 9, 1, "南東に誰かいるようです"},   {2, 1, 9, "北西に誰かいるようです"},
                           {1, 5, 5, "上の方に誰かいるようです"}, {3, 5, 5, "下の方に誰かいるようです"},
                           {0, 5, 5, "誰もいないようです"}};
     for (const Case& c : cases) {

@@ -31,8 +31,9 @@ TEST(DungeonEntry, TheMessageTimeBoxTakesClicksOnItsOutlineAndTheKeyOne) {
         float time;
     };
     // "9" in the message time dialog waits for a key or a click; at the entrance it does nothing.
-    const Case cases[] = {{S().click(161, 220), 0}, {S().click(275, 220), 0}, {S().click(162, 220), 10000},
-                          {S().click(274, 238), 10000}, {S().key("1"), 10000}, {S().key("c"), 10000}};
+    const Case cases[] = {{S().click(161, 220), 0},     {S().click(275, 220), 0},
+                          {S().click(162, 220), 10000}, {S().click(274, 238), 10000},
+                          {S().key("1"), 10000},        {S().key("c"), 10000}};
     for (const Case& c : cases) {
         Walk w(c.input);
         w.play(S().key("9").key("0"));

@@ -67,7 +67,8 @@ TEST(FloorTrap, PitDamageEscapesAndDeath) {
         float after, status;
     };
     // Escape value 0: a draw of 0 escapes only when 3 x 20 x 0 < agility + luck, never here.
-    const Case cases[] = {{20, 35, 0.5, 17, 1}, {5, 5, 0.5, 4, 1}, {2, 70, 0.5, 0, 20000}, {0, 10, 0.5, 0, 20000}};
+    const Case cases[] = {
+        {20, 35, 0.5, 17, 1}, {5, 5, 0.5, 4, 1}, {2, 70, 0.5, 0, 20000}, {0, 10, 0.5, 0, 20000}};
     for (const Case& c : cases) {
         Walk w(S().key("x"));
         w.g.RULES(field::rules::pit_damage) = 10;
@@ -155,34 +156,37 @@ struct ItemCase {
 
 TEST(FoundItem, TheNameAndTheMarkGoByFeatureAndRule54) {
     const ItemCase cases[] = {
-        {ft::item_free, 0, "?7を手にいれた", 7},          {ft::item_free, 1, "品7を手に入れた", 10007},
-        {ft::item_priced, 0, "何かを手にいれた", 7},      {ft::item_priced, 1, "何かを手にいれた", 10007},
-        {ft::item_priced_named, 0, "品7を手に入れた", 10007}, {ft::item_priced_unnamed, 0, "?7を手にいれた", 7},
+        {ft::item_free, 0, "?7を手にいれた", 7},
+        {ft::item_free, 1, "品7を手に入れた", 10007},
+        {ft::item_priced, 0, "何かを手にいれた", 7},
+        {ft::item_priced, 1, "何かを手にいれた", 10007},
+        {ft::item_priced_named, 0, "品7を手に入れた", 10007},
+        {ft::item_priced_unnamed, 0, "?7を手にいれた", 7},
         {ft::item_priced_unnamed, 1, "品7を手に入れた", 10007},
     };
     for (const ItemCase& c : cases)
         for (bool whole : {false, true}) {
-        Walk w(c.feature == ft::item_free ? S().key("Y") : S().key("2"));
-        if (whole) w.play(S().key("x"));
-        w.g.ITEM_NAMES(7, 0) = plat::from_utf8("品7");
-        w.g.ITEM_NAMES(7, 1) = "?7";
-        w.g.RULES(field::rules::unknown_item_names) = c.rule54;
-        w.g.ROSTER_TOTALS(1, field::roster_totals::gold) = 50;
-        w.floor(1).feature(5, 5, c.feature, 7).param(5, 5, 3, 50);
-        // The first member's slots are full: the second receives the item in its third slot.
-        for (int s = 1; s <= 8; ++s) roster_slot(w.g, 0, s) = 1;
-        roster_slot(w.g, 1, 1) = roster_slot(w.g, 1, 2) = 1;
-        w.stand_at(1, 5, 5, north);
-        const Section s = c.feature == ft::item_free ? Section::SEARCH_CELL : Section::DUNGEON_SHOP;
-        if (!whole) {
-            EXPECT_EQ(w.section(s), Section::END);  // waiting after the message
-            EXPECT_NE(w.row(11).find(c.shown), std::string::npos) << c.shown;
-            EXPECT_NE(w.row(9).find("ベニ は"), std::string::npos);
-            continue;
+            Walk w(c.feature == ft::item_free ? S().key("Y") : S().key("2"));
+            if (whole) w.play(S().key("x"));
+            w.g.ITEM_NAMES(7, 0) = plat::from_utf8("品7");
+            w.g.ITEM_NAMES(7, 1) = "?7";
+            w.g.RULES(field::rules::unknown_item_names) = c.rule54;
+            w.g.ROSTER_TOTALS(1, field::roster_totals::gold) = 50;
+            w.floor(1).feature(5, 5, c.feature, 7).param(5, 5, 3, 50);
+            // The first member's slots are full: the second receives the item in its third slot.
+            for (int s = 1; s <= 8; ++s) roster_slot(w.g, 0, s) = 1;
+            roster_slot(w.g, 1, 1) = roster_slot(w.g, 1, 2) = 1;
+            w.stand_at(1, 5, 5, north);
+            const Section s = c.feature == ft::item_free ? Section::SEARCH_CELL : Section::DUNGEON_SHOP;
+            if (!whole) {
+                EXPECT_EQ(w.section(s), Section::END);  // waiting after the message
+                EXPECT_NE(w.row(11).find(c.shown), std::string::npos) << c.shown;
+                EXPECT_NE(w.row(9).find("ベニ は"), std::string::npos);
+                continue;
+            }
+            EXPECT_EQ(w.section(s), Section::DUNGEON_INPUT);
+            EXPECT_EQ(roster_slot(w.g, 1, 3), c.slot) << c.shown;
         }
-        EXPECT_EQ(w.section(s), Section::DUNGEON_INPUT);
-        EXPECT_EQ(roster_slot(w.g, 1, 3), c.slot) << c.shown;
-    }
 }
 
 TEST(Search, TakingTheItemLeavesPlainFloorUntilTheFloorIsLoadedAgain) {
@@ -257,22 +261,29 @@ TEST(Warps, GatesByItemAndLevel) {
     };
     using enum Section;
     const Case cases[] = {
-        {ft::warp_highest_level, {9, 9}, false, WARP_MOVE},   {ft::warp_highest_level, {9, 10}, false, DUNGEON_INPUT},
-        {ft::warp_lowest_level, {12, 9}, false, WARP_MOVE},   {ft::warp_lowest_level, {12, 10}, false, DUNGEON_INPUT},
-        {ft::warp_lacking_item, {1, 1}, true, DUNGEON_INPUT}, {ft::warp_lacking_item, {1, 1}, false, WARP_MOVE},
-        {ft::warp_carrying_item, {1, 1}, true, WARP_MOVE},    {ft::monster_lacking_item, {1, 1}, false, START_BATTLE},
+        {ft::warp_highest_level, {9, 9}, false, WARP_MOVE},
+        {ft::warp_highest_level, {9, 10}, false, DUNGEON_INPUT},
+        {ft::warp_lowest_level, {12, 9}, false, WARP_MOVE},
+        {ft::warp_lowest_level, {12, 10}, false, DUNGEON_INPUT},
+        {ft::warp_lacking_item, {1, 1}, true, DUNGEON_INPUT},
+        {ft::warp_lacking_item, {1, 1}, false, WARP_MOVE},
+        {ft::warp_carrying_item, {1, 1}, true, WARP_MOVE},
+        {ft::monster_lacking_item, {1, 1}, false, START_BATTLE},
         {ft::monster_carrying_item, {1, 1}, false, DUNGEON_INPUT},
     };
     for (const Case& c : cases) {
         Walk w;
         w.floor(1).feature(5, 5, c.feature, 1).param(5, 5, 1, 8).param(5, 5, 2, 9).param(5, 5, 3, 10);
-        for (int r = 0; r < 2; ++r) w.g.ROSTER(r, field::roster::level) = static_cast<float>(c.levels[static_cast<std::size_t>(r)]);
+        for (int r = 0; r < 2; ++r)
+            w.g.ROSTER(r, field::roster::level) = static_cast<float>(c.levels[static_cast<std::size_t>(r)]);
         // A dead member's pack counts.
         w.g.ROSTER(1, field::roster::status) = 20000;
         if (c.carried) roster_slot(w.g, 1, 1) = 11010;
         w.stand_at(1, 5, 5, north);
         w.g.ROSTER(0, field::roster::status) = 1;
-        const Section entry = c.feature == ft::warp_highest_level || c.feature == ft::warp_lowest_level ? LEVEL_GATE : ITEM_GATE;
+        const Section entry = c.feature == ft::warp_highest_level || c.feature == ft::warp_lowest_level
+                                  ? LEVEL_GATE
+                                  : ITEM_GATE;
         EXPECT_EQ(w.section(entry), c.to) << c.feature;
     }
 }
@@ -321,17 +332,19 @@ TEST(Fountain, AbilitiesConditionAndHitPoints) {
     const Case cases[] = {
         {1, 5, 1, 0, 18, 20, 1},  // up to the limit 20
         {1, 5, 1, 0, 25, 20, 1},  // above the limit: down to it
-        {1, 5, 2, 0, 18, 13, 1},
-        {1, 5, 2, 0, 3, 0, 30000},
-        {14, 0, 1, 4, 18, 18, 10000},
-        {15, 5, 1, 0, 18, 18, 1},  // no such effect: nothing
-        {1, 5, 7, 0, 18, 18, 1},   // no such mode: nothing
+        {1, 5, 2, 0, 18, 13, 1},      {1, 5, 2, 0, 3, 0, 30000},
+        {14, 0, 1, 4, 18, 18, 10000}, {15, 5, 1, 0, 18, 18, 1},  // no such effect: nothing
+        {1, 5, 7, 0, 18, 18, 1},                                 // no such mode: nothing
     };
     for (const Case& c : cases) {
         Walk w(S().key("1").key("x").key("0"));
         w.g.RULES(field::rules::use_races) = 1;
         w.g.RULES(field::rules::ability_max_2) = 20;
-        w.floor(1).feature(5, 5, ft::fountain, c.p0).param(5, 5, 1, c.p1).param(5, 5, 2, c.p2).param(5, 5, 3, c.p3);
+        w.floor(1)
+            .feature(5, 5, ft::fountain, c.p0)
+            .param(5, 5, 1, c.p1)
+            .param(5, 5, 2, c.p2)
+            .param(5, 5, 3, c.p3);
         set_ability(w.g, 0, 0, c.ability_before);
         set_ability(w.g, 0, 1, 7);
         w.stand_at(1, 5, 5, north);
@@ -379,12 +392,17 @@ TEST(Question, BlanksInTheAnswerAcceptAnyByte) {
         std::string answer, typed;
         bool right;
     };
-    const Case cases[] = {{"ABC", "ABC", true}, {"ABC", "ABCD", true}, {"ABC", "AB", false}, {"ABC", "abc", false},
-                          {"ABC", "", false},   {"", "", true},         {"A B", "AXB", true}};
+    const Case cases[] = {{"ABC", "ABC", true},  {"ABC", "ABCD", true}, {"ABC", "AB", false},
+                          {"ABC", "abc", false}, {"ABC", "", false},    {"", "", true},
+                          {"A B", "AXB", true}};
     for (const Case& c : cases) {
         Walk w(S().key("x").line(c.typed));
         // Question message 1, answer message 2; right (7, 8), wrong (9, 10).
-        w.floor(1).feature(5, 5, ft::question, 1 + 10 * 7).param(5, 5, 1, 2 + 10 * 8).param(5, 5, 2, 9).param(5, 5, 3, 10);
+        w.floor(1)
+            .feature(5, 5, ft::question, 1 + 10 * 7)
+            .param(5, 5, 1, 2 + 10 * 8)
+            .param(5, 5, 2, 9)
+            .param(5, 5, 3, 10);
         w.floor(1).messages[1] = (c.answer + std::string(28, ' ')).substr(0, 28);
         w.stand_at(1, 5, 5, north);
         EXPECT_EQ(w.section(Section::MESSAGE_CELL), Section::QUESTION_CELL);
@@ -413,11 +431,13 @@ TEST(RedrawView, NobodyAbleWipesAndTheBarsShowHitPoints) {
         std::vector<float> statuses;
         bool wiped;
     };
-    const Case cases[] = {{{11, 11}, false}, {{1001, 1001}, false}, {{101, 20000}, true}, {{1011, 30000}, false}};
+    const Case cases[] = {
+        {{11, 11}, false}, {{1001, 1001}, false}, {{101, 20000}, true}, {{1011, 30000}, false}};
     for (const Case& c : cases) {
         Walk w;
         w.stand_at(1, 5, 5, north);
-        for (int r = 0; r < 2; ++r) w.g.ROSTER(r, field::roster::status) = c.statuses[static_cast<std::size_t>(r)];
+        for (int r = 0; r < 2; ++r)
+            w.g.ROSTER(r, field::roster::status) = c.statuses[static_cast<std::size_t>(r)];
         bool wiped = false;
         try {
             REDRAW_VIEW(w.g);
@@ -449,7 +469,8 @@ TEST(RedrawView, DarknessPutsOutLightsThatDoNotPierceIt) {
         float light, timed;
         bool out;
     };
-    const Case cases[] = {{23, 0, false}, {0, 21005, false}, {0, 45005, false}, {13, 35005, true}, {33, 0, true}};
+    const Case cases[] = {
+        {23, 0, false}, {0, 21005, false}, {0, 45005, false}, {13, 35005, true}, {33, 0, true}};
     for (const Case& c : cases) {
         Walk w;
         w.floor(1).feature(5, 5, ft::darkness);

@@ -4,14 +4,14 @@
 #include "data/classes.h"
 #include "data/floor_file.h"
 #include "data/items.h"
-#include "data/spells.h"
 #include "data/rules.h"
+#include "data/spells.h"
 #include "data/vocabulary.h"
 #include "dungeon/dungeon.h"
-#include "scenario/scenario.h"
-#include "ui/ui.h"
 #include "platform/sjis.h"
+#include "scenario/scenario.h"
 #include "support/scenario_builder.h"
+#include "ui/ui.h"
 
 namespace dungeon_test {
 
@@ -76,7 +76,8 @@ void Walk::store() {
                 for (int k = 0; k < 4; ++k)
                     g.FLOOR_MAP(x, y, k) = spec.planes[static_cast<std::size_t>((x * 20 + y) * 4 + k)];
         for (int k = 0; k < 4; ++k) g.FLOOR_RULES(k) = spec.rules[static_cast<std::size_t>(k)];
-        for (int m = 0; m < 5; ++m) g.MSG_TEXT(m) = plat::from_utf8(spec.messages[static_cast<std::size_t>(m)]);
+        for (int m = 0; m < 5; ++m)
+            g.MSG_TEXT(m) = plat::from_utf8(spec.messages[static_cast<std::size_t>(m)]);
         write_floor_file(g, f);
         read_floor_file_into_store(g, f);
     }

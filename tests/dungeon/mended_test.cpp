@@ -19,16 +19,22 @@ using field::compass::north;
 // A party warp onto a party warp (or onto itself) arrives quietly instead of moving on for ever.
 TEST(Mended, PartyWarpChainsEndAtTheSecondCell) {
     struct Case {
-        int to_x;         // the first warp's target on the same floor
-        Section second;   // where the arrival there goes
+        int to_x;        // the first warp's target on the same floor
+        Section second;  // where the arrival there goes
     };
     const Case cases[] = {{5, Section::QUIET_ROLL}, {6, Section::QUIET_ROLL}, {7, Section::STAIRS_DOWN}};
     for (const Case& c : cases) {
         Walk w;
         w.floor(1)
-            .feature(5, 5, ft::warp_for_party, 1).param(5, 5, 1, c.to_x).param(5, 5, 2, 5)
-            .feature(6, 5, ft::warp_for_party, 1).param(6, 5, 1, 5).param(6, 5, 2, 5)
-            .feature(7, 5, ft::down_stairs).param(7, 5, 1, 1).param(7, 5, 2, 1);
+            .feature(5, 5, ft::warp_for_party, 1)
+            .param(5, 5, 1, c.to_x)
+            .param(5, 5, 2, 5)
+            .feature(6, 5, ft::warp_for_party, 1)
+            .param(6, 5, 1, 5)
+            .param(6, 5, 2, 5)
+            .feature(7, 5, ft::down_stairs)
+            .param(7, 5, 1, 1)
+            .param(7, 5, 2, 1);
         w.stand_at(1, 5, 5, north);
         w.g.STEP_FLAG = 1;
         EXPECT_EQ(w.section(Section::ARRIVE_CELL), Section::WARP_MOVE);
@@ -110,7 +116,8 @@ TEST(RandomWalk, SurvivesDamagedFloorsAndRandomInput) {
         auto trail = w.g.on_section;
         w.g.on_section = [&](Section s) {
             trail(s);
-            if (s == Section::ARRIVE_CELL && pick(4) == 0) w.g.FLOOR_MAP(pick(20), pick(20), pick(4)) = kHuge[pick(6)];
+            if (s == Section::ARRIVE_CELL && pick(4) == 0)
+                w.g.FLOOR_MAP(pick(20), pick(20), pick(4)) = kHuge[pick(6)];
         };
         int here = 0;
         w.p.set_feed([&] {
@@ -119,15 +126,18 @@ TEST(RandomWalk, SurvivesDamagedFloorsAndRandomInput) {
             const int roll = pick(10);
             if (roll < 3) return plat::ScriptItem{plat::ScriptItem::Click, "", pick(640), pick(432)};
             if (roll < 4)
-                return plat::ScriptItem{plat::ScriptItem::Key, std::string(1, static_cast<char>(28 + pick(4)))};
+                return plat::ScriptItem{plat::ScriptItem::Key,
+                                        std::string(1, static_cast<char>(28 + pick(4)))};
             if (roll < 5) return plat::ScriptItem{plat::ScriptItem::Line, "ABC"};
-            return plat::ScriptItem{plat::ScriptItem::Key,
-                                    std::string(1, kKeys[static_cast<std::size_t>(pick(static_cast<int>(kKeys.size())))])};
+            return plat::ScriptItem{
+                plat::ScriptItem::Key,
+                std::string(1, kKeys[static_cast<std::size_t>(pick(static_cast<int>(kKeys.size())))])};
         });
         w.run(Section::DUNGEON_ENTRY);
         ASSERT_NE(w.ended_by, "error") << "run " << runs << " error " << w.error_number;
         ASSERT_NE(w.ended_by, "script") << "run " << runs << " " << w.script_note;
-        ASSERT_EQ(w.row(10).find("回復不可能なエラー"), std::string::npos) << "run " << runs << " " << w.at(15, 30);
+        ASSERT_EQ(w.row(10).find("回復不可能なエラー"), std::string::npos)
+            << "run " << runs << " " << w.at(15, 30);
         seen.insert(w.trail.begin(), w.trail.end());
     }
     EXPECT_GT(seen.size(), 25u);

@@ -103,10 +103,12 @@ TEST(DungeonInput, ClicksMapToTheKeypadLayout) {
     };
     using enum Section;
     const Case cases[] = {
-        {200, 100, STEP_FORWARD, north, 0}, {199, 100, STEP_FORWARD, north, 1}, {441, 100, STEP_THROUGH_DOOR, north, 0},
-        {100, 140, ARRIVE_CELL, 3, 0},      {441, 140, ARRIVE_CELL, east, 0},    {200, 291, ARRIVE_CELL, south, 0},
-        {320, 215, STEP_FORWARD, north, 0}, {230, 220, ARRIVE_CELL, 3, 0},       {410, 220, ARRIVE_CELL, east, 0},
-        {320, 280, ARRIVE_CELL, south, 0},  {100, 291, RESUME_WALK, north, 0},
+        {200, 100, STEP_FORWARD, north, 0},      {199, 100, STEP_FORWARD, north, 1},
+        {441, 100, STEP_THROUGH_DOOR, north, 0}, {100, 140, ARRIVE_CELL, 3, 0},
+        {441, 140, ARRIVE_CELL, east, 0},        {200, 291, ARRIVE_CELL, south, 0},
+        {320, 215, STEP_FORWARD, north, 0},      {230, 220, ARRIVE_CELL, 3, 0},
+        {410, 220, ARRIVE_CELL, east, 0},        {320, 280, ARRIVE_CELL, south, 0},
+        {100, 291, RESUME_WALK, north, 0},
     };
     for (const Case& c : cases) {
         Walk w(S().click(c.x, c.y).key("0"));
@@ -122,7 +124,8 @@ TEST(DungeonInput, TheLowerRightCornerIsTheMapFromLevelTwoAndTheDisplaySwitchInT
         int level, test_play;
         Section to;
     };
-    const Case cases[] = {{1, 0, Section::ARRIVE_CELL}, {2, 0, Section::MAP_VIEW}, {0, 2, Section::SWITCH_TEST_DISPLAY}};
+    const Case cases[] = {
+        {1, 0, Section::ARRIVE_CELL}, {2, 0, Section::MAP_VIEW}, {0, 2, Section::SWITCH_TEST_DISPLAY}};
     for (const Case& c : cases) {
         // An ignored click waits on; the "6" after it turns.
         Walk w(S().click(600, 400).key("6"));
@@ -139,9 +142,40 @@ TEST(DungeonInput, TheLowerRightCornerIsTheMapFromLevelTwoAndTheDisplaySwitchInT
     EXPECT_EQ(w.section(Section::DUNGEON_INPUT), Section::MAP_VIEW);
 }
 
+TEST(DirectMove, JumpsToTheClickedMapCellAndIgnoresClicksOffTheMap) {
+    struct Case {
+        int x, y, to_x, to_y;
+    };
+    const Case cases[] = {{19, 37, 0, 19}, {338, 395, 19, 0}, {35, 54, 1, 18}};
+    for (const Case& c : cases) {
+        Walk w(
+            S().click(500, 60).click(18, 100).click(339, 100).click(100, 36).click(100, 396).click(c.x, c.y));
+        w.stand_at(1, 5, 5, north);
+        w.g.WORK.test_play = 3;
+        EXPECT_EQ(w.section(Section::DUNGEON_INPUT), Section::DIRECT_MOVE);
+        EXPECT_EQ(w.section(Section::DIRECT_MOVE), Section::DUNGEON_INPUT);
+        EXPECT_EQ(party_x(w.g), c.to_x);
+        EXPECT_EQ(party_y(w.g), c.to_y);
+        EXPECT_EQ(party_facing(w.g), north);
+    }
+    // Switching twice returns to the first-person view with the party panel at row 15.
+    Walk w;
+    w.stand_at(1, 5, 5, north);
+    w.g.WORK.test_play = 2;
+    EXPECT_EQ(w.section(Section::SWITCH_TEST_DISPLAY), Section::DUNGEON_INPUT);
+    EXPECT_EQ(w.g.WORK.test_play, 3);
+    EXPECT_EQ(w.section(Section::SWITCH_TEST_DISPLAY), Section::DUNGEON_INPUT);
+    EXPECT_EQ(w.g.WORK.test_play, 2);
+    EXPECT_NE(w.row(16).find("アオ"), std::string::npos);
+}
+
 // A straight corridor north from (5, 5) with a down staircase at (5, 9) and a wall beyond (5, 14).
 Walk& corridor(Walk& w) {
-    w.floor(1).feature(5, 9, ft::down_stairs).param(5, 9, 1, 1).param(5, 9, 2, 1).edge(5, 14, north, field::edges::wall);
+    w.floor(1)
+        .feature(5, 9, ft::down_stairs)
+        .param(5, 9, 1, 1)
+        .param(5, 9, 2, 1)
+        .edge(5, 14, north, field::edges::wall);
     w.resume_at(1, 5, 5, north);
     return w;
 }
