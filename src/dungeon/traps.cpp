@@ -27,13 +27,13 @@ double escape_value(const Game& g, int s) {
 }
 
 void hurt(Game& g, int s, int r) {
-    const long long m = arith::round_away(g.ROSTER(r, field::roster::max_hp));
-    long long d = static_cast<long long>(arith::int_floor(static_cast<double>(rule_pit_damage(g)) * m / 100));
-    if (3 * g.WORK.difficulty * g.p.rnd() < escape_value(g, s))
-        d = static_cast<long long>(arith::int_floor(d / 2.0));
-    d = std::max(d, 1LL);
+    // Whole numbers kept in doubles: a damaged maximum may be far beyond any integer type.
+    const double m = static_cast<double>(arith::round_away(g.ROSTER(r, field::roster::max_hp)));
+    double d = arith::int_floor(rule_pit_damage(g) * m / 100);
+    if (3 * g.WORK.difficulty * g.p.rnd() < escape_value(g, s)) d = arith::int_floor(d / 2);
+    d = std::max(d, 1.0);
     float& hp = g.ROSTER(r, field::roster::hp);
-    d = std::min<long long>(d, arith::round_away(hp));
+    d = std::min(d, static_cast<double>(arith::round_away(hp)));
     hp -= static_cast<float>(d);
     g.scr.locate(15 + s, 55);
     g.scr.print_using("####", {static_cast<double>(hp)});

@@ -460,8 +460,18 @@ TEST(RedrawView, NobodyAbleWipesAndTheBarsShowHitPoints) {
         w.g.ROSTER(0, field::roster::max_hp) = b.max_hp;
         REDRAW_VIEW(w.g);
         EXPECT_EQ(w.pixel(b.last_x, 290), plat::palette(b.colour)) << b.last_x;
-        EXPECT_EQ(w.pixel(b.last_x + 1, 290), b.last_x == 85 ? plat::palette(0) : plat::palette(0));
+        EXPECT_EQ(w.pixel(b.last_x + 1, 290), plat::palette(0));
     }
+    // The fallen get a cross in place of the bar.
+    Walk w;
+    w.stand_at(1, 5, 5, north);
+    w.g.WORK.display_mode = 1;
+    w.g.ROSTER(1, field::roster::status) = 20000;
+    REDRAW_VIEW(w.g);
+    int crossed = 0;
+    for (int x = 65; x <= 85; ++x)
+        for (int y = 305; y <= 322; ++y) crossed += w.pixel(x, y) == plat::palette(3);
+    EXPECT_GT(crossed, 0);
 }
 
 TEST(RedrawView, DarknessPutsOutLightsThatDoNotPierceIt) {
