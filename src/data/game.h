@@ -126,9 +126,21 @@ struct Game {
     Battle BATTLE;
 
     // ---- numbers of the main program that several procedures read ----
-    int LOAD_MARK = 0;      // what is being loaded or shown (99, 98, 5, 3, 0)
-    int CURRENT_FLOOR = 0;  // the floor the party is on
-    int RESUME_FLAG = 0;    // 0 a new expedition, 1 a resumed one
+    int LOAD_MARK = 0;        // what is being loaded or shown (99, 98, 5, 3, 0)
+    int CURRENT_FLOOR = 0;    // the floor the party is on
+    int RESUME_FLAG = 0;      // 0 a new expedition, 1 a resumed one
+    // The dungeon walk's numbers: the cell and its feature as the last arrival found them, whether
+    // the coming arrival is a step (1), the go-straight state (0 off, 1 walking, 2 walking while an
+    // arrival runs), the last key read and the camp's last choice.
+    int PARTY_X = 0;
+    int PARTY_Y = 0;
+    int CELL_FEATURE = 0;
+    int STEP_FLAG = 0;
+    int AUTO_WALK = 0;
+    std::string KEY_TEXT;
+    int CAMP_CHOICE = 0;
+    // The coming arrival was made by a party warp, with no command since.
+    bool chained_warp = false;
     int MAP_ACCESS = 0;     // the scenario's map rule in play form
     int PREPARE_FLOOR = 0;  // floor index 0-14 of the floor file PREPARE_PLAY is reading
 

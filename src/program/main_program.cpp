@@ -47,6 +47,39 @@ Section run_section(Game& g, Section s) {
             return DUNGEON_ENTRY(g);
         case Section::NEW_EXPEDITION:
             return NEW_EXPEDITION(g);
+        case Section::RESUME_WALK_CLEAR:
+        case Section::RESUME_WALK:
+        case Section::ARRIVE_CELL:
+        case Section::ENCOUNTER_ROLL:
+        case Section::QUIET_ROLL:
+        case Section::DUNGEON_INPUT:
+        case Section::STEP_FORWARD:
+        case Section::STEP_THROUGH_DOOR:
+        case Section::MOVE_PARTY:
+        case Section::MAP_VIEW:
+        case Section::SWITCH_TEST_DISPLAY:
+        case Section::DIRECT_MOVE:
+        case Section::START_BATTLE:
+        case Section::START_RANDOM_BATTLE:
+        case Section::START_WANDERING_BATTLE:
+        case Section::STAIRS_UP:
+        case Section::STAIRS_DOWN:
+        case Section::ELEVATOR:
+        case Section::FLOOR_TRAP:
+        case Section::SEARCH_CELL:
+        case Section::DUNGEON_SHOP:
+        case Section::WARP_MOVE:
+        case Section::ITEM_GATE:
+        case Section::LEVEL_GATE:
+        case Section::VEHICLE:
+        case Section::ALTAR_CELL:
+        case Section::FOUNTAIN_CELL:
+        case Section::HIDDEN_MONSTER:
+        case Section::MESSAGE_CELL:
+        case Section::QUESTION_CELL:
+        case Section::SHOW_MESSAGE_FILE:
+        case Section::PICTURE_CELL:
+            return DUNGEON_SECTION(g, s);
         case Section::PARTY_WIPED:
             return PARTY_WIPED(g);
         case Section::IN_ROCK:
