@@ -26,6 +26,8 @@ void start_place_music(Game& g, const std::string& tag);
 void start_town_music(Game& g);
 // The town's piece of kind k (0 MIDI, 1 WAVE, 2 MP3) under the music stem `prefix` exists.
 bool town_piece(Game& g, const std::string& prefix, int k);
+// A place's piece ("-ENCOUN." ...) of the current kind exists under the music stem.
+bool place_piece(Game& g, const std::string& tag);
 // The extension of the music files of the current kind.
 const std::string& music_extension(const Game& g);
 // Closes the piece of the current kind; sent whether or not anything plays.
