@@ -30,8 +30,7 @@ TEST_F(BattleTest, WonMeleeBattleFromBackdropToFinale) {
     g.FLOOR_MAP(5, 5, 3) = 1;  // a room not yet cleared
     g.FLOOR_MAP(6, 5, 3) = 1;  // its neighbour, no edge between them
     // Fight each round and confirm; every message waits for a key.
-    answer(keys("11", 3));
-    for (int i = 0; i < 60; ++i) answers.push_back(key(" "));
+    answer(keys("1", 100));  // fight, confirm, and any key for each message
     ASSERT_TRUE(fight());
 
     const auto& m = media();
@@ -59,8 +58,7 @@ TEST_F(BattleTest, ActionCountStandsAtColumn60) {
     g.WORK.message_time = 10000;
     monster(0, {.hp = 1, .group = 1});
     join(0, "太郎", 30);
-    answer(keys("11"));
-    for (int i = 0; i < 20; ++i) answers.push_back(key(" "));
+    answer(keys("1", 40));
     ASSERT_TRUE(fight());
     bool counted = false;
     for (const auto& s : screens) {

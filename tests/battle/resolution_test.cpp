@@ -159,7 +159,10 @@ TEST_F(ResolutionTest, BreathHalvedAndLessenedByAnItem) {
     no_groups();
     group(0, 0, {90});
     g.ITEMS(5, 15) = 10000;  // fire resistance, chance 100 %, degree 50 %
+    g.ITEMS(5, 17) = 0;
+    g.ITEMS(5, 20) = 0;
     builder::give(g, 0, 1, 5, 1);
+    g.MEMBER_STATE(0, ms::abilities + 6) = 10;  // luck
     p.script_draws({0.0, 0.5});
     fight::monster_breath(g, 0, 0);
     EXPECT_EQ(g.ROSTER(0, rf::hp), 30 - 11);
