@@ -397,10 +397,10 @@ Step SPELL_PROMPT(Game& g) {
     Battle& b = g.BATTLE;
     blanks(g, 6, 1, 57);
     write_at(g, 6, 3, 7, sj("どの") + g.TERMS(field::terms::spell) + sj("を唱えますか ?"));
-    if (g.RULES(field::rules::spell_use_mode) == 1) {
-        write_at(g, 6, 29, 6, sj("緑字は") + g.TERMS(field::terms::spell) + sj("レベル"));
-    } else {
+    if (points_mode(g)) {
         write_at(g, 6, 29, 6, sj("緑字は必要") + g.TERMS(field::terms::mp));
+    } else {
+        write_at(g, 6, 29, 6, sj("緑字は") + g.TERMS(field::terms::spell) + sj("レベル"));
     }
     draw_button(g, {396, 106, 452, 124});
     write_at(g, 6, 48, 6, sj("0  戻る"));

@@ -6,6 +6,7 @@
 #include "battle/monster_actions.h"
 #include "battle_fixture.h"
 #include "data/battle_state.h"
+#include "party/battle_screen.h"
 #include "party/party.h"
 
 namespace {
@@ -330,6 +331,27 @@ TEST_F(ResolutionTest, DrainHoldsTheMaximumAtOne) {
     fight::monster_melee(g, 0, 0, 1);
     EXPECT_EQ(g.ROSTER(0, rf::status), field::condition::lost);
     EXPECT_GE(g.ROSTER(0, rf::max_hp), 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct PickerTest : BattleTest {
+    int pick(std::vector<plat::ScriptItem> items) {
+        answer(std::move(items));
+        return PICK_BATTLE_MEMBER(g);
+    }
+};
+
+TEST_F(PickerTest, KeysClicksAndTheBackBox) {
+    for (int r = 0; r < 6; ++r) join(r, "x", 30);
+    EXPECT_EQ(pick({key("9"), key("x"), key("6")}), 6);
+    EXPECT_EQ(pick({key("O")}), 0);
+    EXPECT_EQ(pick({click(524, 76)}), 0);              // the back box's border
+    EXPECT_EQ(pick({click(340, 150), click(220, 150)}), 1);  // a gap, then member 1
+    EXPECT_EQ(pick({click(400, 240), click(360, 180)}), 6);  // an empty place, then member 6
+    EXPECT_EQ(g.BATTLE.chosen_member, 6);
 }
 
 }  // namespace
