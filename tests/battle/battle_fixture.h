@@ -128,7 +128,8 @@ struct BattleGame : harness::HeadlessGame {
         try {
             FIGHT(g);
             return true;
-        } catch (const plat::ProgramEnd&) {
+        } catch (const plat::ProgramEnd& e) {
+            end_code = e.code;
             return false;
         } catch (const plat::ScriptEnded&) {
             return false;
@@ -136,6 +137,7 @@ struct BattleGame : harness::HeadlessGame {
     }
 
     std::deque<plat::ScriptItem> answers;
+    int end_code = -1;  // the program's exit code when the battle ended it (1: the fatal screen)
     std::vector<std::vector<std::string>> screens;
 };
 

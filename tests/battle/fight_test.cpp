@@ -176,6 +176,29 @@ TEST_F(BattleTest, ChestAlarmChainsASecondEncounter) {
     EXPECT_EQ(g.ROSTER_TOTALS(0, field::roster_totals::experience), 200);
     EXPECT_EQ(g.WORK.chained_battle, 0);
     EXPECT_EQ(g.WORK.battle_site, 3);  // the chained encounter is a room's
+    for (const std::string& c : media()) EXPECT_EQ(c.rfind("OPEN", 0), std::string::npos) << c;  // music off
+}
+
+TEST_F(BattleTest, OneBackInTheMenuStepsToTheNearestMemberWhoCanAct) {
+    monster(0, {.hp = 1, .group = 1});
+    join(0, "太郎", 30);
+    join(1, "花子", 30);
+    join(2, "次郎", 30);
+    g.ROSTER(1, rf::status) = 11;
+    answer({key("5"), key("8")});
+    fight();
+    ASSERT_GE(screens.size(), 3u);
+    EXPECT_NE(screens[1][6].find("次郎 は どうしますか ?"), std::string::npos);
+    EXPECT_NE(screens[2][6].find("太郎 は どうしますか ?"), std::string::npos);
+}
+
+TEST_F(BattleTest, AnErrorOutsideAPictureEndsOnTheFatalScreen) {
+    monster(0, {.hp = 1, .group = 1});
+    join(0, "太郎", 30);
+    g.PARTY(field::party::members) = 99;  // names no roster row: the party panel cannot draw it
+    answer({});
+    fight();
+    EXPECT_EQ(end_code, 1);
 }
 
 TEST_F(BattleTest, SpellPathAsksTheCostAndChargesTheLevel) {
@@ -219,8 +242,9 @@ TEST_F(BattleTest, OneBackAtTheConfirmationWithNobodyAbleIsIgnored) {
     g.ROSTER(0, rf::status) = 11;  // asleep
     g.RULES(field::rules::sleep_recovery) = 20;  // stored 2: w 6
     answer({key("8"), key("1")});
-    answer(keys("11", 5));
-    EXPECT_NO_FATAL_FAILURE(fight());
+    answer(keys("1", 60));
+    fight();
+    EXPECT_NE(end_code, 1);
     EXPECT_GE(g.BATTLE.entry_slot, 1);
 }
 

@@ -291,6 +291,16 @@ TEST_F(ResolutionTest, DrainedLevelsAreCharged) {
     EXPECT_EQ(g.MEMBER_STATE(0, ms::drained_levels), 1);
 }
 
+TEST_F(ResolutionTest, ChargedExperienceStaysWithinTheCeiling) {
+    join(0, "太郎", 30);
+    g.CLASSES(0, field::classes::exp_base) = 900000000;
+    g.LEVEL_FACTORS(0) = 3;
+    g.ROSTER(0, rf::level) = 30;
+    g.MEMBER_STATE(0, ms::drained_levels) = 1;
+    fight::CHARGE_DRAINED_LEVELS(g);
+    EXPECT_EQ(g.ROSTER_TOTALS(0, field::roster_totals::experience), 1000000000);
+}
+
 TEST_F(ResolutionTest, KillCountsStayBelowTheMonsterRow) {
     g.GROUP_KILLS(0) = 599;
     fight::add_group_kill(g, 0);
