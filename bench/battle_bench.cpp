@@ -49,9 +49,9 @@ struct FullBattle {
         for (int m = 0; m < 4; ++m) {
             g.MONSTER_NAMES(m, 0) = plat::sj("オーク");
             g.MONSTER_NAMES(m, 1) = plat::sj("人型の何か");
-            g.MONSTERS(m, 1) = 204;    // two attacks of d4
-            g.MONSTERS(m, 2) = 301;    // level 3
-            g.MONSTERS(m, 3) = 7501;   // armour class 5
+            g.MONSTERS(m, 1) = 204;                               // two attacks of d4
+            g.MONSTERS(m, 2) = 301;                               // level 3
+            g.MONSTERS(m, 3) = 7501;                              // armour class 5
             g.MONSTERS(m, 20) = 200 + static_cast<float>(m * 3);  // varied patterns, intelligence 7
         }
         CCHEC3(g);
@@ -78,7 +78,8 @@ struct FullBattle {
             for (int i = 0; i < 9; ++i) {
                 g.MONSTER_STATE(grp, i, mf::max_hp) = g.MONSTER_STATE(grp, i, mf::hp) = 500;
                 g.MONSTER_STATE(grp, i, mf::condition) = 0;
-                g.MONSTER_STATE(grp, i, mf::action) = acting ? static_cast<float>(10 * (1 + (grp + i) % 4)) : 6;
+                g.MONSTER_STATE(grp, i, mf::action) =
+                    acting ? static_cast<float>(10 * (1 + (grp + i) % 4)) : 6;
                 g.INITIATIVE(grp + 1, i) = acting ? static_cast<float>(1 + (grp * 9 + i) * 8) : 0;
             }
         }
@@ -90,11 +91,20 @@ struct FullBattle {
         Step s = fight::ACTION_PHASE(g);
         while (s != Step::ROUND_END) {
             switch (s) {
-                case Step::NEXT_ACTOR: s = fight::NEXT_ACTOR(g); break;
-                case Step::MEMBER_MELEE: s = fight::MEMBER_MELEE(g); break;
-                case Step::MEMBER_SPELL_ITEM: s = fight::MEMBER_SPELL_ITEM(g); break;
-                case Step::MONSTER_TURN: s = fight::MONSTER_TURN(g); break;
-                default: return;
+                case Step::NEXT_ACTOR:
+                    s = fight::NEXT_ACTOR(g);
+                    break;
+                case Step::MEMBER_MELEE:
+                    s = fight::MEMBER_MELEE(g);
+                    break;
+                case Step::MEMBER_SPELL_ITEM:
+                    s = fight::MEMBER_SPELL_ITEM(g);
+                    break;
+                case Step::MONSTER_TURN:
+                    s = fight::MONSTER_TURN(g);
+                    break;
+                default:
+                    return;
             }
         }
     }

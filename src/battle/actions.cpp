@@ -92,8 +92,7 @@ Step ACTION_PHASE(Game& g) {
             if (d == 1 || d == 4) g.INITIATIVE(0, s) -= static_cast<float>(3 + fl(rnd(g) * 3));
         }
     }
-    while (!g.p.inkey().empty()) {
-    }
+    while (!g.p.inkey().empty()) {}
     for (int grp = 0; grp < 4; ++grp) {
         g.GROUP_ROUND_SIZES(grp, 0) = g.GROUP_SIZES(grp);
         g.GROUP_ROUND_SIZES(grp, 1) = 0;
@@ -166,7 +165,8 @@ Step MEMBER_MELEE(Game& g) {
     if (attacks < 1) attacks = 1;
     b.attack_count = static_cast<float>(attacks);
     const double condition = mon(g, grp, k, mf::condition);
-    b.hit_penalty = static_cast<float>((b.in_swamp == 1 ? 20 : 0) - (combat ? 5 : 0) - (condition > 0 ? 20 : 0));
+    b.hit_penalty =
+        static_cast<float>((b.in_swamp == 1 ? 20 : 0) - (combat ? 5 : 0) - (condition > 0 ? 20 : 0));
 
     const int w = item_at(ms(g, slot0, msf::equipment));
     int count = 1, faces = both ? 8 : 2, constant = 0;
@@ -239,7 +239,8 @@ Step MEMBER_MELEE(Game& g) {
             const int i = slot_item(code);
             if (item_counts(g, code, 12) && item_fits(g, i, r) && item_type_flag(g, i, type)) damage *= 2;
         }
-        if (g.RULES(field::rules::ac_mode) != 1 && ac_pair < 70) damage = std::max(0.0, damage + ac_pair - 70);
+        if (g.RULES(field::rules::ac_mode) != 1 && ac_pair < 70)
+            damage = std::max(0.0, damage + ac_pair - 70);
         b.hit_damage = static_cast<float>(damage);
         total += damage;
     }
@@ -273,7 +274,8 @@ Step MEMBER_MELEE(Game& g) {
         for (int j = 1; j <= item_slots(g); ++j) {
             const double code = roster_slot(g, r, j);
             const int i = slot_item(code);
-            if (code == 0 || slot_equip(code) == 0 || (item_kind(g, i) != 0 && item_kind(g, i) != 8)) continue;
+            if (code == 0 || slot_equip(code) == 0 || (item_kind(g, i) != 0 && item_kind(g, i) != 8))
+                continue;
             const bool resists = g.ITEMS(i, 19) >= 10000 &&
                                  100 - arith::mod(g.MONSTERS(std::max(0, i - 1), 25), 100) > rnd(g) * 100;
             if (!resists) {
@@ -397,7 +399,9 @@ Step MONSTER_TURN(Game& g) {
     if (!in_party && (kind == 0 || kind == 5)) return Step::NEXT_ACTOR;
     const int slot = static_cast<int>(u);
     switch (kind) {
-        case 0: monster_melee(g, grp, k, slot); break;
+        case 0:
+            monster_melee(g, grp, k, slot);
+            break;
         case 1: {
             const int s = static_cast<int>(ival(mon(g, grp, k, mf::spell)));
             if (s < 1 || s > 80) break;
@@ -419,11 +423,20 @@ Step MONSTER_TURN(Game& g) {
             SPL(g);
             break;
         }
-        case 2: monster_breath(g, grp, k); break;
-        case 3: monster_calls_help(g, grp, k); break;
-        case 4: monster_flees(g, grp, k); break;
-        case 5: monster_gaze(g, grp, k, slot); break;
-        default: break;
+        case 2:
+            monster_breath(g, grp, k);
+            break;
+        case 3:
+            monster_calls_help(g, grp, k);
+            break;
+        case 4:
+            monster_flees(g, grp, k);
+            break;
+        case 5:
+            monster_gaze(g, grp, k, slot);
+            break;
+        default:
+            break;
     }
     return Step::NEXT_ACTOR;
 }

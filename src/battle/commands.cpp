@@ -43,7 +43,9 @@ bool can_shoot(Game& g, int s) {
     return weapon_range_on(g) && w > 0 && g.ITEMS(w, field::items::ranged) >= 10000;
 }
 
-bool able_to_enter(const Game& g, int r) { return r >= 0 && g.ROSTER(r, field::roster::hp) >= 1 && can_act(g, r); }
+bool able_to_enter(const Game& g, int r) {
+    return r >= 0 && g.ROSTER(r, field::roster::hp) >= 1 && can_act(g, r);
+}
 
 void undo_cover(Game& g, int s) {
     float& c = ms(g, s - 1, ms_f::cover);
@@ -218,8 +220,8 @@ Step SHOW_COMMANDS(Game& g) {
                            : dispel_rule == 1 ? g.ROSTER_TOTALS(r, field::roster_totals::holy_max) > 0
                                               : false;
     draw_item(g, 12, 21, "3 解呪を行う   (T)", dispel_ok, dispel_rule == 2 ? 0 : 2, {180, 210, 284, 240}, 4);
-    const bool item_ok = roster_slot(g, r, 1) > 0 &&
-                         (b.surprise == 0 || g.RULES(field::rules::ambush_no_items) == 0);
+    const bool item_ok =
+        roster_slot(g, r, 1) > 0 && (b.surprise == 0 || g.RULES(field::rules::ambush_no_items) == 0);
     draw_item(g, 14, 21, "4 アイテム使用 (U)", item_ok, 2, {180, 246, 284, 276}, 5);
     draw_item(g, 8, 41, cover != 0 && back_row(g, m) ? "5 物陰に隠れる (G)" : "5 防御に徹する (G)", true, 6,
               {340, 138, 444, 168}, 6);
@@ -252,7 +254,11 @@ Step WAIT_COMMAND(Game& g) {
             b.choice = static_cast<float>(default_choice(g));
             return stored(g);
         }
-        const int band = y >= 138 && y <= 168 ? 1 : y >= 174 && y <= 204 ? 2 : y >= 210 && y <= 240 ? 3 : bottom ? 4 : 0;
+        const int band = y >= 138 && y <= 168   ? 1
+                         : y >= 174 && y <= 204 ? 2
+                         : y >= 210 && y <= 240 ? 3
+                         : bottom               ? 4
+                                                : 0;
         if (x <= 284 && band > 0) {
             b.choice = static_cast<float>(band);
             return accept(g);
@@ -269,16 +275,26 @@ Step WAIT_COMMAND(Game& g) {
     b.key = c.key;
     const std::string& k = c.key;
     int choice = 0;
-    if (is_key(k, "Ff1")) choice = 1;
-    else if (is_key(k, "GgPp5")) choice = 5;
-    else if (is_key(k, "Ss2")) choice = 2;
-    else if (is_key(k, "Uu4")) choice = 4;
-    else if (is_key(k, "TtDd3")) choice = 3;
-    else if (is_key(k, "Rr6")) choice = 6;
-    else if (is_key(k, "Cc7")) return display_time(g);
-    else if (is_key(k, "Oo0") && m >= 2) return back_to_first(g);
-    else if (is_key(k, "Ee9") && test) choice = 9;
-    else if (is_key(k, "8Bb")) return m >= 2 ? back_one(g) : Step::WAIT_COMMAND;
+    if (is_key(k, "Ff1"))
+        choice = 1;
+    else if (is_key(k, "GgPp5"))
+        choice = 5;
+    else if (is_key(k, "Ss2"))
+        choice = 2;
+    else if (is_key(k, "Uu4"))
+        choice = 4;
+    else if (is_key(k, "TtDd3"))
+        choice = 3;
+    else if (is_key(k, "Rr6"))
+        choice = 6;
+    else if (is_key(k, "Cc7"))
+        return display_time(g);
+    else if (is_key(k, "Oo0") && m >= 2)
+        return back_to_first(g);
+    else if (is_key(k, "Ee9") && test)
+        choice = 9;
+    else if (is_key(k, "8Bb"))
+        return m >= 2 ? back_one(g) : Step::WAIT_COMMAND;
     else {
         if (key_value(k) != 0) return Step::WAIT_COMMAND;
         choice = default_choice(g);
@@ -346,7 +362,8 @@ Step CHOOSE_ITEM(Game& g) {
         b.chosen_spell = static_cast<float>(item_use_spell(g, item));
         const int s = static_cast<int>(b.chosen_spell);
         if (s == 0) continue;
-        if (item_kind(g, item) != 6 && slot_equip(code) == 0 && packing::bit(item_carry_mask(g, item), 0) == 0) {
+        if (item_kind(g, item) != 6 && slot_equip(code) == 0 &&
+            packing::bit(item_carry_mask(g, item), 0) == 0) {
             write_at(g, 6, 19, 3, sj("装備していないと使えません"));
             g.p.pause(20);
             g.scr.color(6);
@@ -382,7 +399,8 @@ Step CHOOSE_SPELL(Game& g) {
         g.scr.locate(6, 65);
         g.scr.print_number(u);
     } else {
-        const double top = g.RULES(school == 0 ? field::rules::holy_max_level : field::rules::magic_max_level);
+        const double top =
+            g.RULES(school == 0 ? field::rules::holy_max_level : field::rules::magic_max_level);
         const int levels = static_cast<int>(std::clamp(ival(top), 0LL, 9LL));
         for (int l = 1; l <= levels; ++l) {
             g.scr.locate(6, 61 + 2 * l);
@@ -405,8 +423,8 @@ Step SPELL_PROMPT(Game& g) {
     draw_button(g, {396, 106, 452, 124});
     write_at(g, 6, 48, 6, sj("0  戻る"));
     const int school = static_cast<int>(b.chosen_school);
-    const int listed = static_cast<int>(
-        std::clamp(ival(school == 0 ? g.WORK.holy_spells : g.WORK.magic_spells), 0LL, 40LL));
+    const int listed =
+        static_cast<int>(std::clamp(ival(school == 0 ? g.WORK.holy_spells : g.WORK.magic_spells), 0LL, 40LL));
     const int w = listed > 32 ? 12 : listed > 24 ? 16 : 18;
     int e = 0;
     while (e == 0) {
@@ -433,14 +451,22 @@ Step SPELL_PROMPT(Game& g) {
         }
         if (k.size() != 1) continue;
         const char ch = k[0];
-        if (ch >= 'A' && ch <= 'Z') e = ch - 'A' + 10;
-        else if (ch >= 'a' && ch <= 'z') e = ch - 'a' + 10;
-        else if (ch == '+') e = 36;
-        else if (ch == '-') e = 37;
-        else if (ch == '*') e = 38;
-        else if (ch == '/') e = 39;
-        else if (ch == '=') e = 40;
-        else if (key_value(k) >= 1) e = key_value(k);
+        if (ch >= 'A' && ch <= 'Z')
+            e = ch - 'A' + 10;
+        else if (ch >= 'a' && ch <= 'z')
+            e = ch - 'a' + 10;
+        else if (ch == '+')
+            e = 36;
+        else if (ch == '-')
+            e = 37;
+        else if (ch == '*')
+            e = 38;
+        else if (ch == '/')
+            e = 39;
+        else if (ch == '=')
+            e = 40;
+        else if (key_value(k) >= 1)
+            e = key_value(k);
     }
     b.choice = static_cast<float>(e);
     g.WORK.spell_result = static_cast<float>(e);
@@ -462,7 +488,8 @@ Step CONFIRM_SPELL_COST(Game& g) {
     g.scr.color(7);
     g.scr.fill_box(0, 106, 639, 283, 0);
     print_at(g, 8, 27,
-             spell_memory(g, s) % 2 == 1 ? sj("レベルが下がってもよろしいですか ?") : sj("呪文を忘れてもよろしいですか ?"));
+             spell_memory(g, s) % 2 == 1 ? sj("レベルが下がってもよろしいですか ?")
+                                         : sj("呪文を忘れてもよろしいですか ?"));
     draw_button(g, {180, 190, 296, 246});
     draw_button(g, {334, 190, 450, 246});
     g.scr.draw_text(190, 200, sj("ＹＥＳ"), 13, 2, 2);
@@ -529,8 +556,8 @@ Step CHOOSE_MEMBER_TARGET(Game& g) {
         const int bx = 280 * (i / 4), ry = 30 * target_kind_member_list_row(i);
         draw_button(g, {72 + bx, 144 + ry, 184 + bx, 172 + ry});
         g.scr.draw_text(48 + bx, 150 + ry, plat::text_form(i + 1) + "  " + g.ROSTER_NAMES(c), 13);
-        const bool minus = packing::digit(g.ROSTER(c, field::roster::status), 3) == 1 ||
-                           ms(g, i, ms_f::hp_per_step) < 0;
+        const bool minus =
+            packing::digit(g.ROSTER(c, field::roster::status), 3) == 1 || ms(g, i, ms_f::hp_per_step) < 0;
         g.scr.draw_text(200 + bx, 150 + ry, minus ? "-" : " ", 13);
         g.scr.draw_text(208 + bx, 150 + ry, plat::text_form(g.ROSTER(c, field::roster::hp)) + "  /", 13);
         g.scr.draw_text(256 + bx, 150 + ry, plat::text_form(g.ROSTER(c, field::roster::max_hp)), 13);
@@ -562,7 +589,8 @@ Step CHOOSE_GROUP_TARGET(Game& g) {
     int grp = 0;
     if (!(g.GROUPS(1) < 0)) {
         int n = g.GROUPS(2) < 0 ? 2 : g.GROUPS(3) < 0 ? 3 : 4;
-        const bool short_weapon = weapon_of(g, m) == 0 || !(g.ITEMS(weapon_of(g, m), field::items::ranged) >= 10000);
+        const bool short_weapon =
+            weapon_of(g, m) == 0 || !(g.ITEMS(weapon_of(g, m), field::items::ranged) >= 10000);
         if (weapon_range_on(g) && command_of(g, m) == 1 && (back_row(g, m) || short_weapon))
             n = std::min(n, reach_groups(g));
         if (n >= 2) {
@@ -648,9 +676,12 @@ Step CONFIRM_COMMANDS(Game& g) {
             answer = c.y > 173 && c.y < 239 ? 1 : c.y < 200 ? 0 : 2;
         } else {
             g.scr.fill_box(186, 132, 464, 280, 0);
-            if (is_key(c.key, "Nn*0")) answer = 0;
-            else if (is_key(c.key, "Bb-8")) answer = 2;
-            else if (is_key(c.key, "Yy+15") || c.key == "\r") answer = 1;
+            if (is_key(c.key, "Nn*0"))
+                answer = 0;
+            else if (is_key(c.key, "Bb-8"))
+                answer = 2;
+            else if (is_key(c.key, "Yy+15") || c.key == "\r")
+                answer = 1;
             if (answer < 0) {
                 draw();
                 continue;
@@ -710,7 +741,8 @@ Step TRY_ESCAPE(Game& g) {
     } else {
         bool barred = false;
         for (int grp = 0; grp < 4; ++grp)
-            if (g.GROUPS(grp) >= 0 && g.MONSTERS(static_cast<int>(g.GROUPS(grp)), field::monsters::no_escape) > 9999)
+            if (g.GROUPS(grp) >= 0 &&
+                g.MONSTERS(static_cast<int>(g.GROUPS(grp)), field::monsters::no_escape) > 9999)
                 barred = true;
         if (barred) return Step::ESCAPE_FAILED;
         const long long e = packing::above(g.RULES(field::rules::flee_rate), 2);
@@ -723,7 +755,8 @@ Step TRY_ESCAPE(Game& g) {
             for (int s = 1; s <= members(g) && !escaped; ++s) {
                 const double a = rnd(g) * d;
                 const double c = rnd(g) * d;
-                if (ms(g, s - 1, ms_f::abilities + 4) - 2 * b.in_swamp >= a || b.best_luck >= c) escaped = true;
+                if (ms(g, s - 1, ms_f::abilities + 4) - 2 * b.in_swamp >= a || b.best_luck >= c)
+                    escaped = true;
             }
             if (!escaped) return Step::ESCAPE_FAILED;
         }
@@ -741,7 +774,8 @@ Step TRY_ESCAPE(Game& g) {
         const int r = row_of(g, s);
         if (r < 0) continue;
         const float st = g.ROSTER(r, field::roster::status);
-        if (st < 12000) g.ROSTER(r, field::roster::status) = static_cast<float>(arith::int_floor(st / 100) * 100 + 1);
+        if (st < 12000)
+            g.ROSTER(r, field::roster::status) = static_cast<float>(arith::int_floor(st / 100) * 100 + 1);
     }
     blanks(g, 8, 27, 20);
     blanks(g, 11, 29, 20);

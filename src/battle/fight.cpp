@@ -19,45 +19,84 @@ namespace {
 
 Step run(Game& g, Step s) {
     switch (s) {
-        case Step::OPENING: return OPENING(g);
-        case Step::ENCOUNTER_OPENING: return ENCOUNTER_OPENING(g);
-        case Step::SURPRISE: return SURPRISE(g);
-        case Step::FULL_ENCOUNTER: return FULL_ENCOUNTER(g);
-        case Step::NEXT_ROUND: return NEXT_ROUND(g);
-        case Step::ROUND_MUSIC: return ROUND_MUSIC(g);
-        case Step::START_COMMANDS: return START_COMMANDS(g);
-        case Step::ASK_MEMBER: return ASK_MEMBER(g);
-        case Step::SHOW_COMMANDS: return SHOW_COMMANDS(g);
-        case Step::WAIT_COMMAND: return WAIT_COMMAND(g);
-        case Step::RESTART_COMMANDS: return RESTART_COMMANDS(g);
-        case Step::CHOOSE_ITEM: return CHOOSE_ITEM(g);
-        case Step::CHOOSE_SPELL: return CHOOSE_SPELL(g);
-        case Step::SPELL_PROMPT: return SPELL_PROMPT(g);
-        case Step::CONFIRM_SPELL_COST: return CONFIRM_SPELL_COST(g);
-        case Step::SHOW_CHOSEN_SPELL: return SHOW_CHOSEN_SPELL(g);
-        case Step::CHOOSE_SPELL_TARGET: return CHOOSE_SPELL_TARGET(g);
-        case Step::CHOOSE_MEMBER_TARGET: return CHOOSE_MEMBER_TARGET(g);
-        case Step::CHOOSE_GROUP_TARGET: return CHOOSE_GROUP_TARGET(g);
-        case Step::MEMBER_DONE: return MEMBER_DONE(g);
-        case Step::CONFIRM_COMMANDS: return CONFIRM_COMMANDS(g);
-        case Step::BACK_ONE_MEMBER: return BACK_ONE_MEMBER(g);
-        case Step::COMMANDS_CONFIRMED: return COMMANDS_CONFIRMED(g);
-        case Step::TRY_ESCAPE: return TRY_ESCAPE(g);
-        case Step::ESCAPE_FAILED: return ESCAPE_FAILED(g);
-        case Step::CHOOSE_MONSTER_ACTIONS: return CHOOSE_MONSTER_ACTIONS(g);
-        case Step::ACTION_PHASE: return ACTION_PHASE(g);
-        case Step::NEXT_ACTOR: return NEXT_ACTOR(g);
-        case Step::MEMBER_MELEE: return MEMBER_MELEE(g);
-        case Step::MEMBER_SPELL_ITEM: return MEMBER_SPELL_ITEM(g);
-        case Step::MONSTER_TURN: return MONSTER_TURN(g);
-        case Step::ROUND_END: return ROUND_END(g);
-        case Step::CHECK_VICTORY: return CHECK_VICTORY(g);
-        case Step::VICTORY: return VICTORY(g);
-        case Step::CHARGE_DRAINED_LEVELS: return CHARGE_DRAINED_LEVELS(g);
-        case Step::MARK_ROOM_CLEARED: return MARK_ROOM_CLEARED(g);
-        case Step::LEAVE_BATTLE: return LEAVE_BATTLE(g);
-        case Step::BATTLE_FINALE: return BATTLE_FINALE(g);
-        case Step::DONE: break;
+        case Step::OPENING:
+            return OPENING(g);
+        case Step::ENCOUNTER_OPENING:
+            return ENCOUNTER_OPENING(g);
+        case Step::SURPRISE:
+            return SURPRISE(g);
+        case Step::FULL_ENCOUNTER:
+            return FULL_ENCOUNTER(g);
+        case Step::NEXT_ROUND:
+            return NEXT_ROUND(g);
+        case Step::ROUND_MUSIC:
+            return ROUND_MUSIC(g);
+        case Step::START_COMMANDS:
+            return START_COMMANDS(g);
+        case Step::ASK_MEMBER:
+            return ASK_MEMBER(g);
+        case Step::SHOW_COMMANDS:
+            return SHOW_COMMANDS(g);
+        case Step::WAIT_COMMAND:
+            return WAIT_COMMAND(g);
+        case Step::RESTART_COMMANDS:
+            return RESTART_COMMANDS(g);
+        case Step::CHOOSE_ITEM:
+            return CHOOSE_ITEM(g);
+        case Step::CHOOSE_SPELL:
+            return CHOOSE_SPELL(g);
+        case Step::SPELL_PROMPT:
+            return SPELL_PROMPT(g);
+        case Step::CONFIRM_SPELL_COST:
+            return CONFIRM_SPELL_COST(g);
+        case Step::SHOW_CHOSEN_SPELL:
+            return SHOW_CHOSEN_SPELL(g);
+        case Step::CHOOSE_SPELL_TARGET:
+            return CHOOSE_SPELL_TARGET(g);
+        case Step::CHOOSE_MEMBER_TARGET:
+            return CHOOSE_MEMBER_TARGET(g);
+        case Step::CHOOSE_GROUP_TARGET:
+            return CHOOSE_GROUP_TARGET(g);
+        case Step::MEMBER_DONE:
+            return MEMBER_DONE(g);
+        case Step::CONFIRM_COMMANDS:
+            return CONFIRM_COMMANDS(g);
+        case Step::BACK_ONE_MEMBER:
+            return BACK_ONE_MEMBER(g);
+        case Step::COMMANDS_CONFIRMED:
+            return COMMANDS_CONFIRMED(g);
+        case Step::TRY_ESCAPE:
+            return TRY_ESCAPE(g);
+        case Step::ESCAPE_FAILED:
+            return ESCAPE_FAILED(g);
+        case Step::CHOOSE_MONSTER_ACTIONS:
+            return CHOOSE_MONSTER_ACTIONS(g);
+        case Step::ACTION_PHASE:
+            return ACTION_PHASE(g);
+        case Step::NEXT_ACTOR:
+            return NEXT_ACTOR(g);
+        case Step::MEMBER_MELEE:
+            return MEMBER_MELEE(g);
+        case Step::MEMBER_SPELL_ITEM:
+            return MEMBER_SPELL_ITEM(g);
+        case Step::MONSTER_TURN:
+            return MONSTER_TURN(g);
+        case Step::ROUND_END:
+            return ROUND_END(g);
+        case Step::CHECK_VICTORY:
+            return CHECK_VICTORY(g);
+        case Step::VICTORY:
+            return VICTORY(g);
+        case Step::CHARGE_DRAINED_LEVELS:
+            return CHARGE_DRAINED_LEVELS(g);
+        case Step::MARK_ROOM_CLEARED:
+            return MARK_ROOM_CLEARED(g);
+        case Step::LEAVE_BATTLE:
+            return LEAVE_BATTLE(g);
+        case Step::BATTLE_FINALE:
+            return BATTLE_FINALE(g);
+        case Step::DONE:
+            break;
     }
     return Step::DONE;
 }
@@ -79,7 +118,9 @@ int party_max(const Game& g) { return static_cast<int>(held(g.RULES(field::rules
 int reach_groups(const Game& g) { return rule_short_range_groups(g); }
 bool weapon_range_on(const Game& g) { return g.RULES(field::rules::weapon_range) != 0; }
 bool points_mode(const Game& g) { return g.RULES(field::rules::spell_use_mode) == 2; }
-int spell_effect(const Game& g, int s) { return static_cast<int>(held(g.SPELLS(s, field::spells::effect), -99, 99)); }
+int spell_effect(const Game& g, int s) {
+    return static_cast<int>(held(g.SPELLS(s, field::spells::effect), -99, 99));
+}
 int spell_scope(const Game& g, int s) {
     return static_cast<int>(held(g.SPELLS(s, field::spells::parameters), -99, 99));
 }

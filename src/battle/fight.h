@@ -104,20 +104,20 @@ void choose_all_monsters(Game& g);
 
 // ---- readers ----
 double rnd(Game& g);
-int members(const Game& g);             // PARTY.size, 0-8
-int row_of(const Game& g, int slot);    // roster row of party slot 1-8, -1 for none
+int members(const Game& g);           // PARTY.size, 0-8
+int row_of(const Game& g, int slot);  // roster row of party slot 1-8, -1 for none
 long long status_of(const Game& g, int r);
-bool can_act(const Game& g, int r);     // condition exactly 1 or 1001
-int item_slots(const Game& g);          // RULES.item_slots held to 0-10
-int front_attackers(const Game& g);     // held to 0-8
-int party_max(const Game& g);           // held to 0-8
-int reach_groups(const Game& g);        // the short-range groups, 0-9
+bool can_act(const Game& g, int r);  // condition exactly 1 or 1001
+int item_slots(const Game& g);       // RULES.item_slots held to 0-10
+int front_attackers(const Game& g);  // held to 0-8
+int party_max(const Game& g);        // held to 0-8
+int reach_groups(const Game& g);     // the short-range groups, 0-9
 bool weapon_range_on(const Game& g);
-bool points_mode(const Game& g);        // RULES.spell_use_mode is 2
-int spell_effect(const Game& g, int s); // SPELLS.effect of spell 0-80 as stored
+bool points_mode(const Game& g);         // RULES.spell_use_mode is 2
+int spell_effect(const Game& g, int s);  // SPELLS.effect of spell 0-80 as stored
 int spell_scope(const Game& g, int s);
-long long ival(double v);               // rounded half away from zero
-float& ms(Game& g, int slot0, int f);   // MEMBER_STATE of party slot slot0 + 1
+long long ival(double v);              // rounded half away from zero
+float& ms(Game& g, int slot0, int f);  // MEMBER_STATE of party slot slot0 + 1
 float& mon(Game& g, int group, int index, int f);
 // The shown name of group `group` (identified or not).
 const std::string& group_name(const Game& g, int group);

@@ -30,7 +30,9 @@ namespace rf = field::roster;
 
 double fl(double v) { return arith::int_floor(v); }
 
-int monster_row(const Game& g, int grp) { return static_cast<int>(std::clamp(ival(g.GROUPS(grp)), 0LL, 119LL)); }
+int monster_row(const Game& g, int grp) {
+    return static_cast<int>(std::clamp(ival(g.GROUPS(grp)), 0LL, 119LL));
+}
 
 void clear_attack_line(Game& g) {
     blanks(g, 14, 24, 45);
@@ -42,7 +44,8 @@ void clear_attack_line(Game& g) {
 int find_worn_armour(Game& g, int r) {
     for (int j = 1; j <= item_slots(g); ++j) {
         const double code = roster_slot(g, r, j);
-        if (code != 0 && (slot_equip(code) == 1 || slot_equip(code) == 2) && item_kind(g, slot_item(code)) == 1)
+        if (code != 0 && (slot_equip(code) == 1 || slot_equip(code) == 2) &&
+            item_kind(g, slot_item(code)) == 1)
             return j;
     }
     return 0;
@@ -133,7 +136,8 @@ void monster_melee(Game& g, int grp, int k, int u) {
                 const double code = roster_slot(g, r, j);
                 if (code == 0) continue;
                 const int i = slot_item(code);
-                if (wards(g, code, 9, g.ITEMS(i, 22) >= 10000, arith::mod(g.ITEMS(i, 22), 100))) critical = false;
+                if (wards(g, code, 9, g.ITEMS(i, 22) >= 10000, arith::mod(g.ITEMS(i, 22), 100)))
+                    critical = false;
             }
         }
     }
@@ -157,8 +161,10 @@ void monster_melee(Game& g, int grp, int k, int u) {
                 if (wards(g, code, 7, g.ITEMS(i, 7) >= 10000, arith::mod(g.ITEMS(i, 21), 100))) drain = 0;
                 if (wards(g, code, 5, packing::digit(g.ITEMS(i, 7), 2) != 0, arith::mod(g.ITEMS(i, 20), 100)))
                     poison = false;
-                if (wards(g, code, 8, g.ITEMS(i, 21) >= 10000, packing::pair(g.ITEMS(i, 22), 2))) paralysis = false;
-                if (wards(g, code, 6, g.ITEMS(i, 8) >= 10000, packing::pair(g.ITEMS(i, 21), 2))) petrify = false;
+                if (wards(g, code, 8, g.ITEMS(i, 21) >= 10000, packing::pair(g.ITEMS(i, 22), 2)))
+                    paralysis = false;
+                if (wards(g, code, 6, g.ITEMS(i, 8) >= 10000, packing::pair(g.ITEMS(i, 21), 2)))
+                    petrify = false;
             }
         }
         g.scr.color(3);
@@ -311,12 +317,23 @@ void monster_breath(Game& g, int grp, int k) {
             bool on = false;
             double v = 0;
             switch (kind) {
-                case 1: on = g.ITEMS(i, 15) > 9999, v = arith::mod(g.ITEMS(i, 17), 100); break;
-                case 2: on = packing::digit(g.ITEMS(i, 7), 1) == 1, v = packing::pair(g.ITEMS(i, 18), 2); break;
-                case 3: on = packing::digit(g.ITEMS(i, 7), 2) == 1, v = arith::mod(g.ITEMS(i, 18), 100); break;
-                case 4: on = g.ITEMS(i, 8) > 9999, v = packing::pair(g.ITEMS(i, 19), 2); break;
-                case 5: on = g.ITEMS(i, 7) > 9999, v = arith::mod(g.ITEMS(i, 19), 100); break;
-                default: break;
+                case 1:
+                    on = g.ITEMS(i, 15) > 9999, v = arith::mod(g.ITEMS(i, 17), 100);
+                    break;
+                case 2:
+                    on = packing::digit(g.ITEMS(i, 7), 1) == 1, v = packing::pair(g.ITEMS(i, 18), 2);
+                    break;
+                case 3:
+                    on = packing::digit(g.ITEMS(i, 7), 2) == 1, v = arith::mod(g.ITEMS(i, 18), 100);
+                    break;
+                case 4:
+                    on = g.ITEMS(i, 8) > 9999, v = packing::pair(g.ITEMS(i, 19), 2);
+                    break;
+                case 5:
+                    on = g.ITEMS(i, 7) > 9999, v = arith::mod(g.ITEMS(i, 19), 100);
+                    break;
+                default:
+                    break;
             }
             const double roll = rnd(g);
             if (on && roll * 100 < 100 - v) {
@@ -395,7 +412,8 @@ void monster_flees(Game& g, int grp, int k) {
     const int n = members(g);
     const int s = static_cast<int>(fl(rnd(g) * n + 1));
     const int r = s >= 1 && s <= n ? row_of(g, s) : -1;
-    if (ms(g, std::clamp(s, 1, 8) - 1, msf::abilities + 4) * 3 > rnd(g) * (g.WORK.difficulty * 5 + 10) || r < 0)
+    if (ms(g, std::clamp(s, 1, 8) - 1, msf::abilities + 4) * 3 > rnd(g) * (g.WORK.difficulty * 5 + 10) ||
+        r < 0)
         return;
     const int slots = item_slots(g);
     int taken = 0;
@@ -433,7 +451,8 @@ void monster_gaze(Game& g, int grp, int k, int s) {
             const bool on = stone ? g.ITEMS(i, 8) > 9999 : g.ITEMS(i, 21) > 9999;
             const int mode = packing::digit(g.ITEMS(i, stone ? 20 : 25), 4);
             if (!on || mode == 1 || !item_counts(g, code, stone ? 6 : 8)) continue;
-            const int v = stone ? packing::pair(g.ITEMS(i, 25), 2) : static_cast<int>(arith::mod(g.ITEMS(i, 25), 100));
+            const int v =
+                stone ? packing::pair(g.ITEMS(i, 25), 2) : static_cast<int>(arith::mod(g.ITEMS(i, 25), 100));
             const int chance = v > 60 ? v - 60 : v + 40;
             if (rnd(g) * 100 < chance) effect = false;
         }

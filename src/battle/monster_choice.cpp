@@ -232,12 +232,16 @@ bool monster_may_use(const Game& g, int restriction) {
     const bool fixed = g.WORK.battle_site > 3;
     switch (restriction) {
         case 0:
-        case 6: return true;
+        case 6:
+            return true;
         case 2:
-        case 4: return fixed;
+        case 4:
+            return fixed;
         case 3:
-        case 5: return !fixed;
-        default: return false;
+        case 5:
+            return !fixed;
+        default:
+            return false;
     }
 }
 
@@ -443,7 +447,8 @@ void plan_slot(Game& g, const Planned& p, int s) {
                             break;
                         }
                     }
-                    const double T = B < 1 || b.lowest_party_hp > 20 * B ? 18 - 2 * wx : 20 + fl(B / 100) - 2 * wx;
+                    const double T =
+                        B < 1 || b.lowest_party_hp > 20 * B ? 18 - 2 * wx : 20 + fl(B / 100) - 2 * wx;
                     const bool look = rnd(g) * 20 > T;
                     if (gazes(g, p.t) && (look || P == 1) && !already(g, p, s, 5)) {
                         action(g, p) = 5;
@@ -508,7 +513,8 @@ void plan_slot(Game& g, const Planned& p, int s) {
                 }
                 const double d = rnd(g);
                 const bool unhurt = mon(g, p.grp, p.m, mf::hp) == mon(g, p.grp, p.m, mf::max_hp);
-                if (B * 3 / 2 > M && !already(g, p, s, 2) && (B > V || (B * 2 > V && d * 5 > 2 && (P == 1 || unhurt)))) {
+                if (B * 3 / 2 > M && !already(g, p, s, 2) &&
+                    (B > V || (B * 2 > V && d * 5 > 2 && (P == 1 || unhurt)))) {
                     action(g, p) = 2;
                     flow = Flow::RECORD;
                 }
@@ -532,10 +538,13 @@ void plan_slot(Game& g, const Planned& p, int s) {
                 flow = scope > 1 ? Flow::RECORD : Flow::AIM;
                 break;
             }
-            case Flow::OTHER: flow = other_action(g, p); break;
+            case Flow::OTHER:
+                flow = other_action(g, p);
+                break;
             case Flow::AIM:
                 if (kind_of(action(g, p)) == 5) {
-                    action(g, p) = static_cast<float>((rnd(g) * 10 > 3 ? b.back_target : b.target_member) * 10 + 5);
+                    action(g, p) =
+                        static_cast<float>((rnd(g) * 10 > 3 ? b.back_target : b.target_member) * 10 + 5);
                 } else {
                     action(g, p) = static_cast<float>(b.target_member * 10 + 1);
                 }

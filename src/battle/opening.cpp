@@ -144,7 +144,8 @@ Step encounter(Game& g, bool music) {
     const int front_y = 287 + 18 * front_attackers(g);
     g.scr.dashed_line(62, front_y, 639, front_y, 15);
     const int n = reach_groups(g);
-    if (g.RULES(field::rules::weapon_range) == 1 && n < 4) g.scr.dashed_line(140, 18 + 18 * n, 500, 18 + 18 * n, 15);
+    if (g.RULES(field::rules::weapon_range) == 1 && n < 4)
+        g.scr.dashed_line(140, 18 + 18 * n, 500, 18 + 18 * n, 15);
     if (g.WORK.display_mode == 2) g.WORK.display_mode = 5;
     CCHEC2(g);
 
@@ -227,8 +228,8 @@ Step SURPRISE(Game& g) {
         const bool site = g.WORK.battle_site < 3;
         const bool draw = rnd(g) * 10 > 7;
         const int type = static_cast<int>(b.first_type);
-        const bool weak_type =
-            type == 0 || type == 3 || type == 4 || type == 7 || type == 8 || type == 11 || type == 12 || type == 13;
+        const bool weak_type = type == 0 || type == 3 || type == 4 || type == 7 || type == 8 || type == 11 ||
+                               type == 12 || type == 13;
         const bool unaware = (site || draw) && g.PARTY(field::party::invisible) > 0 &&
                              (monster_level(g, m0) * 3 < b.best_level || weak_type);
         bool party_surprises = unaware;
@@ -239,8 +240,7 @@ Step SURPRISE(Game& g) {
                 negotiate_only = true;
             } else {
                 const int share = rule_ambush_ratio(g);
-                party_surprises =
-                    !(rnd(g) * 600 > 60 * share + 3 * b.best_luck - 2 * g.WORK.difficulty);
+                party_surprises = !(rnd(g) * 600 > 60 * share + 3 * b.best_luck - 2 * g.WORK.difficulty);
             }
         }
         if (party_surprises) {
@@ -347,8 +347,7 @@ Step FULL_ENCOUNTER(Game& g) {
         }
         g.GROUPS(grp) = -1;
     }
-    for (int grp = 0; grp < 4; ++grp)
-        g.GROUP_KILLS(grp) = g.GROUPS(grp) > 0 ? g.GROUPS(grp) * 100 : 0;
+    for (int grp = 0; grp < 4; ++grp) g.GROUP_KILLS(grp) = g.GROUPS(grp) > 0 ? g.GROUPS(grp) * 100 : 0;
     CCHEC3(g);
     stop_music(g);
     return Step::ROUND_MUSIC;
@@ -379,8 +378,10 @@ void SET_UP_GROUP(Game& g) {
     const Dice hp = monster_hp_dice(g, m);
     const int n = static_cast<int>(std::clamp(ival(g.GROUP_SIZES(grp)), 0LL, 9LL));
     for (int i = 0; i < n; ++i) {
-        g.MONSTER_AGILITY(grp, i) = static_cast<float>(roll(g, agility.faces, agility.count, agility.constant));
-        mon(g, grp, i, field::monster_state::max_hp) = static_cast<float>(roll(g, hp.faces, hp.count, hp.constant));
+        g.MONSTER_AGILITY(grp, i) =
+            static_cast<float>(roll(g, agility.faces, agility.count, agility.constant));
+        mon(g, grp, i, field::monster_state::max_hp) =
+            static_cast<float>(roll(g, hp.faces, hp.count, hp.constant));
         mon(g, grp, i, field::monster_state::hp) = mon(g, grp, i, field::monster_state::max_hp);
         mon(g, grp, i, field::monster_state::ac) = static_cast<float>(monster_armour_class(g, m));
         mon(g, grp, i, field::monster_state::spell_resistance) =

@@ -52,7 +52,8 @@ void swap_groups(Game& g, int a, int b) {
     std::array<float, 9 * mf::fields> state{};
     for (int i = 0; i < 9; ++i) {
         agility[static_cast<std::size_t>(i)] = g.MONSTER_AGILITY(a, i);
-        for (int f = 0; f < mf::fields; ++f) state[static_cast<std::size_t>(i * mf::fields + f)] = mon(g, a, i, f);
+        for (int f = 0; f < mf::fields; ++f)
+            state[static_cast<std::size_t>(i * mf::fields + f)] = mon(g, a, i, f);
     }
     copy_group(g, a, b);
     g.GROUPS(b) = groups;
@@ -60,7 +61,8 @@ void swap_groups(Game& g, int a, int b) {
     g.GROUP_SIZES(b) = sizes;
     for (int i = 0; i < 9; ++i) {
         g.MONSTER_AGILITY(b, i) = agility[static_cast<std::size_t>(i)];
-        for (int f = 0; f < mf::fields; ++f) mon(g, b, i, f) = state[static_cast<std::size_t>(i * mf::fields + f)];
+        for (int f = 0; f < mf::fields; ++f)
+            mon(g, b, i, f) = state[static_cast<std::size_t>(i * mf::fields + f)];
     }
 }
 
@@ -132,7 +134,8 @@ Step ROUND_END(Game& g) {
         for (int grp = 0; grp < 3; ++grp) {
             if (g.GROUPS(grp) < 0 || g.GROUPS(grp + 1) < 0) continue;
             const double d = rnd(g);
-            if (d * 10 <= 7 && large_row(g, g.GROUPS(grp)) && !large_row(g, g.GROUPS(grp + 1))) swap_groups(g, grp, grp + 1);
+            if (d * 10 <= 7 && large_row(g, g.GROUPS(grp)) && !large_row(g, g.GROUPS(grp + 1)))
+                swap_groups(g, grp, grp + 1);
         }
     }
     const int w = rule_sleep_recovery(g);
@@ -160,7 +163,8 @@ Step ROUND_END(Game& g) {
             for (int t = 1; t <= members(g); ++t)
                 if (row_of(g, t) >= 0) g.ROSTER(row_of(g, t), rf::ac_bonus) = 0;
         }
-        if (g.PARTY(field::party::identify) != 0 && arith::int_floor(g.PARTY(field::party::identify) / 1000) == r)
+        if (g.PARTY(field::party::identify) != 0 &&
+            arith::int_floor(g.PARTY(field::party::identify) / 1000) == r)
             g.PARTY(field::party::identify) = 0;
     }
     bool stands = false;

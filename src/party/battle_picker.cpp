@@ -24,7 +24,8 @@ int PICK_BATTLE_MEMBER(Game& g) {
             if (c.x < 214 || c.x > 480 || c.y < 144 || c.y > 262) continue;
             for (int s = 0; s < n && chosen < 0; ++s) {
                 const int col = s / 4, row = s % 4;
-                if (c.x > 213 + 145 * col && c.x < 336 + 145 * col && c.y > 143 + 30 * row && c.y < 173 + 30 * row)
+                if (c.x > 213 + 145 * col && c.x < 336 + 145 * col && c.y > 143 + 30 * row &&
+                    c.y < 173 + 30 * row)
                     chosen = s + 1;
             }
             continue;

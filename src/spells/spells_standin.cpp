@@ -60,7 +60,8 @@ void SPL(Game& g) {
     if (code / 100 == 1) {
         const int r = static_cast<int>(target / 100);
         if (r < 0 || r > 19) return;
-        write_at(g, 8, 24, 5, g.ROSTER_NAMES(r) + plat::sj(" は ") + g.SPELL_NAMES(s) + plat::sj(" を唱えた"));
+        write_at(g, 8, 24, 5,
+                 g.ROSTER_NAMES(r) + plat::sj(" は ") + g.SPELL_NAMES(s) + plat::sj(" を唱えた"));
     } else {
         const int grp = static_cast<int>((target / 100) % 10);
         const long long m = grp >= 0 && grp <= 3 ? arith::round_away(g.GROUPS(grp)) : -1;

@@ -26,7 +26,7 @@ struct MonsterSpec {
     int type = 0;
     int level = 1;
     int ac = 10;
-    int hp = 1;  // constant hit points, no dice
+    int hp = 1;     // constant hit points, no dice
     int group = 1;  // constant group size, no dice
     int attacks = 0;
     int attack_faces = 1, attack_count = 1, attack_constant = 0;
@@ -59,8 +59,8 @@ struct BattleGame : harness::HeadlessGame {
         g.PARTY(field::party::last_floor_facing) = 102;
         g.PARTY(field::party::last_position) = 504;
         g.RULES(field::rules::ambush_rate) = 9100;  // nobody is ever surprised
-        g.WORK.encounter_kind = 4;                   // the monster placed on the party's cell
-        g.FLOOR_MAP(5, 5, 0) = 10;                   // feature 10 with monster row 0
+        g.WORK.encounter_kind = 4;                  // the monster placed on the party's cell
+        g.FLOOR_MAP(5, 5, 0) = 10;                  // feature 10 with monster row 0
     }
 
     void monster(int m, const MonsterSpec& s) {

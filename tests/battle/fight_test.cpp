@@ -239,7 +239,7 @@ TEST_F(BattleTest, StartAgainAndOneBackAtTheConfirmation) {
 TEST_F(BattleTest, OneBackAtTheConfirmationWithNobodyAbleIsIgnored) {
     monster(0, {.hp = 1, .group = 1});
     join(0, "太郎", 30);
-    g.ROSTER(0, rf::status) = 11;  // asleep
+    g.ROSTER(0, rf::status) = 11;                // asleep
     g.RULES(field::rules::sleep_recovery) = 20;  // stored 2: w 6
     answer({key("8"), key("1")});
     answer(keys("1", 60));

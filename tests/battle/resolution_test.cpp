@@ -144,11 +144,13 @@ TEST_F(ResolutionTest, MeleeRoundRobins) {
         t.g.GROUPS.fill(-1);
         t.g.GROUPS(0) = 0;
         t.g.GROUP_SIZES(0) = 5;
-        for (int i = 0; i < 5; ++i) t.g.MONSTER_STATE(0, i, mf::hp) = t.g.MONSTER_STATE(0, i, mf::max_hp) = 20;
+        for (int i = 0; i < 5; ++i)
+            t.g.MONSTER_STATE(0, i, mf::hp) = t.g.MONSTER_STATE(0, i, mf::max_hp) = 20;
         t.g.BATTLE.pattern_mode = 3;
         t.g.BATTLE.targetable_count = static_cast<float>(c.party - (c.dead_slot ? 1 : 0));
         fight::choose_all_monsters(t.g);
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(t.g.MONSTER_STATE(0, i, mf::action), c.want[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(t.g.MONSTER_STATE(0, i, mf::action), c.want[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -358,7 +360,7 @@ TEST_F(PickerTest, KeysClicksAndTheBackBox) {
     for (int r = 0; r < 6; ++r) join(r, "x", 30);
     EXPECT_EQ(pick({key("9"), key("x"), key("6")}), 6);
     EXPECT_EQ(pick({key("O")}), 0);
-    EXPECT_EQ(pick({click(524, 76)}), 0);              // the back box's border
+    EXPECT_EQ(pick({click(524, 76)}), 0);                    // the back box's border
     EXPECT_EQ(pick({click(340, 150), click(220, 150)}), 1);  // a gap, then member 1
     EXPECT_EQ(pick({click(400, 240), click(360, 180)}), 6);  // an empty place, then member 6
     EXPECT_EQ(g.BATTLE.chosen_member, 6);
