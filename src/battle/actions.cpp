@@ -276,8 +276,9 @@ Step MEMBER_MELEE(Game& g) {
             const int i = slot_item(code);
             if (code == 0 || slot_equip(code) == 0 || (item_kind(g, i) != 0 && item_kind(g, i) != 8))
                 continue;
+            const double d = rnd(g);
             const bool resists = g.ITEMS(i, 19) >= 10000 &&
-                                 100 - arith::mod(g.MONSTERS(std::max(0, i - 1), 25), 100) > rnd(g) * 100;
+                                 100 - arith::mod(g.MONSTERS(std::max(0, i - 1), 25), 100) > d * 100;
             if (!resists) {
                 TMWAIT(g);
                 write_at(g, 14, 26, 3,

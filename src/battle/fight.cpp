@@ -137,16 +137,6 @@ void clear_messages(Game& g) {
     for (int row = 7; row <= 15; ++row) blanks(g, row, 12, 56);
 }
 
-const std::string* condition_name(const Game& g, long long code) {
-    if (code == field::condition::lost) return &g.STATUS_NAMES(8);
-    if (code == field::condition::soul) return &g.STATUS_NAMES(7);
-    if (code == field::condition::dead) return &g.STATUS_NAMES(6);
-    if (code >= field::condition::stoned) return &g.STATUS_NAMES(5);
-    if (paralysed(code)) return &g.STATUS_NAMES(3);
-    if (asleep(code)) return &g.STATUS_NAMES(2);
-    return nullptr;
-}
-
 bool item_counts(const Game& g, double code, int bit) {
     const int i = slot_item(code);
     return slot_equip(code) != 0 || item_kind(g, i) == 6 || packing::bit(item_carry_mask(g, i), bit) == 1;
@@ -154,7 +144,7 @@ bool item_counts(const Game& g, double code, int bit) {
 
 bool item_fits(const Game& g, int item, int r) {
     const double profile = g.ROSTER(r, field::roster::profile);
-    if (alignments_in_use(g) || g.RULES(field::rules::use_alignments) != 0) {
+    if (g.RULES(field::rules::use_alignments) != 0) {
         const int a = item_alignment(g, item);
         const int al = packing::digit(profile, 2);
         if (a != 0) {

@@ -123,8 +123,6 @@ float& mon(Game& g, int group, int index, int f);
 const std::string& group_name(const Game& g, int group);
 // Blanks text rows 7-15 from column 12 (56 blanks each), the message area.
 void clear_messages(Game& g);
-// The condition word of the round top's panel column, or nullptr.
-const std::string* condition_name(const Game& g, long long code);
 // Whether an item in a slot whose code is `code` works for a power whose carry bit is `bit`.
 bool item_counts(const Game& g, double code, int bit);
 // Whether an item's alignment, sex and race rules let member row r use it.

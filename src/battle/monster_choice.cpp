@@ -192,13 +192,15 @@ void assess_monster(Game& g, const Planned& p) {
     Battle& b = g.BATTLE;
     const int n = members(g);
     const int front = front_attackers(g);
-    do {
+    for (bool again = true; again;) {
         b.target_member = static_cast<float>(fl(rnd(g) * n + 1));
-    } while (dead_or_worse(g, b.target_member, 15000) && rnd(g) * 100 > 1);
-    if (n - front >= 1) {
-        do {
-            b.back_target = static_cast<float>(fl(rnd(g) * (n - front) + 1) + front);
-        } while (dead_or_worse(g, b.back_target, 15000) && rnd(g) * 10 > 1);
+        const double d = rnd(g);
+        again = dead_or_worse(g, b.target_member, 15000) && d * 100 > 1;
+    }
+    for (bool again = n - front >= 1; again;) {
+        b.back_target = static_cast<float>(fl(rnd(g) * (n - front) + 1) + front);
+        const double d = rnd(g);
+        again = dead_or_worse(g, b.back_target, 15000) && d * 10 > 1;
     }
     if (b.intelligence == 9) {
         b.target_member = b.weakest_member;
@@ -257,9 +259,8 @@ void evaluate_spells(Game& g, const Planned& p, int s) {
         here = g.FLOOR_MAP(static_cast<int>(b.cell_x), static_cast<int>(b.cell_y), 0);
     if (arith::mod(here, 100) == 5) skip = true;
     if (I > 6 && mon(g, p.grp, p.m, mf::knows_sealed) == 1) skip = true;
-    if (s == 2 && spell_plan(g, p, 0) && spell_plan(g, p, 1)) {
-        if (rnd(g) * 10 > 5) skip = true;
-    }
+    const double again = rnd(g);
+    if (s == 2 && spell_plan(g, p, 0) && spell_plan(g, p, 1) && again * 10 > 5) skip = true;
     if (!skip) {
         const int n = members(g);
         const double u[4] = {mon(g, p.grp, p.m, 4), mon(g, p.grp, p.m, 5), mon(g, p.grp, p.m, 6),
@@ -499,7 +500,8 @@ void plan_slot(Game& g, const Planned& p, int s) {
                 double k = 8 - fl(B / 10);
                 if (I > 7 && b.lowest_party_hp > 20 * B) k = 9;
                 if (wx == 6 && s == 0) {
-                    const bool breath = !gazes(g, p.t) || rnd(g) * 10 > k;
+                    const double d1 = rnd(g);
+                    const bool breath = !gazes(g, p.t) || d1 * 10 > k;
                     if (breath) {
                         action(g, p) = 2;
                         flow = Flow::RECORD;
@@ -527,8 +529,10 @@ void plan_slot(Game& g, const Planned& p, int s) {
                                    (M * 3 > V && d2 * 20 < 3 && P > 1) || (d3 * 15 < 1 && P > 1);
                 flow = Flow::OTHER;
                 if (b.plan(p.grp, p.m, s + 3) == 0 || (melee && !already(g, p, s, 0))) break;
-                if (s == 1 && spell_plan(g, p, 0) && rnd(g) * 10 > 8) break;
-                if (s == 2 && spell_plan(g, p, 0) && spell_plan(g, p, 1) && rnd(g) * 10 > 2) break;
+                const double d5 = rnd(g);
+                if (s == 1 && spell_plan(g, p, 0) && d5 * 10 > 8) break;
+                const double d6 = rnd(g);
+                if (s == 2 && spell_plan(g, p, 0) && spell_plan(g, p, 1) && d6 * 10 > 2) break;
                 const int sp = static_cast<int>(b.plan(p.grp, p.m, s + 3));
                 action(g, p) = 1;
                 mon(g, p.grp, p.m, mf::spell) = static_cast<float>(sp);
@@ -581,11 +585,11 @@ int final_choice(Game& g, const Planned& p) {
     for (;;) {
         switch (step) {
             case 2:
-                if (b.pattern_mode > 3 && rnd(g) * 100 > 66 && kind(0) != 6) return 0;
+                if (const double d = rnd(g); b.pattern_mode > 3 && d * 100 > 66 && kind(0) != 6) return 0;
                 step = 3;
                 break;
             case 3:
-                if (b.direct_weight == 5 && kind(0) == 0 && rnd(g) * 20 > 3) return 0;
+                if (const double d = rnd(g); b.direct_weight == 5 && kind(0) == 0 && d * 20 > 3) return 0;
                 if (rnd(g) * 100 > 35 + 3 * p.grp && kind(0) != 6) return 0;
                 step = 4;
                 break;
@@ -599,7 +603,7 @@ int final_choice(Game& g, const Planned& p) {
                 break;
             }
             case 5:
-                if (b.pattern_mode > 3 && rnd(g) * 100 > 50 && kind(1) != 6) return 1;
+                if (const double d = rnd(g); b.pattern_mode > 3 && d * 100 > 50 && kind(1) != 6) return 1;
                 step = 6;
                 break;
             case 6:

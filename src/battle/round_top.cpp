@@ -6,6 +6,7 @@
 #include "data/arith.h"
 #include "data/characters.h"
 #include "data/rules.h"
+#include "party/party_detail.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
 #include "ui/text.h"
@@ -105,7 +106,8 @@ Step START_COMMANDS(Game& g) {
         if (r < 0) continue;
         g.scr.locate(15 + s, 49);
         g.scr.print_number(ms(g, s - 1, field::member_state::ac) - g.ROSTER(r, field::roster::ac_bonus));
-        if (const std::string* word = condition_name(g, status_of(g, r))) print_at(g, 15 + s, 70, *word);
+        if (const std::string* word = party_detail::condition_word(g, status_of(g, r)))
+            print_at(g, 15 + s, 70, *word);
         const bool alive = g.ROSTER(r, field::roster::hp) > 0;
         if (alive && g.ROSTER(r, field::roster::status) < 13000) ++targetable;
         if (alive && can_act(g, r)) ++ready;

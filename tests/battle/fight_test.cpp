@@ -226,6 +226,26 @@ TEST_F(BattleTest, SpellPathAsksTheCostAndChargesTheLevel) {
     EXPECT_EQ(g.MEMBER_STATE(0, ms::drained_levels), 1001);
 }
 
+TEST_F(BattleTest, SpellOnAMemberAndTheLetterO) {
+    monster(0, {.hp = 1, .group = 1});
+    join(0, "太郎", 30);
+    join(1, "花子", 30);
+    g.ROSTER_TOTALS(0, field::roster_totals::holy_max) = 1;
+    for (int s = 1; s <= 24; ++s) {
+        set_knows_spell(g, 0, s, true);
+        g.SPELLS(s, 0) = 1;
+        g.SPELLS(s, 1) = 1001;
+        g.SPELLS(s, 2) = 1;  // healing
+        g.SPELLS(s, 3) = 2;  // one member
+    }
+    // spell, entry "O" (24), member 2; member 2 guards; confirm
+    answer({key("2"), key("O"), key("2"), key("5"), key("1")});
+    fight();
+    EXPECT_EQ(g.MEMBER_STATE(0, ms::spell), 24);
+    EXPECT_EQ(g.MEMBER_STATE(0, ms::target), 1);  // member 2's roster row
+    EXPECT_TRUE(shown(6, "呪文の対象はだれにしますか ?"));
+}
+
 TEST_F(BattleTest, StartAgainAndOneBackAtTheConfirmation) {
     monster(0, {.hp = 1, .group = 1});
     join(0, "太郎", 30);

@@ -312,6 +312,33 @@ TEST_F(ResolutionTest, KillCountsStayBelowTheMonsterRow) {
     EXPECT_EQ(g.GROUP_KILLS(1), 599);
 }
 
+// A class with both skills at level 40, no critical weapon, the stored rate 0: 7 % when an item in
+// the slots works for the member, 10.5 % when none does. A draw of 0.08 tells them apart.
+TEST_F(ResolutionTest, CriticalChanceOfAFighterThief) {
+    for (const bool item : {true, false}) {
+        BattleGame t;
+        t.join(0, "太郎", 30);
+        t.g.CLASSES(0, field::classes::flags) = 10011;
+        t.g.ROSTER(0, rf::level) = 40;
+        t.g.RULES(field::rules::item_slots) = item ? 1 : 0;
+        if (item) {
+            builder::give(t.g, 0, 1, 7, 1);
+            t.g.ITEMS(7, 0) = 1;  // armour, no rules
+        }
+        t.monster(0, {.hp = 500});
+        t.g.GROUPS.fill(-1);
+        t.g.GROUPS(0) = 0;
+        t.g.GROUP_SIZES(0) = 1;
+        t.g.MONSTER_STATE(0, 0, mf::hp) = 500;
+        t.g.MEMBER_STATE(0, ms::command) = 1;
+        t.g.BATTLE.actor_index = 0;
+        t.p.script_draws({0.5, 0.08});
+        fight::MEMBER_MELEE(t.g);
+        EXPECT_EQ(t.at(10, 24) == "攻撃して致命傷を与えた", !item) << item;
+        EXPECT_EQ(t.g.MONSTER_STATE(0, 0, mf::hp) == 0, !item) << item;
+    }
+}
+
 TEST_F(ResolutionTest, MissingMonsterPictureShowsItsNumber) {
     g.RULES(field::rules::monster_graphics) = 1;
     g.WORK.monster_pictures = 4;
