@@ -231,6 +231,7 @@ TEST_F(CastTest, SealsAndConditionsOfTheSecondSchool) {
 
     // A monster's paralysis on an asleep, poisoned member; then an item that nullifies it.
     spell(47, 7, 1, 2, 100);
+    mstate(0, 0, ms::seals) = 0;
     p.script_draws({0.99, 0.99});
     cast(247, 1);
     EXPECT_EQ(status(0), 1111);

@@ -364,6 +364,7 @@ TEST_F(ServiceTest, ClassChangeTalliesKnownSpellsAndRemovalClosesTheParty) {
 
     g.MEMBER_STATE(2, field::member_state::ac) = 4;
     g.WORK.miracle_no = 38;
+    g.WORK.miracle_target = 2;  // the tally used cells 2-10
     MIRACLE(g);
     EXPECT_EQ(status(1), field::condition::lost);
     EXPECT_EQ(g.PARTY(pa::size), 3);
