@@ -187,12 +187,15 @@ int choose_member(Game& g, int col, const std::string& prompt, May may, bool sin
     for (;;) {
         write_at(g, 5, col, 7, prompt);
         asked = true;
+        const auto inputs = g.p.inputs_taken();
         const int s = members(g) == 0 ? 0 : PICK_BATTLE_MEMBER(g);
         if (s < 1 || s > members(g)) return 0;
         if (may(s)) {
             g.BATTLE.chosen_member = static_cast<float>(s);
             return s;
         }
+        // A picker that answers without taking any input would refuse for ever: back to the menu.
+        if (g.p.inputs_taken() == inputs) return 0;
     }
 }
 

@@ -22,7 +22,8 @@ using namespace spells_detail;
 namespace ms = field::monster_state;
 namespace mst = field::member_state;
 
-int Cast::param(int col) const { return static_cast<int>(whole(g.SPELLS(s, col))); }
+// No parameter an editor stores reaches a million; a damaged one is held there.
+int Cast::param(int col) const { return held(g.SPELLS(s, col), -999999, 999999); }
 
 int Cast::dice(int col) const { return held(g.SPELLS(s, col), 0, 999); }
 

@@ -190,8 +190,8 @@ bool learn_school(Game& g, int r, int school, long long L, bool learn) {
     const int cls = roster_class(g, r);
     const bool has = cls >= 0 && packing::digit(g.CLASSES(cls, field::classes::flags), school == 0 ? 3 : 2) != 0;
     const int col = school == 0 ? field::classes::holy_start : field::classes::magic_start;
-    const long long start = cls >= 0 ? whole(g.CLASSES(cls, col)) : 0;
-    long long step = cls >= 0 ? whole(g.CLASSES(cls, col + 1)) : 1;
+    const long long start = cls >= 0 ? held(g.CLASSES(cls, col), -1000, 1000) : 0;
+    long long step = cls >= 0 ? held(g.CLASSES(cls, col + 1), -1000, 1000) : 1;
     if (step < 1) step = 1;
     const int H = held(g.RULES(field::rules::holy_max_level + school), 1, 9);
     const int first = 40 * school + 1;

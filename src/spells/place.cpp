@@ -11,7 +11,7 @@ namespace pa = field::party;
 void identify_spell(Cast& c) {
     const int d = c.param(4);
     if (d == 1 && c.code < 90) return;
-    c.g.PARTY(pa::identify) = static_cast<float>(c.caster * 1000 + d);
+    c.g.PARTY(pa::identify) = static_cast<float>(c.caster * 1000.0 + d);
 }
 
 void return_to_town(Cast& c) {
@@ -36,9 +36,9 @@ void light_spell(Cast& c) {
     const int steps = c.param(4);
     const int range = c.param(5);
     if (steps < 500)
-        c.g.PARTY(pa::light_timed) = static_cast<float>(kind * 10000 + range * 1000 + steps);
+        c.g.PARTY(pa::light_timed) = static_cast<float>(kind * 10000.0 + range * 1000.0 + steps);
     else
-        c.g.PARTY(pa::light) = static_cast<float>(c.caster * 1000 + kind * 10 + range);
+        c.g.PARTY(pa::light) = static_cast<float>(c.caster * 1000.0 + kind * 10.0 + range);
 }
 
 void magic_place(Cast& c) {
@@ -46,7 +46,7 @@ void magic_place(Cast& c) {
     if (c.T == 16) {
         const int which = c.param(3);
         if (which != 1 && which != 2) return;
-        g.PARTY(15 + which) = static_cast<float>(c.param(4) + 1);
+        g.PARTY(15 + which) = static_cast<float>(c.param(4) + 1.0);
         g.PARTY(18 + which) = static_cast<float>(c.param(5) == 0 ? 999 : c.param(5));
         return;
     }

@@ -53,7 +53,7 @@ void armour_spell(Cast& c) {
             if (bonus >= x) return;
             shown = x - bonus;
             bonus = static_cast<float>(x);
-            if (scope == 3 && whole(guard) % 1000 < x) guard = static_cast<float>(c.caster * 1000 + x);
+            if (scope == 3 && whole(guard) % 1000 < x) guard = static_cast<float>(c.caster * 1000.0 + x);
         }
         fresh_line(c);
         say(g, scope == 3 ? g.TERMS(field::terms::party) : g.ROSTER_NAMES(r));
@@ -74,7 +74,7 @@ void ability_boost(Cast& c) {
     each_reached(c, [&](int i, int r) {
         g.MEMBER_STATE(i - 1, mst::ability_boosts + k) += static_cast<float>(x);
         g.MEMBER_STATE(i - 1, mst::abilities + k) += static_cast<float>(x);
-        if (k == 4 || (k == 5 && !ability_in_use(g, 4))) g.INITIATIVE(0, i - 1) += static_cast<float>(2 * x);
+        if (k == 4 || (k == 5 && !ability_in_use(g, 4))) g.INITIATIVE(0, i - 1) += static_cast<float>(2.0 * x);
         const int partner = k % 2 == 0 ? k + 1 : k - 1;
         if (!ability_in_use(g, partner)) {
             g.MEMBER_STATE(i - 1, mst::ability_boosts + partner) += static_cast<float>(x);
