@@ -73,7 +73,8 @@ Step entry(Game& g) {
         if (row < field::treasure_ranks::first_chest_row) return Step::gold;
     }
     const long long feature = whole(c.cell_feature);
-    if ((feature == 10 || feature == 15 || feature == 20) && cell_item(whole(c.prizes[0])) == 0) return Step::gold;
+    if ((feature == 10 || feature == 15 || feature == 20) && cell_item(whole(c.prizes[0])) == 0)
+        return Step::gold;
     c.rank_row = static_cast<float>(row);
     c.trap = static_cast<float>(draw_chest_trap(g, row));
     return Step::show;
@@ -106,7 +107,8 @@ Step show(Game& g) {
 void find_chest_spell(Game& g, int first, int effect, float& spell, float& percent, float& need) {
     spell = percent = need = 0;
     for (int s = first; s < first + 40; ++s) {
-        if (whole(g.SPELLS(s, field::spells::in_use)) % 10 != 1 || whole(g.SPELLS(s, field::spells::effect)) != effect)
+        if (whole(g.SPELLS(s, field::spells::in_use)) % 10 != 1 ||
+            whole(g.SPELLS(s, field::spells::effect)) != effect)
             continue;
         spell = static_cast<float>(s);
         percent = g.SPELLS(s, 3);
@@ -168,11 +170,16 @@ Step menu(Game& g) {
     g.scr.fill_box(224, 115, 576, 263, 0);
     c.choice = static_cast<float>(choice);
     switch (choice) {
-        case 1: return Step::force_open;
-        case 2: return Step::disarm;
-        case 3: return Step::inspect;
-        case 4: return c.identify_need != 0 ? Step::identify_spell : Step::disarm_spell;
-        default: return Step::disarm_spell;
+        case 1:
+            return Step::force_open;
+        case 2:
+            return Step::disarm;
+        case 3:
+            return Step::inspect;
+        case 4:
+            return c.identify_need != 0 ? Step::identify_spell : Step::disarm_spell;
+        default:
+            return Step::disarm_spell;
     }
 }
 
@@ -215,8 +222,9 @@ Step goes_off(Game& g, int row, int col, int s) {
 
 Step force_open(Game& g) {
     bool asked;
-    const int s = choose_member(g, 30, sj("誰が") + g.TERMS(field::terms::chest) + sj("を開けますか ?"),
-                                [&](int k) { return able_slot(g, k); }, true, true, asked);
+    const int s = choose_member(
+        g, 30, sj("誰が") + g.TERMS(field::terms::chest) + sj("を開けますか ?"),
+        [&](int k) { return able_slot(g, k); }, true, true, asked);
     if (s == 0) return Step::menu;
     if (asked) {
         g.scr.fill_box(206, 76, 576, 263, 0);
@@ -238,7 +246,8 @@ int skill_factor(const Game& g, int r) {
     if (cls < 0) return 10;
     const double flags = g.CLASSES(cls, field::classes::flags);
     if (packing::digit(flags, 1) != 1) return 10;
-    const bool other = packing::digit(flags, 2) == 1 || packing::digit(flags, 3) == 1 || packing::digit(flags, 4) == 1;
+    const bool other =
+        packing::digit(flags, 2) == 1 || packing::digit(flags, 3) == 1 || packing::digit(flags, 4) == 1;
     return other ? 45 : 50;
 }
 
@@ -291,8 +300,8 @@ int name_a_trap(Game& g, int r) {
 
 Step disarm(Game& g) {
     bool asked;
-    const int s = choose_member(g, 30, sj("誰が罠を解除しますか ?"), [&](int k) { return able_slot(g, k); }, false,
-                                true, asked);
+    const int s = choose_member(
+        g, 30, sj("誰が罠を解除しますか ?"), [&](int k) { return able_slot(g, k); }, false, true, asked);
     if (s == 0) return Step::menu;
     const int r = member_row(g, s);
     g.scr.fill_box(200, 76, 626, 280, 0);
@@ -369,8 +378,9 @@ Step inspect(Game& g) {
     for (int s = 1; s <= members(g); ++s) any = any || trap_tried(g, s) == 0;
     if (!any) return Step::menu;
     bool asked;
-    const int s = choose_member(g, 30, sj("誰が罠の判別をしますか ?"),
-                                [&](int k) { return able_slot(g, k) && trap_tried(g, k) == 0; }, false, false, asked);
+    const int s = choose_member(
+        g, 30, sj("誰が罠の判別をしますか ?"),
+        [&](int k) { return able_slot(g, k) && trap_tried(g, k) == 0; }, false, false, asked);
     if (s == 0) return Step::menu;
     const int r = member_row(g, s);
     g.WORK.current_char = static_cast<float>(r);
@@ -380,7 +390,8 @@ Step inspect(Game& g) {
     if (asked) g.scr.color(7);
     const int d = rule_trap_identify_difficulty(g);
     const int L = trap(g) == kNoTrap ? 1 : trap_level(g, trap(g));
-    const bool truth = !(battle_ability(g, s, 5) * skill_factor(g, r) < rnd(g) * g.WORK.difficulty * 50 + L * (d + 1));
+    const bool truth =
+        !(battle_ability(g, s, 5) * skill_factor(g, r) < rnd(g) * g.WORK.difficulty * 50 + L * (d + 1));
     g.scr.locate(6, 28);
     panel_note(g, s, reading(g, truth));
     return Step::menu;
@@ -449,16 +460,35 @@ void OPEN_CHEST(Game& g) {
     Step step = entry(g);
     for (;;) {
         switch (step) {
-            case Step::show: step = show(g); break;
-            case Step::menu: step = menu(g); break;
-            case Step::force_open: step = force_open(g); break;
-            case Step::disarm: step = disarm(g); break;
-            case Step::inspect: step = inspect(g); break;
-            case Step::identify_spell: step = identify_spell(g); break;
-            case Step::disarm_spell: step = disarm_spell(g); break;
-            case Step::items: step = CHEST_ITEMS(g) == ChestNext::gold ? Step::gold : Step::end; break;
-            case Step::gold: step = CHEST_GOLD(g) == ChestNext::end ? Step::end : Step::gold; break;
-            case Step::end: return CHEST_END(g);
+            case Step::show:
+                step = show(g);
+                break;
+            case Step::menu:
+                step = menu(g);
+                break;
+            case Step::force_open:
+                step = force_open(g);
+                break;
+            case Step::disarm:
+                step = disarm(g);
+                break;
+            case Step::inspect:
+                step = inspect(g);
+                break;
+            case Step::identify_spell:
+                step = identify_spell(g);
+                break;
+            case Step::disarm_spell:
+                step = disarm_spell(g);
+                break;
+            case Step::items:
+                step = CHEST_ITEMS(g) == ChestNext::gold ? Step::gold : Step::end;
+                break;
+            case Step::gold:
+                step = CHEST_GOLD(g) == ChestNext::end ? Step::end : Step::gold;
+                break;
+            case Step::end:
+                return CHEST_END(g);
         }
     }
 }

@@ -96,13 +96,15 @@ float gold_share(Game& g) {
     if (r < 0) return 0;
     const auto col = [&](int k) { return whole(g.TREASURE_RANKS(r, k)); };
     if (col(6) == 0 || (col(1) < 100 && col(3) < 100 && col(5) < 100)) return 0;
-    if (col(0) == 0 && col(2) == 0 && col(4) == 0 && col(1) % 100 == 0 && col(3) % 100 == 0 && col(5) % 100 == 0)
+    if (col(0) == 0 && col(2) == 0 && col(4) == 0 && col(1) % 100 == 0 && col(3) % 100 == 0 &&
+        col(5) % 100 == 0)
         return 0;
     const auto dice = [&](long long faces, long long count) {
         float sum = 0;
         if (count > 0 && faces > 0)
             for (long long k = 0; k < count && k < 1000; ++k)
-                sum += static_cast<float>(arith::int_floor(static_cast<float>(rnd(g)) * static_cast<float>(faces) + 1));
+                sum += static_cast<float>(
+                    arith::int_floor(static_cast<float>(rnd(g)) * static_cast<float>(faces) + 1));
         return sum;
     };
     float T = 0;

@@ -79,7 +79,8 @@ void teleport_trap(Game& g, int f) {
     int to = f;
     if (f > 1) {
         to = f;
-        while (to > 1 && (floor_entry_rule(g, to, field::floor_entry_rules::no_teleport) == 1 || floor_bars_party(g, to)))
+        while (to > 1 && (floor_entry_rule(g, to, field::floor_entry_rules::no_teleport) == 1 ||
+                          floor_bars_party(g, to)))
             --to;
     }
     // The old place is kept first, so that a missing floor saves the party where it fought.
@@ -143,7 +144,8 @@ void TRAP_EFFECT(Game& g, int t, int v, int f) {
             return;
         case 1:
             if (opener < 0) return;
-            g.ROSTER(opener, ro::hp) -= static_cast<float>(arith::int_floor(rnd(g) * 15 + rnd(g) * 15 + rnd(g) * 15 + 3));
+            g.ROSTER(opener, ro::hp) -=
+                static_cast<float>(arith::int_floor(rnd(g) * 15 + rnd(g) * 15 + rnd(g) * 15 + 3));
             return death_rule(g, opener);
         case 2:
         case 3:
@@ -154,13 +156,18 @@ void TRAP_EFFECT(Game& g, int t, int v, int f) {
                 float& hp = g.ROSTER(r, ro::hp);
                 const double max_hp = g.ROSTER(r, ro::max_hp);
                 if (t == 3) return poison(g, r);
-                hp -= static_cast<float>(t == 2 ? arith::int_floor(max_hp / 10) : arith::int_floor(max_hp / 5 + rnd(g) * 2));
+                hp -= static_cast<float>(t == 2 ? arith::int_floor(max_hp / 10)
+                                                : arith::int_floor(max_hp / 5 + rnd(g) * 2));
                 death_rule(g, r);
             });
             return;
-        case 5: g.WORK.chained_battle = 1; return;
-        case 6: return school_users(g, 2);
-        case 7: return school_users(g, 3);
+        case 5:
+            g.WORK.chained_battle = 1;
+            return;
+        case 6:
+            return school_users(g, 2);
+        case 7:
+            return school_users(g, 3);
         case 8:
             every([&](int m, int r) {
                 if (condition_code(g, r) > 9999 || !has_skill(g, r, 1)) return;
@@ -171,7 +178,8 @@ void TRAP_EFFECT(Game& g, int t, int v, int f) {
                     stone(g, r);
             });
             return;
-        case 9: return teleport_trap(g, f);
+        case 9:
+            return teleport_trap(g, f);
         case 10:
             every([&](int m, int r) {
                 if (7 * luck(g, m) > rnd(g) * D * 10) return;
@@ -223,7 +231,8 @@ void TRAP_EFFECT(Game& g, int t, int v, int f) {
             TMWAIT(g);
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -237,21 +246,36 @@ std::string trap_text(const Game& g, int t, bool terms) {
     const std::string users = sj("の使い手が麻痺･石化する");
     const auto term = [&](int k, const char* fixed) { return terms ? g.TERMS(k) : sj(fixed); };
     switch (t) {
-        case 0: return tried + sj("毒に侵される");
-        case 1: return tried + damage;
-        case 2: return sj("全員が少しの") + damage;
-        case 3: return some + sj("毒に侵される");
-        case 4: return some + damage;
-        case 5: return term(field::terms::monster, "モンスター") + sj("を呼び寄せる");
-        case 6: return term(field::terms::magic_spell, "魔法呪文") + users;
-        case 7: return term(field::terms::holy_spell, "神聖呪文") + users;
-        case 8: return term(field::terms::thief_skill, "盗賊技能") + users;
-        case 9: return sj("どこか別の場所へテレポートされる");
-        case 10: return some + sj("アイテムを失う");
-        case 11: return some + term(field::terms::spell, "呪文") + sj("の残りが減少する");
-        case 12: return sj("何人かの年齢が増加する");
-        case 13: return sj("誰か１人の") + term(field::terms::ability, "能力値") + sj("が減少する");
-        default: return sj("誰か１人が霊魂となる");
+        case 0:
+            return tried + sj("毒に侵される");
+        case 1:
+            return tried + damage;
+        case 2:
+            return sj("全員が少しの") + damage;
+        case 3:
+            return some + sj("毒に侵される");
+        case 4:
+            return some + damage;
+        case 5:
+            return term(field::terms::monster, "モンスター") + sj("を呼び寄せる");
+        case 6:
+            return term(field::terms::magic_spell, "魔法呪文") + users;
+        case 7:
+            return term(field::terms::holy_spell, "神聖呪文") + users;
+        case 8:
+            return term(field::terms::thief_skill, "盗賊技能") + users;
+        case 9:
+            return sj("どこか別の場所へテレポートされる");
+        case 10:
+            return some + sj("アイテムを失う");
+        case 11:
+            return some + term(field::terms::spell, "呪文") + sj("の残りが減少する");
+        case 12:
+            return sj("何人かの年齢が増加する");
+        case 13:
+            return sj("誰か１人の") + term(field::terms::ability, "能力値") + sj("が減少する");
+        default:
+            return sj("誰か１人が霊魂となる");
     }
 }
 

@@ -56,7 +56,8 @@ void Cast::member_spell_resistance() {
         const double x = roster_slot(g, r, j);
         const int i = slot_item(x);
         if (i == 0) continue;
-        if (item_kind(g, i) != 6 && slot_equip(x) == 0 && packing::bit(item_carry_mask(g, i), 2) == 1) continue;
+        if (item_kind(g, i) != 6 && slot_equip(x) == 0 && packing::bit(item_carry_mask(g, i), 2) == 1)
+            continue;
         if (packing::digit(g.ITEMS(i, field::items::resist_switches), 3) == 1) R += item_spell_nullify(g, i);
         if (item_nullified_spell(g, i) == s) R = 20000;
     }
@@ -133,23 +134,37 @@ bool monster_may_cast(int school, int T) {
 void holy_effect(Cast& c) {
     if (!c.in_battle() && c.T >= 5 && c.T <= 11) return;
     switch (c.T) {
-        case 1: return hp_recovery(c);
-        case 2: return condition_recovery(c);
-        case 3: return armour_spell(c);
-        case 4: return ability_boost(c);
-        case 5: return hit_bonus(c);
-        case 6: return holy_damage(c);
-        case 7: return holy_drain(c);
+        case 1:
+            return hp_recovery(c);
+        case 2:
+            return condition_recovery(c);
+        case 3:
+            return armour_spell(c);
+        case 4:
+            return ability_boost(c);
+        case 5:
+            return hit_bonus(c);
+        case 6:
+            return holy_damage(c);
+        case 7:
+            return holy_drain(c);
         case 8:
         case 9:
         case 10:
-        case 12: return holy_disable(c);
-        case 11: return rob_spells(c);
-        case 13: return identify_spell(c);
-        case 14: return return_to_town(c);
-        case 16: return light_spell(c);
-        case 18: return level_restore(c);
-        default: return;  // 17 acts at a chest; others are no effect
+        case 12:
+            return holy_disable(c);
+        case 11:
+            return rob_spells(c);
+        case 13:
+            return identify_spell(c);
+        case 14:
+            return return_to_town(c);
+        case 16:
+            return light_spell(c);
+        case 18:
+            return level_restore(c);
+        default:
+            return;  // 17 acts at a chest; others are no effect
     }
 }
 
@@ -159,22 +174,34 @@ void magic_effect(Cast& c) {
         case 1:
         case 2:
         case 3:
-        case 4: return element_damage(c);
-        case 5: return annihilate(c);
-        case 6: return magic_kill(c);
-        case 7: return magic_condition(c);
-        case 8: return ability_seal(c);
-        case 9: return armour_raise(c);
-        case 10: return armour_spell(c);
-        case 11: return ability_boost(c);
-        case 12: return weapon_power(c);
-        case 13: return spell_guard(c);
-        case 14: return teleport(c);
+        case 4:
+            return element_damage(c);
+        case 5:
+            return annihilate(c);
+        case 6:
+            return magic_kill(c);
+        case 7:
+            return magic_condition(c);
+        case 8:
+            return ability_seal(c);
+        case 9:
+            return armour_raise(c);
+        case 10:
+            return armour_spell(c);
+        case 11:
+            return ability_boost(c);
+        case 12:
+            return weapon_power(c);
+        case 13:
+            return spell_guard(c);
+        case 14:
+            return teleport(c);
         case 16:
         case 17:
             if (!c.in_battle()) magic_place(c);
             return;
-        default: return;  // 18 acts at a chest
+        default:
+            return;  // 18 acts at a chest
     }
 }
 

@@ -43,7 +43,7 @@ struct Cast {
     // Name of the member at party slot p; of the monsters of group grp.
     const std::string& member_name(int p) const;
     const std::string& monster_name(int grp) const;
-    int slot_row(int p) const;  // roster row of party slot p, -1 for none
+    int slot_row(int p) const;      // roster row of party slot p, -1 for none
     long long status(int p) const;  // ROSTER.status of party slot p
 
     // A member's cast at monsters: groups 0-3 (the target's group alone for a scope below 3),

@@ -1,4 +1,6 @@
 // The spell choice window and castability, payment, and learning.
+#include "ui/choice.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -14,7 +16,6 @@
 #include "platform/sjis.h"
 #include "spells/detail.h"
 #include "spells/spells.h"
-#include "ui/choice.h"
 #include "ui/text.h"
 
 using plat::sj;
@@ -88,7 +89,8 @@ void list_spells(Game& g, int r, int school, int R) {
             g.scr.box(8 * C + 10, 18 * row, 8 * C + 8 * W + 15, 18 * row + 16, 15);
             g.scr.fill_box(8 * C + 11, 18 * row + 1, 8 * C + 8 * W + 14, 18 * row + 15, 1);
         }
-        g.scr.draw_text(8 * C + 14, 18 * row, plat::cut_whole(g.SPELL_NAMES(s), static_cast<std::size_t>(W)), name);
+        g.scr.draw_text(8 * C + 14, 18 * row, plat::cut_whole(g.SPELL_NAMES(s), static_cast<std::size_t>(W)),
+                        name);
         write_at(g, row, C, label, spell_label(n));
     }
 }
@@ -157,7 +159,8 @@ void SPU(Game& g) {
     const int school = sp > 40 ? 1 : 0;
     std::int32_t& now = uses_now(g, r, school);
     if (points_mode(g)) {
-        now = static_cast<std::int32_t>(std::max<long long>(static_cast<long long>(now) - spell_mp(g, sp), INT32_MIN));
+        now = static_cast<std::int32_t>(
+            std::max<long long>(static_cast<long long>(now) - spell_mp(g, sp), INT32_MIN));
     } else if (const int lv = spell_level(g, sp); lv >= 1) {
         long long p = 1;
         for (int i = 1; i < lv; ++i) p *= 10;
@@ -188,7 +191,8 @@ bool knows_exactly(const Game& g, int r, int s) {
 // One school of SPM; true when a new spell was learnt.
 bool learn_school(Game& g, int r, int school, long long L, bool learn) {
     const int cls = roster_class(g, r);
-    const bool has = cls >= 0 && packing::digit(g.CLASSES(cls, field::classes::flags), school == 0 ? 3 : 2) != 0;
+    const bool has =
+        cls >= 0 && packing::digit(g.CLASSES(cls, field::classes::flags), school == 0 ? 3 : 2) != 0;
     const int col = school == 0 ? field::classes::holy_start : field::classes::magic_start;
     const long long start = cls >= 0 ? held(g.CLASSES(cls, col), -1000, 1000) : 0;
     long long step = cls >= 0 ? held(g.CLASSES(cls, col + 1), -1000, 1000) : 1;
@@ -241,7 +245,9 @@ bool learn_school(Game& g, int r, int school, long long L, bool learn) {
     long long M = 0, place = 1;
     for (int i = 0; i < 9; ++i, place *= 10) {
         if (!avail[i + 1]) continue;
-        if (i < H) u[i] = std::min<long long>(9, static_cast<long long>(arith::int_floor(((L - start - step * i) * 2.0 + 1) / step)) + 2);
+        if (i < H)
+            u[i] = std::min<long long>(
+                9, static_cast<long long>(arith::int_floor(((L - start - step * i) * 2.0 + 1) / step)) + 2);
         if (u[i] < 0 || i + 1 > T) u[i] = 0;
         if (learn && !points_mode(g)) u[i] = std::max<long long>(u[i], level_digit(mx, i + 1));
         M += u[i] * place;

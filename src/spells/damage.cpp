@@ -193,10 +193,11 @@ double item_cuts(Cast& c, int r, int element, double amount) {
         const double x = roster_slot(g, r, j);
         const int i = slot_item(x);
         if (i == 0) continue;
-        if (item_kind(g, i) != 6 && slot_equip(x) == 0 && packing::bit(item_carry_mask(g, i), bit) == 0) continue;
+        if (item_kind(g, i) != 6 && slot_equip(x) == 0 && packing::bit(item_carry_mask(g, i), bit) == 0)
+            continue;
         const double draw = rnd(g);
-        const bool on = element == 0 ? packing::digit(g.ITEMS(i, 15), 4) != 0
-                                     : packing::digit(g.ITEMS(i, 7), 1) != 0;
+        const bool on =
+            element == 0 ? packing::digit(g.ITEMS(i, 15), 4) != 0 : packing::digit(g.ITEMS(i, 7), 1) != 0;
         const double v = g.ITEMS(i, 23 + element);
         const int chance = 100 - packing::pair(v, 0);
         if (!on || draw * 100 > chance) continue;
@@ -210,11 +211,16 @@ double item_cuts(Cast& c, int r, int element, double amount) {
 // The base ability of a radiation spell: choice 1-4; -1 outside.
 int radiation_ability(int choice) {
     switch (choice) {
-        case 1: return 0;
-        case 2: return 2;
-        case 3: return 3;
-        case 4: return 6;
-        default: return -1;
+        case 1:
+            return 0;
+        case 2:
+            return 2;
+        case 3:
+            return 3;
+        case 4:
+            return 6;
+        default:
+            return -1;
     }
 }
 
@@ -280,7 +286,8 @@ void annihilate(Cast& c) {
         const int mon = group_monster(g, grp);
         bool resisted;
         if (form == 1)
-            resisted = c.mstate(grp, m, ms::spell_resistance) > rnd(g) * 200 || monster_type(g, mon) != c.param(5);
+            resisted =
+                c.mstate(grp, m, ms::spell_resistance) > rnd(g) * 200 || monster_type(g, mon) != c.param(5);
         else
             resisted = monster_level(g, mon) > c.param(5);
         if (resisted) {

@@ -6,10 +6,10 @@
 
 #include "data/arith.h"
 #include "data/characters.h"
-#include "data/rules.h"
 #include "data/items.h"
 #include "data/monsters.h"
 #include "data/packing.h"
+#include "data/rules.h"
 #include "platform/sjis.h"
 #include "spells/cast.h"
 #include "spells/detail.h"
@@ -181,7 +181,8 @@ void rob_spells(Cast& c) {
                 now = static_cast<std::int32_t>(rebuilt);
             } else if (A >= 1) {
                 const long long sum = std::min<long long>(static_cast<long long>(now) + whole(A), X);
-                now = static_cast<std::int32_t>(std::max<long long>(sum, std::numeric_limits<std::int32_t>::min()));
+                now = static_cast<std::int32_t>(
+                    std::max<long long>(sum, std::numeric_limits<std::int32_t>::min()));
             }
             A = 0;
             B = 0;
@@ -218,7 +219,9 @@ void magic_kill(Cast& c) {
 namespace {
 
 // The condition kind of a spell value v (1-5): v below 4 itself, else one draw.
-int condition_kind(Game& g, int v) { return v < 4 ? v : static_cast<int>(arith::int_floor(rnd(g) * (v - 2) + 1)); }
+int condition_kind(Game& g, int v) {
+    return v < 4 ? v : static_cast<int>(arith::int_floor(rnd(g) * (v - 2) + 1));
+}
 
 const char* condition_text(int kind) {
     return kind == 1 ? " は眠ってしまった" : kind == 2 ? " は麻痺してしまった" : " は石化してしまった";

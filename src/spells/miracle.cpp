@@ -221,7 +221,8 @@ void revive_one(Game& g) {
         if (r < 0) continue;
         const long long st = condition_code(g, r);
         if (st < 20000 || st > 29000) continue;
-        member_box(g, static_cast<int>(dead.size()), static_cast<int>(dead.size()) + 1, g.ROSTER_NAMES(r), true, 13);
+        member_box(g, static_cast<int>(dead.size()), static_cast<int>(dead.size()) + 1, g.ROSTER_NAMES(r),
+                   true, 13);
         dead.push_back(r);
     }
     g.scr.color(7);
@@ -230,7 +231,8 @@ void revive_one(Game& g) {
     if (dead.size() > 1) {
         draw_cancel_box(g);
         write_at(g, 7, 23, 7, sj("だれを生き返らせますか ?"));
-        k = wait_boxes(g, static_cast<int>(dead.size()), [&](int j) { return j < static_cast<int>(dead.size()); });
+        k = wait_boxes(g, static_cast<int>(dead.size()),
+                       [&](int j) { return j < static_cast<int>(dead.size()); });
         if (k < 0) return;
     }
     g.ROSTER(dead[static_cast<std::size_t>(k)], ro::status) = 1;
@@ -287,7 +289,8 @@ void party_miracle(Game& g, int n) {
                     seals = static_cast<float>(whole(seals) / 10 * 10 + 1);
                 }
             return;
-        case 7: return revive_one(g);
+        case 7:
+            return revive_one(g);
         case 8: {
             const int s = miracle_member(g, sj("だれの年齢を下げますか ?"), 7);
             if (s == 0) return;
@@ -300,7 +303,8 @@ void party_miracle(Game& g, int n) {
             g.WORK.spell_code = 2500;
             return;
         default: {
-            const int s = miracle_member(g, sj("だれの") + g.TERMS(field::terms::hp) + sj("の上限を増しますか ?"), -1);
+            const int s =
+                miracle_member(g, sj("だれの") + g.TERMS(field::terms::hp) + sj("の上限を増しますか ?"), -1);
             if (s == 0) return;
             float& max_hp = g.ROSTER(member_row(g, s), ro::max_hp);
             max_hp = std::min(max_hp + 1, 9999.0f);
@@ -361,12 +365,14 @@ void change_class(Game& g, int n) {
             for (int l = 1; l <= 9; ++l) g.WORK(work_run::level_tally + l) = 0;
             for (int sp = 40 * k + 1; sp <= 40 * k + 40; ++sp) {
                 const int lv = spell_level(g, sp);
-                if (lv < 1 || packing::digit(g.ROSTER(r, ro::spells + (sp - 1) / 5), (sp - 1) % 5) != 1) continue;
+                if (lv < 1 || packing::digit(g.ROSTER(r, ro::spells + (sp - 1) / 5), (sp - 1) % 5) != 1)
+                    continue;
                 float& tally = g.WORK(work_run::level_tally + lv);
                 tally = std::min(tally + 1, 9.0f);
             }
             long long packed = 0, place = 1;
-            for (int l = 1; l <= 9; ++l, place *= 10) packed += whole(g.WORK(work_run::level_tally + l)) * place;
+            for (int l = 1; l <= 9; ++l, place *= 10)
+                packed += whole(g.WORK(work_run::level_tally + l)) * place;
             uses_now(g, r, k) = uses_max(g, r, k) = static_cast<std::int32_t>(packed);
         }
     }

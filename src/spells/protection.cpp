@@ -74,7 +74,8 @@ void ability_boost(Cast& c) {
     each_reached(c, [&](int i, int r) {
         g.MEMBER_STATE(i - 1, mst::ability_boosts + k) += static_cast<float>(x);
         g.MEMBER_STATE(i - 1, mst::abilities + k) += static_cast<float>(x);
-        if (k == 4 || (k == 5 && !ability_in_use(g, 4))) g.INITIATIVE(0, i - 1) += static_cast<float>(2.0 * x);
+        if (k == 4 || (k == 5 && !ability_in_use(g, 4)))
+            g.INITIATIVE(0, i - 1) += static_cast<float>(2.0 * x);
         const int partner = k % 2 == 0 ? k + 1 : k - 1;
         if (!ability_in_use(g, partner)) {
             g.MEMBER_STATE(i - 1, mst::ability_boosts + partner) += static_cast<float>(x);

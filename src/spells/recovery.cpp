@@ -118,13 +118,20 @@ void revive(Cast& c, int i, int r, int sub) {
 // The new condition of sub-kind `sub` (1-7) for condition st; -1 when it treats nothing there.
 long long cured(int sub, long long st) {
     switch (sub) {
-        case 2: return packing::digit(st, 2) == 1 ? st / 1000 * 1000 + st % 100 : -1;
-        case 3: return packing::digit(st, 4) == 1 ? st % 10000 : -1;
-        case 4: return packing::digit(st, 1) == 1 ? st / 100 * 100 + 1 : -1;
-        case 5: return packing::digit(st, 2) == 1 || packing::digit(st, 1) == 1 ? st / 1000 * 1000 + 1 : -1;
-        case 6: return st > 1 ? 1 : -1;
-        case 7: return 1;
-        default: return packing::digit(st, 3) == 1 ? st / 10000 * 10000 + st % 1000 : -1;
+        case 2:
+            return packing::digit(st, 2) == 1 ? st / 1000 * 1000 + st % 100 : -1;
+        case 3:
+            return packing::digit(st, 4) == 1 ? st % 10000 : -1;
+        case 4:
+            return packing::digit(st, 1) == 1 ? st / 100 * 100 + 1 : -1;
+        case 5:
+            return packing::digit(st, 2) == 1 || packing::digit(st, 1) == 1 ? st / 1000 * 1000 + 1 : -1;
+        case 6:
+            return st > 1 ? 1 : -1;
+        case 7:
+            return 1;
+        default:
+            return packing::digit(st, 3) == 1 ? st / 10000 * 10000 + st % 1000 : -1;
     }
 }
 

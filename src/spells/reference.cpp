@@ -29,54 +29,94 @@ std::string effect_text(const Game& g, int school, int T, int third) {
     if (T < 1 || T > 18) return hp + sj("の回復");
     if (school == 0) {
         switch (T) {
-            case 1: return hp + sj("の回復");
-            case 2: return sj("状態の回復");
-            case 3: return sj("味方のＡＣを下げる") + (third == 1 ? battle : std::string());
-            case 4: return sj("味方の") + ab + sj("を増す(一回の戦闘)");
-            case 5: return sj("攻撃の命中率を増す") + battle;
-            case 6: return sj("敵にダメージを与える") + battle;
-            case 7: return sj("敵の") + hp + sj("を奪って回復") + battle;
-            case 8: return sj("敵を麻痺させる") + battle;
-            case 9: return sj("敵を死亡させる") + battle;
-            case 10: return sj("敵の") + sp + sj("能力を無くす") + battle;
-            case 11: return sj("敵の") + sp + sj("の残りを奪う") + battle;
-            case 12: return sj("敵の") + sp + sj("抵抗力を減す") + battle;
-            case 13: return sj("敵の正体を知る");
-            case 14: return g.TERMS(te::town) + sj("にテレポートで戻る");
-            case 15: return sj("奇跡を起こす");
-            case 16: return g.TERMS(te::dungeon) + sj("内を明るくする");
-            case 17: return sj("罠の種類を判別する") + camp;
-            default: return sj("失ったレベルの回復") + camp;
+            case 1:
+                return hp + sj("の回復");
+            case 2:
+                return sj("状態の回復");
+            case 3:
+                return sj("味方のＡＣを下げる") + (third == 1 ? battle : std::string());
+            case 4:
+                return sj("味方の") + ab + sj("を増す(一回の戦闘)");
+            case 5:
+                return sj("攻撃の命中率を増す") + battle;
+            case 6:
+                return sj("敵にダメージを与える") + battle;
+            case 7:
+                return sj("敵の") + hp + sj("を奪って回復") + battle;
+            case 8:
+                return sj("敵を麻痺させる") + battle;
+            case 9:
+                return sj("敵を死亡させる") + battle;
+            case 10:
+                return sj("敵の") + sp + sj("能力を無くす") + battle;
+            case 11:
+                return sj("敵の") + sp + sj("の残りを奪う") + battle;
+            case 12:
+                return sj("敵の") + sp + sj("抵抗力を減す") + battle;
+            case 13:
+                return sj("敵の正体を知る");
+            case 14:
+                return g.TERMS(te::town) + sj("にテレポートで戻る");
+            case 15:
+                return sj("奇跡を起こす");
+            case 16:
+                return g.TERMS(te::dungeon) + sj("内を明るくする");
+            case 17:
+                return sj("罠の種類を判別する") + camp;
+            default:
+                return sj("失ったレベルの回復") + camp;
         }
     }
     switch (T) {
-        case 1: return sj("火炎でダメージを与える") + battle;
-        case 2: return sj("吹雪でダメージを与える") + battle;
-        case 3: return sj("爆発・電撃でダメージ") + battle;
-        case 4: return ab + sj("の放射でダメージ") + battle;
-        case 5: return sj("敵を確実に消滅させる") + battle;
-        case 6: return sj("敵を死亡させる") + battle;
-        case 7: return sj("敵の状態を変える") + battle;
-        case 8: return sj("敵の特殊能力を無くす") + battle;
-        case 9: return sj("敵のＡＣを増加させる") + battle;
-        case 10: return sj("味方のＡＣを減少する") + battle;
-        case 11: return sj("味方の") + ab + sj("を増す(一回の戦闘)");
-        case 12: return sj("味方の武器の力を増す") + battle;
-        case 13: return sj("敵の") + sp + sj("から守る") + battle;
-        case 14: return sj("テレポートする");
-        case 15: return sj("奇跡を起こす");
-        case 16: return sj("特殊な移動をする") + camp;
-        case 17: return sj("位置を確認する") + camp;
-        default: return g.TERMS(te::chest) + sj("の罠を解除する") + camp;
+        case 1:
+            return sj("火炎でダメージを与える") + battle;
+        case 2:
+            return sj("吹雪でダメージを与える") + battle;
+        case 3:
+            return sj("爆発・電撃でダメージ") + battle;
+        case 4:
+            return ab + sj("の放射でダメージ") + battle;
+        case 5:
+            return sj("敵を確実に消滅させる") + battle;
+        case 6:
+            return sj("敵を死亡させる") + battle;
+        case 7:
+            return sj("敵の状態を変える") + battle;
+        case 8:
+            return sj("敵の特殊能力を無くす") + battle;
+        case 9:
+            return sj("敵のＡＣを増加させる") + battle;
+        case 10:
+            return sj("味方のＡＣを減少する") + battle;
+        case 11:
+            return sj("味方の") + ab + sj("を増す(一回の戦闘)");
+        case 12:
+            return sj("味方の武器の力を増す") + battle;
+        case 13:
+            return sj("敵の") + sp + sj("から守る") + battle;
+        case 14:
+            return sj("テレポートする");
+        case 15:
+            return sj("奇跡を起こす");
+        case 16:
+            return sj("特殊な移動をする") + camp;
+        case 17:
+            return sj("位置を確認する") + camp;
+        default:
+            return g.TERMS(te::chest) + sj("の罠を解除する") + camp;
     }
 }
 
 const char* type_text(int restriction) {
     switch (restriction) {
-        case 0: return "共通";
-        case 1: return "キャ";
-        case 4: return "キ固";
-        default: return "キ普";
+        case 0:
+            return "共通";
+        case 1:
+            return "キャ";
+        case 4:
+            return "キ固";
+        default:
+            return "キ普";
     }
 }
 
@@ -187,16 +227,19 @@ void MIRACL2(Game& g) {
     print_at(g, 9, 0, "A   " + g.MIRACLE_TEXTS(10));
     for (int k = 0; k < 8; ++k)
         write_at(g, 10 + k, 0, ability_in_use(g, k) ? 6 : 2,
-                 std::string(1, static_cast<char>(66 + k)) + sj("   一人の") + g.ABILITY_NAMES(k) + sj("度を増加させる"));
+                 std::string(1, static_cast<char>(66 + k)) + sj("   一人の") + g.ABILITY_NAMES(k) +
+                     sj("度を増加させる"));
     const bool schools = whole(g.RULES(field::rules::spell_schools)) == 1;
     bool usable[3] = {false, false, false};
-    static constexpr const char* skills[] = {" (スキル１つ)", " (スキル２つ)", " (スキル３つ)", " (スキル４つ)"};
+    static constexpr const char* skills[] = {" (スキル１つ)", " (スキル２つ)", " (スキル３つ)",
+                                             " (スキル４つ)"};
     for (int c = 0; c < 15; ++c) {
         const int group = c < 4 ? 0 : c < 10 ? 1 : c < 14 ? 2 : 3;
         const bool yellow = !schools && class_in_use(g, c);
         if (yellow && group < 3) usable[group] = true;
         write_at(g, c, 40, yellow ? 6 : 2,
-                 std::string(1, static_cast<char>(c + 19 + 55)) + "   " + g.CLASS_NAMES(c) + sj("になる") + sj(skills[group]));
+                 std::string(1, static_cast<char>(c + 19 + 55)) + "   " + g.CLASS_NAMES(c) + sj("になる") +
+                     sj(skills[group]));
     }
     static constexpr const char* groups[] = {"Y   スキル１つのクラスになる", "Z   スキル２つのクラスになる",
                                              "^   スキル３つのクラスになる"};

@@ -48,11 +48,13 @@ void draw_floor_boxes(Game& g, int F) {
 
 void draw_distance_boxes(Game& g) {
     g.scr.fill_box(10, 329, 626, 429, 0);
-    for (int i = 1; i <= 10; ++i) teleport_box(g, i, 329, 351, 332, letter(i + 64), 56 * i - 7, i + 9, 56 * i + 9);
+    for (int i = 1; i <= 10; ++i)
+        teleport_box(g, i, 329, 351, 332, letter(i + 64), 56 * i - 7, i + 9, 56 * i + 9);
     for (int i = 1; i <= 10; ++i)
         teleport_box(g, i, 355, 377, 358, plat::text_form(i - 1), 56 * i - 15, i - 1, 56 * i + 17);
     for (int i = 1; i <= 10; ++i)
-        teleport_box(g, i, 381, 403, 384, letter(85 - i), 56 * i - 7, i - 11, i == 1 ? 56 * i + 9 : 56 * i + 17);
+        teleport_box(g, i, 381, 403, 384, letter(85 - i), 56 * i - 7, i - 11,
+                     i == 1 ? 56 * i + 9 : 56 * i + 17);
     for (int i = 1; i <= 9; ++i)
         teleport_box(g, i, 407, 429, 410, letter(i <= 3 ? 38 - i : 94 - i), 56 * i - 7, i - 20, 56 * i + 9);
 }
@@ -126,7 +128,8 @@ void arrive(Game& g, long long x, long long y, float result) {
 void random_teleport(Game& g, long long f, long long facing) {
     if (f < 1 || f > held(g.RULES(field::rules::floor_count), 1, 15)) return teleport_failed(g);
     long long to = f;
-    while (to >= 1 && (no_teleport(g, static_cast<int>(to)) || floor_bars_party(g, static_cast<int>(to)))) --to;
+    while (to >= 1 && (no_teleport(g, static_cast<int>(to)) || floor_bars_party(g, static_cast<int>(to))))
+        --to;
     if (to < 1) return teleport_failed(g);
     if (to != f) {
         change_floor(g, static_cast<int>(to), facing, false);

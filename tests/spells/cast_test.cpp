@@ -118,9 +118,8 @@ TEST_F(CastTest, ElementReductionsAndVulnerabilities) {
         int fire_col, cold_col, f22, f23, expected;
     };
     const Case cases[] = {
-        {10000, 0, 0, 0, 10},    {10000, 0, 51, 0, 20},   {10000, 0, 75, 0, 15},
-        {10000, 0, 50, 0, 0},    {0, 10000, 0, 0, 24},    {0, 10000, 0, 3000, 30},
-        {0, 10000, 0, 8500, 21}, {0, 0, 50, 0, 20},
+        {10000, 0, 0, 0, 10}, {10000, 0, 51, 0, 20},   {10000, 0, 75, 0, 15},   {10000, 0, 50, 0, 0},
+        {0, 10000, 0, 0, 24}, {0, 10000, 0, 3000, 30}, {0, 10000, 0, 8500, 21}, {0, 0, 50, 0, 20},
     };
     for (const Case& c : cases) {
         g.MONSTERS(0, 9) = static_cast<float>(c.fire_col);
@@ -179,8 +178,8 @@ struct MarginCase {
 TEST_F(CastTest, DisablingChancesAtMarginZeroAndAtTheCap) {
     join(0, "アレン");
     const MarginCase cases[] = {
-        {8, 0, 0.2499, true}, {8, 0, 0.25, false}, {8, 50, 0.7499, true}, {8, 50, 0.75, false},
-        {9, 0, 0.4299, true}, {9, 0, 0.43, false}, {9, 50, 0.9499, true}, {9, 50, 0.95, false},
+        {8, 0, 0.2499, true},  {8, 0, 0.25, false}, {8, 50, 0.7499, true},  {8, 50, 0.75, false},
+        {9, 0, 0.4299, true},  {9, 0, 0.43, false}, {9, 50, 0.9499, true},  {9, 50, 0.95, false},
         {10, 0, 0.1999, true}, {10, 0, 0.2, false}, {10, 50, 0.3999, true}, {10, 50, 0.4, false},
     };
     for (const MarginCase& c : cases) {
@@ -191,8 +190,8 @@ TEST_F(CastTest, DisablingChancesAtMarginZeroAndAtTheCap) {
         spell(8 + c.type, c.type, 1);
         p.script_draws({0.99, c.draw});
         cast(108 + c.type, 0);
-        const bool changed = mstate(0, 0, ms::condition) == 1 || mstate(0, 0, ms::hp) == 0 ||
-                             mstate(0, 0, ms::seals) == 1;
+        const bool changed =
+            mstate(0, 0, ms::condition) == 1 || mstate(0, 0, ms::hp) == 0 || mstate(0, 0, ms::seals) == 1;
         EXPECT_EQ(!changed, c.resisted) << c.type << " " << c.monster_level << " " << c.draw;
     }
 }

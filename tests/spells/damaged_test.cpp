@@ -12,14 +12,15 @@ struct DamagedTest : ::testing::Test, SpellGame {};
 
 TEST_F(DamagedTest, SeededSweepEndsWithoutError) {
     std::mt19937 rng(20261214);
-    const float values[] = {-1e6f, -5, -1, 0, 1, 2, 3, 4, 5, 9, 14, 15, 17, 18, 19, 25, 36, 38, 99, 100, 120,
-                            999, 1000, 12000, 25000, 30000, 1e6f, 3e38f};
+    const float values[] = {-1e6f, -5, -1, 0,  1,  2,   3,   4,   5,    9,     14,    15,    17,   18,
+                            19,    25, 36, 38, 99, 100, 120, 999, 1000, 12000, 25000, 30000, 1e6f, 3e38f};
     const auto any = [&] { return values[rng() % std::size(values)]; };
     const char* keys[] = {"1", "0", "5", "3", "2", "0", "G"};
     std::size_t fed = 0;
     p.set_feed([&] {
-        if (fed % 5 == 4) return plat::ScriptItem{plat::ScriptItem::Click, "", static_cast<int>(rng() % 640),
-                                                  static_cast<int>(rng() % 432)};
+        if (fed % 5 == 4)
+            return plat::ScriptItem{plat::ScriptItem::Click, "", static_cast<int>(rng() % 640),
+                                    static_cast<int>(rng() % 432)};
         return plat::ScriptItem{plat::ScriptItem::Key, keys[fed++ % std::size(keys)]};
     });
     g.WORK.message_time = 10000;
@@ -35,7 +36,8 @@ TEST_F(DamagedTest, SeededSweepEndsWithoutError) {
                 g.ROSTER(r, f) = rng() % 3 ? static_cast<float>(rng() % 3) : any();
         for (int k : {2, 3, 4, 5}) g.ROSTER_TOTALS(rng() % 20, k) = static_cast<std::int32_t>(rng() % 1000);
         for (int s = 1; s <= 80; ++s)
-            for (int col = 0; col < 6; ++col) g.SPELLS(s, col) = rng() % 2 ? static_cast<float>(rng() % 20) : any();
+            for (int col = 0; col < 6; ++col)
+                g.SPELLS(s, col) = rng() % 2 ? static_cast<float>(rng() % 20) : any();
         for (int grp = 0; grp < 4; ++grp) {
             g.GROUPS(grp) = any();
             g.GROUP_SIZES(grp) = any();
@@ -55,7 +57,9 @@ TEST_F(DamagedTest, SeededSweepEndsWithoutError) {
         ASSERT_EQ(harness::error_of([&] {
                       switch (round % 4) {
                           case 0:
-                          case 1: SPL(g); break;
+                          case 1:
+                              SPL(g);
+                              break;
                           case 2:
                               MRCH(g);
                               MIRACLE(g);

@@ -62,7 +62,8 @@ TEST_F(ReferenceTest, RowsShowNumberNameLevelTextAndType) {
     });
     SPR(g);
     ASSERT_EQ(first_page.size(), 3u);
-    EXPECT_EQ(first_page[1], " 1 ヒール              1   味方のＡＣを下げる(戦闘中)                       共通");
+    EXPECT_EQ(first_page[1],
+              " 1 ヒール              1   味方のＡＣを下げる(戦闘中)                       共通");
     EXPECT_EQ(first_page[2].substr(0, 3), " 2 ");
     EXPECT_EQ(at(0, 0, 12), " 1ヒール");  // the index: number straight into the name
 }

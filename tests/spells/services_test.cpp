@@ -171,8 +171,8 @@ TEST_F(ServiceTest, ConditionSubKinds) {
         int sub;
         float before, after;
     };
-    for (const Case c : {Case{1, 11001, 10001}, Case{3, 11001, 1001}, Case{4, 1011, 1001}, Case{5, 1111, 1001},
-                         Case{2, 1101, 1001}, Case{6, 20000, 20000}, Case{7, 1, 1}}) {
+    for (const Case c : {Case{1, 11001, 10001}, Case{3, 11001, 1001}, Case{4, 1011, 1001},
+                         Case{5, 1111, 1001}, Case{2, 1101, 1001}, Case{6, 20000, 20000}, Case{7, 1, 1}}) {
         spell(5, 2, 1, c.sub);
         status(0) = c.before;
         cast(5, 0);
@@ -237,7 +237,8 @@ TEST_F(TeleportTest, OnlyTheMiddleRowForThreeFloorsAndNineFliesOut) {
     std::vector<std::uint32_t> seen;
     p.set_feed([&] {
         if (seen.empty())
-            for (auto [x, y] : {std::pair{56 * 3 + 6, 365}, {56 * 2 + 6, 365}, {56 + 6, 329}, {56 * 10 + 6, 401}})
+            for (auto [x, y] :
+                 {std::pair{56 * 3 + 6, 365}, {56 * 2 + 6, 365}, {56 + 6, 329}, {56 * 10 + 6, 401}})
                 seen.push_back(pixel(x, y));
         const char* keys[] = {"9", "0", "0"};
         return plat::ScriptItem{plat::ScriptItem::Key, keys[std::min<std::size_t>(fed++, 2)]};

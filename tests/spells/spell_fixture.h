@@ -26,7 +26,8 @@ struct SpellGame : PartyGame {
 
     // Spell s: in use, learning rate 50, memory rule, level, restriction code 0, cost, effect type
     // and its three parameters.
-    void spell(int s, int effect, int p3 = 0, int p4 = 0, int p5 = 0, int level = 1, int mp = 1, int memory = 0) {
+    void spell(int s, int effect, int p3 = 0, int p4 = 0, int p5 = 0, int level = 1, int mp = 1,
+               int memory = 0) {
         g.SPELLS(s, 0) = static_cast<float>(memory * 10000 + 50 * 10 + 1);
         g.SPELLS(s, 1) = static_cast<float>(mp * 1000 + level);
         g.SPELLS(s, 2) = static_cast<float>(effect);
@@ -78,7 +79,8 @@ struct SpellGame : PartyGame {
     bool shown(int r, int col, const std::string& text) const {
         const std::string& want = plat::sj(text);
         for (const auto& rows : pauses)
-            if (rows[static_cast<std::size_t>(r)].compare(static_cast<std::size_t>(col), want.size(), want) == 0)
+            if (rows[static_cast<std::size_t>(r)].compare(static_cast<std::size_t>(col), want.size(), want) ==
+                0)
                 return true;
         return false;
     }
