@@ -29,10 +29,9 @@ constexpr int rows = 8;
 
 namespace monster_state {
 constexpr int max_hp = 0;
-constexpr int hp = 1;         // below 1: dead or an empty place
+constexpr int hp = 1;  // below 1: dead or an empty place
 constexpr int condition = 2;  // 0 able, 1 held for now, 2 held for the battle
-constexpr int seals =
-    3;  // digits: units spells (1 sealed, 2 spent), tens specials, hundreds breath, thousands gaze
+constexpr int seals = 3;      // digits: units spells (1 sealed, 2 spent), tens specials, hundreds breath, thousands gaze
 constexpr int spell_uses = 4;  // 4-5 first school, 6-7 second school
 constexpr int action = 8;      // target slot x 10 + kind
 constexpr int ac = 9;
@@ -65,7 +64,6 @@ struct ChestState {
     float cell_feature = 0;
     float prizes[3] = {0, 0, 0};
     float choice = 0;  // the chest menu's choice being carried out
-    float actor = 0;   // the acting member's party slot
 };
 
 // FIGHT's own variables, shared by its sections and local subroutines and carried through a chained
