@@ -82,6 +82,19 @@ void Cast::member_level_margin() {
     margin = std::max(0, margin);
 }
 
+bool Cast::monster_resists(int grp, int m, int cap, int factor, int base) {
+    if (g.MONSTER_STATE(grp, m, ms::spell_resistance) > rnd(g) * 100) return true;
+    monster_level_margin();
+    return factor * std::min(margin, cap) + base > rnd(g) * 100;
+}
+
+bool Cast::member_resists(int cap, int base) {
+    member_spell_resistance();
+    if (R > rnd(g) * 100) return true;
+    member_level_margin();
+    return std::min(margin, cap) + base > rnd(g) * 100;
+}
+
 void Cast::say_monster_resisted() {
     say(g, monster_name(group));
     say(g, sj(" は"));

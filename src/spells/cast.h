@@ -59,6 +59,15 @@ struct Cast {
     // `above` (none when negative) and, for scope 1, every slot but the target.
     template <class PerMember>
     void walk_members(long long above, PerMember per_member);
+    // A member's cast on members: slots 1 to the party size taken once, the member whose roster
+    // row is the target alone for a scope below 3. Condition plays no part.
+    template <class PerMember>
+    void walk_reached(PerMember per_member);
+    // The resistance tests of a monster target: its spell resistance, then cap-limited margin x
+    // factor + base against RND x 100. Each draws only when the one before did not hold.
+    bool monster_resists(int grp, int m, int cap, int factor, int base);
+    // The same for a member target of a monster's cast.
+    bool member_resists(int cap, int base);
     float& mstate(int grp, int m, int f) { return g.MONSTER_STATE(grp, m, f); }
 };
 
@@ -76,6 +85,18 @@ void Cast::walk_monsters(PerMonster per_monster, PerGroup per_group) {
             if (scope == 1 && m != t % 10) continue;
             per_monster(grp, m);
         }
+    }
+}
+
+template <class PerMember>
+void Cast::walk_reached(PerMember per_member) {
+    const int n = party_size(g);
+    const int scope = param(3);
+    for (int i = 1; i <= n; ++i) {
+        const int r = slot_row(i);
+        if (r < 0 || (scope < 3 && r != t)) continue;
+        slot = i;
+        per_member(i, r);
     }
 }
 

@@ -64,6 +64,12 @@ bool member_cut(Cast& c, double& amount) {
     return true;
 }
 
+// The leave-HP form: the target keeps a rolled number of hit points, or 1 when the roll is more.
+double leave_hp_amount(Cast& c, double hp) {
+    const double amount = hp - arith::int_floor(rnd(c.g) * c.dice(5) + 1);
+    return amount < 0 ? hp - 1 : amount;
+}
+
 void strike_monster(Cast& c, int grp, int m, double amount) {
     float& hp = c.mstate(grp, m, ms::hp);
     say_damage(c, c.monster_name(grp), amount);
@@ -88,13 +94,8 @@ void holy_damage(Cast& c) {
             c.clear_spell_message();
             if (monster_resists(c, grp, m)) return;
             const double hp = c.mstate(grp, m, ms::hp);
-            double amount;
-            if (leave_hp) {
-                amount = hp - arith::int_floor(rnd(g) * c.dice(5) + 1);
-                if (amount < 0) amount = hp - 1;
-            } else {
-                amount = static_cast<double>(c.roll(c.dice(4), c.dice(5)));
-            }
+            const double amount =
+                leave_hp ? leave_hp_amount(c, hp) : static_cast<double>(c.roll(c.dice(4), c.dice(5)));
             strike_monster(c, grp, m, amount);
         });
         return;
@@ -105,8 +106,7 @@ void holy_damage(Cast& c) {
         float& hp = g.ROSTER(r, ro::hp);
         double amount;
         if (leave_hp) {
-            amount = hp - arith::int_floor(rnd(g) * c.dice(5) + 1);
-            if (amount < 0) amount = hp - 1;
+            amount = leave_hp_amount(c, hp);
         } else {
             amount = static_cast<double>(c.roll(c.dice(4), c.dice(5)));
             if (!member_cut(c, amount)) return;

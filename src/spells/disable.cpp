@@ -63,17 +63,17 @@ void holy_disable(Cast& c) {
             c.clear_spell_message();
             const int mon = group_monster(g, grp);
             bool resisted = false;
-            if (T != 12) {
+            if (T == 8) {
+                // The draw is made whether or not the monster's kind resists paralysis.
                 const double draw = rnd(g);
-                resisted = c.mstate(grp, m, ms::spell_resistance) > draw * 100 ||
-                           (T == 8 && g.MONSTERS(mon, 21) > 9999);
+                resisted = c.mstate(grp, m, ms::spell_resistance) > draw * 100 || g.MONSTERS(mon, 21) > 9999;
                 if (!resisted) {
                     c.monster_level_margin();
-                    const int cap = T == 8 ? 25 : T == 9 ? 13 : 10;
-                    const int mg = std::min(c.margin, cap);
-                    const int chance = T == 8 ? 2 * mg + 25 : T == 9 ? 4 * mg + 43 : 2 * mg + 20;
-                    resisted = chance > rnd(g) * 100;
+                    resisted = 2 * std::min(c.margin, 25) + 25 > rnd(g) * 100;
                 }
+            } else if (T != 12) {
+                resisted =
+                    T == 9 ? c.monster_resists(grp, m, 13, 4, 43) : c.monster_resists(grp, m, 10, 2, 20);
             }
             if (resisted) {
                 c.say_monster_resisted();
@@ -110,13 +110,7 @@ void holy_disable(Cast& c) {
     c.walk_members(18000, [&](int p, int r) {
         c.clear_spell_message();
         g.scr.color(3);
-        c.member_spell_resistance();
-        bool resisted = c.R > rnd(g) * 100;
-        if (!resisted) {
-            c.member_level_margin();
-            const int mg = std::min(c.margin, T == 8 ? 60 : T == 9 ? 50 : 40);
-            resisted = mg + (T == 9 ? 40 : 30) > rnd(g) * 100;
-        }
+        bool resisted = c.member_resists(T == 8 ? 60 : T == 9 ? 50 : 40, T == 9 ? 40 : 30);
         if (!resisted && T == 8) resisted = item_nullifies_condition(g, r, 2);
         if (resisted) {
             c.say_member_resisted();
@@ -148,12 +142,7 @@ void rob_spells(Cast& c) {
     if (c.monster_cast() || c.caster < 0) return;
     c.walk_monsters([&](int grp, int m) {
         c.clear_spell_message();
-        bool resisted = c.mstate(grp, m, ms::spell_resistance) > rnd(g) * 100;
-        if (!resisted) {
-            c.monster_level_margin();
-            resisted = 2 * std::min(c.margin, 25) + 40 > rnd(g) * 100;
-        }
-        if (resisted) {
+        if (c.monster_resists(grp, m, 25, 2, 40)) {
             c.say_monster_resisted();
             TMWAIT(g);
             return;
@@ -199,13 +188,7 @@ void magic_kill(Cast& c) {
     c.walk_monsters([&](int grp, int m) {
         c.clear_spell_message();
         const int mon = group_monster(g, grp);
-        bool resisted = monster_type(g, mon) == c.param(4);
-        if (!resisted) resisted = c.mstate(grp, m, ms::spell_resistance) > rnd(g) * 100;
-        if (!resisted) {
-            c.monster_level_margin();
-            resisted = 3 * std::min(c.margin, 20) + 30 > rnd(g) * 100;
-        }
-        if (resisted) {
+        if (monster_type(g, mon) == c.param(4) || c.monster_resists(grp, m, 20, 3, 30)) {
             c.say_monster_resisted();
         } else {
             name_and(c, c.monster_name(grp), " は倒れた");
@@ -262,13 +245,7 @@ void magic_condition(Cast& c) {
     c.walk_members(12000, [&](int p, int r) {
         c.clear_spell_message();
         g.scr.color(3);
-        c.member_spell_resistance();
-        bool resisted = c.R > rnd(g) * 100;
-        if (!resisted) {
-            c.member_level_margin();
-            resisted = std::min(c.margin, 55) + 40 > rnd(g) * 100;
-        }
-        if (resisted) {
+        if (c.member_resists(55, 40)) {
             c.say_member_resisted();
             return;
         }
@@ -293,12 +270,7 @@ void ability_seal(Cast& c) {
     if (c.monster_cast() || v < 1 || v > 7) return;
     c.walk_monsters([&](int grp, int m) {
         c.clear_spell_message();
-        bool resisted = c.mstate(grp, m, ms::spell_resistance) > rnd(g) * 100;
-        if (!resisted) {
-            c.monster_level_margin();
-            resisted = 2 * std::min(c.margin, 20) + 30 > rnd(g) * 100;
-        }
-        if (resisted) {
+        if (c.monster_resists(grp, m, 20, 2, 30)) {
             c.say_monster_resisted();
         } else {
             float& seals = c.mstate(grp, m, ms::seals);

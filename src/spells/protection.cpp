@@ -15,18 +15,6 @@ namespace mst = field::member_state;
 
 namespace {
 
-// Each member the scope reaches, in slot order: slot i and roster row r.
-template <class F>
-void each_reached(Cast& c, F f) {
-    const int n = members(c.g);
-    const int scope = c.param(3);
-    for (int i = 1; i <= n; ++i) {
-        const int r = c.slot_row(i);
-        if (r < 0 || (scope < 3 && r != c.t)) continue;
-        f(i, r);
-    }
-}
-
 void fresh_line(Cast& c) {
     c.place_spell_message();
     say(c.g, std::string(50, ' '));
@@ -44,7 +32,7 @@ void armour_spell(Cast& c) {
     float& guard = g.PARTY(field::party::guard);
     if ((!c.in_battle() && d < 2) || (d == 2 && scope == 3 && whole(guard) % 1000 >= x)) return;
     bool changed = false;
-    each_reached(c, [&](int i, int r) {
+    c.walk_reached([&](int i, int r) {
         double shown = x;
         if (d == 1) {
             g.MEMBER_STATE(i - 1, mst::ac) -= static_cast<float>(x);
@@ -71,7 +59,7 @@ void ability_boost(Cast& c) {
     const int x = c.param(4);
     const int k = c.param(5) - 1;
     if (k < 0 || k > 7) return;
-    each_reached(c, [&](int i, int r) {
+    c.walk_reached([&](int i, int r) {
         g.MEMBER_STATE(i - 1, mst::ability_boosts + k) += static_cast<float>(x);
         g.MEMBER_STATE(i - 1, mst::abilities + k) += static_cast<float>(x);
         if (k == 4 || (k == 5 && !ability_in_use(g, 4)))
@@ -93,7 +81,7 @@ void ability_boost(Cast& c) {
 }
 
 void hit_bonus(Cast& c) {
-    each_reached(c, [&](int i, int r) {
+    c.walk_reached([&](int i, int r) {
         c.clear_spell_message();
         say(c.g, c.g.ROSTER_NAMES(r));
         say(c.g, sj(" は攻撃の命中率が増した"));
@@ -103,7 +91,7 @@ void hit_bonus(Cast& c) {
 }
 
 void weapon_power(Cast& c) {
-    each_reached(c, [&](int i, int r) {
+    c.walk_reached([&](int i, int r) {
         c.clear_spell_message();
         say(c.g, c.g.ROSTER_NAMES(r));
         say(c.g, sj(" は攻撃ダメージが増した"));
@@ -115,7 +103,7 @@ void weapon_power(Cast& c) {
 void spell_guard(Cast& c) {
     const int w = c.param(4);
     const int p = w > 80 ? w - 80 : w + 20;
-    each_reached(c, [&](int i, int r) {
+    c.walk_reached([&](int i, int r) {
         c.clear_spell_message();
         say(c.g, c.g.ROSTER_NAMES(r));
         say(c.g, sj(" は"));

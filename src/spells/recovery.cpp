@@ -19,11 +19,8 @@ namespace mst = field::member_state;
 
 void hp_recovery(Cast& c) {
     Game& g = c.g;
-    const int scope = c.param(3);
     const bool full = c.param(4) == 99;
-    for (int p = 1; p <= members(g); ++p) {
-        const int r = c.slot_row(p);
-        if (r < 0 || (scope < 3 && r != c.t)) continue;
+    c.walk_reached([&](int, int r) {
         float& hp = g.ROSTER(r, ro::hp);
         const double room = g.ROSTER(r, ro::max_hp) - hp;
         double n = full ? room : static_cast<double>(c.roll(c.dice(4), c.dice(5)));
@@ -38,7 +35,7 @@ void hp_recovery(Cast& c) {
         say_number(g, n);
         say(g, sj(" だけ回復した"));
         TMWAIT(g);
-    }
+    });
 }
 
 void level_restore(Cast& c) {
@@ -139,33 +136,29 @@ long long cured(int sub, long long st) {
 
 void condition_recovery(Cast& c) {
     Game& g = c.g;
-    const int n = members(g);
-    const int scope = c.param(3);
     const int sub = c.param(4);
-    for (int i = 1; i <= n; ++i) {
-        const int r = c.slot_row(i);
-        if (r < 0 || (scope < 3 && r != c.t)) continue;
+    c.walk_reached([&](int i, int r) {
         c.place_spell_message();
         say(g, std::string(50, ' '));
         g.scr.locate(c.in_battle() ? 10 : 16, 24);
-        if (c.in_battle() && sub > 7) continue;
+        if (c.in_battle() && sub > 7) return;
         const long long st = condition_code(g, r);
-        if (st > 12000 && sub < 8) continue;
+        if (st > 12000 && sub < 8) return;
         if (sub == 8 || sub == 9) {
             const bool applies = sub == 8 ? st == field::condition::dead
                                           : st >= field::condition::dead && st <= field::condition::soul;
             if (applies) revive(c, i, r, sub);
-            continue;
+            return;
         }
         const long long now = cured(sub, st);
-        if (now < 0) continue;
+        if (now < 0) return;
         g.ROSTER(r, ro::status) = static_cast<float>(now);
         if (sub == 7) g.ROSTER(r, ro::hp) = g.ROSTER(r, ro::max_hp);
         g.scr.color(5);
         say(g, g.ROSTER_NAMES(r));
         say(g, sj(" は回復した"));
         TMWAIT(g);
-    }
+    });
     for (bool again = true; again;) {
         again = false;
         for (int p = 1; p <= members(g); ++p) {
