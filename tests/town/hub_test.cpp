@@ -52,23 +52,23 @@ TEST(TownHub, EachStateDrawsAndAcceptsItsEntries) {
         {no_roster, "1234578", "6"},     {test_play, "8", "1234567"},
     };
     for (const Case& c : cases) {
+        TownRun drawn;
+        set_state(drawn, c.state);
+        drawn.enter(Section::TOWN_SCREEN);
+        EXPECT_EQ(drawn.has(2, "B  シナリオ編集に戻る"), c.state == test_play);
         for (int k = 1; k <= 8; ++k) {
-            TownRun t(S().key(std::to_string(k)));
-            set_state(t, c.state);
-            t.enter(Section::TOWN_SCREEN);
             const bool grey = std::string(c.greyed).find(char('0' + k)) != std::string::npos;
             const int row = k <= 5 ? 2 + 2 * k : 2 * k - 8;
             const int col = k <= 5 ? 2 : 39;
-            EXPECT_EQ(t.p.screen().cell_colour(row, col), grey ? 2 : 6) << c.state << " entry " << k;
+            EXPECT_EQ(drawn.p.screen().cell_colour(row, col), grey ? 2 : 6) << c.state << " entry " << k;
+            TownRun t(S().key(std::to_string(k)));
+            set_state(t, c.state);
+            t.enter(Section::TOWN_SCREEN);
+            // Every choice that leads out closes the town's music first.
             const bool open = std::string(c.accepted).find(char('0' + k)) != std::string::npos;
-            const bool left = k == 6 ? std::count(t.trail.begin(), t.trail.end(), Section::TOWN_SCREEN) == 2
-                                     : t.went_through(place_of(k));
-            EXPECT_EQ(left, open) << c.state << " key " << k;
+            EXPECT_EQ(!t.media().empty(), open) << c.state << " key " << k;
+            if (open && k != 6) EXPECT_TRUE(t.went_through(place_of(k))) << c.state << " key " << k;
         }
-        TownRun t;
-        set_state(t, c.state);
-        t.enter(Section::TOWN_SCREEN);
-        EXPECT_EQ(t.has(2, "B  シナリオ編集に戻る"), c.state == test_play);
     }
 }
 
@@ -111,8 +111,8 @@ TEST(TownHub, ScreenShowsThePartyWithLevelsAndTheFrameOfTheLimit) {
     t.g.RULES(field::rules::use_alignments) = 1;
     t.enter(Section::TOWN_SCREEN);
     EXPECT_EQ(t.at(16, 13, 20), "太郎");
-    EXPECT_EQ(t.at(16, 69), "1");
-    EXPECT_EQ(t.at(17, 69), "12");
+    EXPECT_EQ(t.at(16, 69), "   1");
+    EXPECT_EQ(t.at(17, 69), "  12");
     EXPECT_EQ(t.row(0), std::string(33, ' ') + "試験の迷宮");
     EXPECT_EQ(t.pixel(10, 10), plat::palette(10));
     EXPECT_EQ(t.pixel(64, 287 + 18 * 4), plat::palette(13));

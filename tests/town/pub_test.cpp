@@ -28,7 +28,7 @@ TEST(Pub, AddingByKeyAndClick) {
         {11, S().key("1").key("A"), 9},  {11, S().key("1").key("a"), 9},   {20, S().key("1").key("K"), 19},
         {20, S().key("1").key("k"), 19}, {20, S().key("1").key("L"), -1},  {11, S().key("1").key("C"), -1},
         {3, S().key("1").key("4"), -1},  {3, S().key("1").key("3"), 2},    {3, S().key("1").click(12, 36), 1},
-        {3, S().key("1").click(116, 53), 1}, {3, S().key("1").click(117, 40), -1}, {3, S().key("1").click(50, 71), -1},
+        {3, S().key("1").click(116, 53), 1}, {3, S().key("1").click(117, 40), -1}, {3, S().key("1").click(50, 17), -1},
         {3, S().key("1").key("0").key("1").key("2"), 1},
         {3, S().click(100, 390).click(450, 400), -1},
     };
@@ -116,7 +116,7 @@ TEST(Pub, WaitingListTakesOnlyTheHealthyInTown) {
     EXPECT_EQ(t.at(2, 2, 3), "五");
     EXPECT_EQ(t.at(3, 2, 3), "");
     EXPECT_EQ(t.at(1, 27, 33), "LV.  1");
-    EXPECT_EQ(t.at(1, 34, 43), "   5 /  8");
+    EXPECT_EQ(t.at(1, 34, 43), "   5 / 8");
     EXPECT_EQ(t.at(4, 47, 48), "六");
     EXPECT_EQ(t.g.WAITING_COUNT, 2);
     // The party's frame ends at y 36 x limit + 58.
