@@ -25,9 +25,7 @@ int party_limit(const Game& g) {
     return static_cast<int>(std::clamp(arith::round_away(g.RULES(field::rules::party_max)), 1LL, 8LL));
 }
 
-int item_slots(const Game& g) {
-    return static_cast<int>(std::clamp(arith::round_away(g.RULES(field::rules::item_slots)), 1LL, 10LL));
-}
+int item_slots(const Game& g) { return rule_item_slots(g); }
 
 bool waiting(const Game& g, int r) {
     if (g.ROSTER(r, fr::status) != 1) return false;
