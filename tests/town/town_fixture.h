@@ -16,6 +16,9 @@
 using S = plat::Script;
 using plat::sj;
 
+// About 20 years old.
+constexpr float kYoung = -30000;
+
 struct TownRun : harness::Run {
     explicit TownRun(S script = {}) : harness::Run(std::move(script)) {
         FILL_DEFAULTS(g);
@@ -29,6 +32,7 @@ struct TownRun : harness::Run {
     }
     // Roster row r as the party's next member (a good male fighter of level 1).
     int join(int r, const char* name, float status = 1, float hp = 10, float max_hp = 10) {
+        g.ROSTER(r, field::roster::age) = kYoung;
         return builder::join(g, r, name, status, hp, max_hp);
     }
     // Roster row r in town, not in the party.
@@ -39,6 +43,7 @@ struct TownRun : harness::Run {
         g.ROSTER(r, field::roster::hp) = 5;
         g.ROSTER(r, field::roster::max_hp) = 8;
         g.ROSTER(r, field::roster::profile) = 100;
+        g.ROSTER(r, field::roster::age) = kYoung;
     }
     void give(int r, int s, int item, int equip = 0, int identified = 1) { builder::give(g, r, s, item, equip, identified); }
     int gold(int r) const { return g.ROSTER_TOTALS(r, field::roster_totals::gold); }
