@@ -306,6 +306,11 @@ void back_box(Game& g) {
 
 }  // namespace
 
+void SHOP_BUY_PAGE(Game& g) {
+    build_page(g);
+    page_controls(g);
+}
+
 Section SHOP_ENTRY(Game& g) {
     start_place_music(g, "-SHOP.");
     if (party_size(g) == 1) {
@@ -392,8 +397,7 @@ Section SHOP_BUY(Game& g) {
     print_at(g, 1, 76, sj("在庫"));
     const int r = shopper(g);
     for (;;) {
-        build_page(g);
-        page_controls(g);
+        SHOP_BUY_PAGE(g);
         g.scr.color(6);
         buy_prompt(g);
         bool rebuild = false;

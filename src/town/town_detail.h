@@ -34,6 +34,9 @@ Section TEMPLE_HELP_LIST(Game& g);
 Section TEMPLE_DISPEL(Game& g);
 Section INN_ENTRY(Game& g);
 
+// Builds and draws the buy screen's page that SHOP_PAGING names, with its controls (no wait).
+void SHOP_BUY_PAGE(Game& g);
+
 // ---- the castle's age subroutine: AGE_DAYS and LIFE_DAYS of WORK.current_char ----
 void AGE_AND_LIFESPAN(Game& g);
 

@@ -119,6 +119,24 @@ TEST(TownHub, ScreenShowsThePartyWithLevelsAndTheFrameOfTheLimit) {
     EXPECT_EQ(t.pixel(64, 287 + 18 * 4 + 1), plat::palette(10));
 }
 
+TEST(TownHub, ALongTermStartsAtColumnZeroAndNeverWraps) {
+    // 45 full-width characters: centred on 38 they would start at -7.
+    std::string name;
+    for (int k = 0; k < 45; ++k) name += "字";
+    TownRun t;
+    t.join(0, "太郎");
+    t.g.TERMS(field::terms::scenario_name) = sj(name);
+    t.g.TERMS(field::terms::shop) = sj(name);
+    t.play(S().key("2"));
+    t.g.WORK.message_time = 10000;
+    t.enter(Section::TOWN_SCREEN);
+    std::string cut;
+    for (int k = 0; k < 40; ++k) cut += "字";
+    // The shop's title row, the same way; the town's was drawn before it the same way too.
+    EXPECT_EQ(t.row(2), cut);
+    EXPECT_EQ(t.row(3), "");
+}
+
 TEST(TownHub, ANewExpeditionAgesByTheDescentRule) {
     struct Case {
         int s;
