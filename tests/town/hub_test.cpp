@@ -67,7 +67,9 @@ TEST(TownHub, EachStateDrawsAndAcceptsItsEntries) {
             // Every choice that leads out closes the town's music first.
             const bool open = std::string(c.accepted).find(char('0' + k)) != std::string::npos;
             EXPECT_EQ(!t.media().empty(), open) << c.state << " key " << k;
-            if (open && k != 6) EXPECT_TRUE(t.went_through(place_of(k))) << c.state << " key " << k;
+            if (open && k != 6) {
+                EXPECT_TRUE(t.went_through(place_of(k))) << c.state << " key " << k;
+            }
         }
     }
 }
@@ -157,7 +159,7 @@ TEST(TownHub, ANewExpeditionAgesByTheDescentRule) {
         t.g.ROSTER(1, fr::age) = 100;
         t.enter(Section::TOWN_SCREEN);
         EXPECT_TRUE(t.went_through(Section::NEW_EXPEDITION));
-        EXPECT_EQ(t.g.ROSTER(0, fr::age), c.days);
+        EXPECT_EQ(t.g.ROSTER(0, fr::age), kYoung + c.days);
         EXPECT_EQ(t.g.ROSTER(1, fr::age), 100 + c.days);
         EXPECT_EQ(t.g.PARTY(fp::floor_facing), t.went_through(Section::DUNGEON_ENTRY) ? t.g.PARTY(fp::floor_facing) : 100);
         EXPECT_EQ(t.g.CURRENT_FLOOR, 1);
