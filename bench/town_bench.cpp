@@ -45,7 +45,8 @@ struct Town {
             g.ROSTER(s - 1, field::roster::level) = 12;
             g.ROSTER(s - 1, field::roster::hp) = 30;
             g.ROSTER(s - 1, field::roster::max_hp) = 45;
-            for (int j = 1; j <= 8; ++j) g.ROSTER(s - 1, field::roster::items - 1 + j) = static_cast<float>(11000 + j);
+            for (int j = 1; j <= 8; ++j)
+                g.ROSTER(s - 1, field::roster::items - 1 + j) = static_cast<float>(11000 + j);
         }
         g.WORK.current_char = 0;
         g.SHOP_PAGING = {};

@@ -41,7 +41,8 @@ void IHYJ(Game& g) {
         const int col = offset + 1 + (i % per_row) * width;
         const int row = 7 + 2 * i / n;
         const bool known = slot_identified(v) > 0 || names_known;
-        print_at(g, row, col, plat::cut_whole(g.ITEM_NAMES(item, known ? 0 : 1), static_cast<std::size_t>(width - 2)));
+        print_at(g, row, col,
+                 plat::cut_whole(g.ITEM_NAMES(item, known ? 0 : 1), static_cast<std::size_t>(width - 2)));
         if (!known) g.scr.print("?");
         if (slot_equip(v) > 0) {
             print_at(g, row, col - 1, "*");

@@ -41,12 +41,16 @@ int levelup_mode(const Game& g) { return packing::digit(g.RULES(field::rules::le
 // 0-10: how readily abilities change.
 int growth(const Game& g) { return std::clamp(rule_ability_gain(g), 0, 10); }
 
-int ability_rule(const Game& g) { return static_cast<int>(std::clamp(arith::round_away(g.RULES(field::rules::ability_max)), -1000LL, 1000LL)); }
+int ability_rule(const Game& g) {
+    return static_cast<int>(
+        std::clamp(arith::round_away(g.RULES(field::rules::ability_max)), -1000LL, 1000LL));
+}
 
 // The race's base value of ability k; 0 for a race that names no row.
 int race_base(const Game& g, int race, int k) {
     if (race < 0) return 0;
-    return static_cast<int>(std::clamp(arith::round_away(g.RACES(race, field::races::base + k)), -1000LL, 1000LL));
+    return static_cast<int>(
+        std::clamp(arith::round_away(g.RACES(race, field::races::base + k)), -1000LL, 1000LL));
 }
 
 // The goal item's number, 0 when the rules name none a character can carry.
@@ -155,7 +159,8 @@ Section lost_member(Game& g, int r) {
 void allocation_box(Game& g, int k, int r) {
     const int c = k / 4, w = k % 4;
     g.scr.fill_box(160 + 154 * c, 212 + 24 * w, 224 + 154 * c, 234 + 24 * w, 0);
-    if (g.WORK(work_run::sex_adjust + k) == 0) draw_button(g, {160 + 154 * c, 212 + 24 * w, 224 + 154 * c, 234 + 24 * w});
+    if (g.WORK(work_run::sex_adjust + k) == 0)
+        draw_button(g, {160 + 154 * c, 212 + 24 * w, 224 + 154 * c, 234 + 24 * w});
     g.scr.draw_text(136 + 154 * c, 214 + 24 * w, plat::text_form(k + 1), 13);
     g.scr.draw_text(168 + 154 * c, 214 + 24 * w,
                     g.ABILITY_NAMES(k) + sj("度   ") + plat::text_form(ability(g, r, k)), 13);

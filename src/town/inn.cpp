@@ -74,10 +74,11 @@ void inn_screen(Game& g, int r) {
         } else if (k == 2) {
             g.scr.print(sj("2   大部屋              (１週に  1 ") + hp + sj("回復)"));
         } else {
-            static const char* const rooms[] = {"3   二人部屋            (１週に ", "4   個室　　            (１週に ",
+            static const char* const rooms[] = {"3   二人部屋            (１週に ",
+                                                "4   個室　　            (１週に ",
                                                 "5   特別室　            (１週に "};
-            g.scr.print_using("@##@@@", {sj(rooms[k - 3]), static_cast<double>(recovery(g, k)), std::string(" "),
-                                         hp, sj("回復)")});
+            g.scr.print_using("@##@@@", {sj(rooms[k - 3]), static_cast<double>(recovery(g, k)),
+                                         std::string(" "), hp, sj("回復)")});
         }
         g.scr.locate(row, 68);
         g.scr.print_using("####", {static_cast<double>(fee(g, k))});

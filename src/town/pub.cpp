@@ -45,8 +45,8 @@ struct Command {
     Box area;
 };
 constexpr Command kCommands[] = {
-    {{26, 382, 198, 405}, {26, 382, 198, 405}},  {{226, 382, 414, 405}, {226, 382, 414, 405}},
-    {{442, 382, 614, 405}, {442, 382, 614, 405}}, {{26, 407, 198, 430}, {26, 407, 198, kOpenHigh}},
+    {{26, 382, 198, 405}, {26, 382, 198, 405}},         {{226, 382, 414, 405}, {226, 382, 414, 405}},
+    {{442, 382, 614, 405}, {442, 382, 614, 405}},       {{26, 407, 198, 430}, {26, 407, 198, kOpenHigh}},
     {{226, 407, 414, 430}, {226, 407, 414, kOpenHigh}}, {{442, 407, 614, 430}, {442, 407, 614, kOpenHigh}},
 };
 
@@ -62,7 +62,8 @@ void draw_commands(Game& g) {
     g.scr.draw_text(16, 385, sj("1  ") + party + sj("に加える"), add ? 13 : 5);
     g.scr.draw_text(216, 385, sj("2  ") + party + sj("からはずす"), members ? 13 : 5);
     g.scr.draw_text(432, 385, sj("3  キャラクターを見る"), members ? 13 : 5);
-    g.scr.draw_text(16, 410, sj("4  設定を変更する　　    5  ") + g.TERMS(ft::spell) + sj("の効果を見る"), 13);
+    g.scr.draw_text(16, 410, sj("4  設定を変更する　　    5  ") + g.TERMS(ft::spell) + sj("の効果を見る"),
+                    13);
     g.scr.draw_text(432, 410, sj("0  外に出る"), 13);
 }
 
@@ -130,7 +131,8 @@ std::optional<Section> add_member(Game& g) {
 void take_out(Game& g, int v) {
     const int r = member_row(g, v);
     if (r >= 0) {
-        g.ROSTER(r, fr::level) = static_cast<float>(arith::mod(arith::round_away(g.ROSTER(r, fr::level)), 1000));
+        g.ROSTER(r, fr::level) =
+            static_cast<float>(arith::mod(arith::round_away(g.ROSTER(r, fr::level)), 1000));
         g.ROSTER(r, fr::left_position) = 0;
     }
     const int n = party_size(g);

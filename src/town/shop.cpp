@@ -54,8 +54,8 @@ void item_panel(Game& g) {
         const int row = 18 + i / st.per_row;
         const int col = st.first_column + (i % st.per_row) * (st.name_width + 2);
         const bool shown_known = known || names_revealed(g);
-        std::string name = plat::cut_whole(g.ITEM_NAMES(item, shown_known ? 0 : 1),
-                                           static_cast<std::size_t>(st.name_width));
+        std::string name =
+            plat::cut_whole(g.ITEM_NAMES(item, shown_known ? 0 : 1), static_cast<std::size_t>(st.name_width));
         if (!shown_known) name += "?";
         print_in_row(g, row, col, name);
         if (slot_equip(code) == 1) print_at(g, row, col - 1, "*");
@@ -178,7 +178,8 @@ void build_page(Game& g) {
     for (int row = 2; row <= 16; ++row) blanks(g, row, 0, 80);
     int row = 1;
     pg.end_flag = 0;
-    const int goal = static_cast<int>(std::clamp(arith::round_away(g.RULES(field::rules::goal_item)), -1LL, 121LL));
+    const int goal =
+        static_cast<int>(std::clamp(arith::round_away(g.RULES(field::rules::goal_item)), -1LL, 121LL));
     int after = pg.start_after;
     for (int grp = std::max(0, pg.start_group); grp <= 7; ++grp) {
         for (int i = 1; i <= 120; ++i) {
@@ -253,9 +254,12 @@ BuyInput buy_input(Game& g, int& row) {
     if (k == "N" || k == "n") return BuyInput::next;
     if ((k == "R" || k == "r") && page >= 2) return BuyInput::previous;
     if (k == "U" || k == "u") return BuyInput::first;
-    if (k.size() == 1 && k[0] >= 'A' && k[0] <= 'F') row = k[0] - 55;
-    else if (k.size() == 1 && k[0] >= 'a' && k[0] <= 'f') row = k[0] - 87;
-    else row = key_value(k);
+    if (k.size() == 1 && k[0] >= 'A' && k[0] <= 'F')
+        row = k[0] - 55;
+    else if (k.size() == 1 && k[0] >= 'a' && k[0] <= 'f')
+        row = k[0] - 87;
+    else
+        row = key_value(k);
     return row >= 1 ? BuyInput::row : BuyInput::none;
 }
 
@@ -356,11 +360,16 @@ Section SHOP_SCREEN(Game& g) {
         const Choice c = wait_choice(g);
         if (c.click) {
             if (c.y < 407 || c.y > 430 || c.x < 22 || c.x > 632) continue;
-            if (c.x > 533) choice = 0;
-            else if (c.x >= 406 && c.x <= 504 && identify) choice = 4;
-            else if (c.x >= 278 && c.x <= 376) choice = 3;
-            else if (c.x >= 150 && c.x <= 248 && sell) choice = 2;
-            else if (c.x >= 22 && c.x <= 120 && buy) choice = 1;
+            if (c.x > 533)
+                choice = 0;
+            else if (c.x >= 406 && c.x <= 504 && identify)
+                choice = 4;
+            else if (c.x >= 278 && c.x <= 376)
+                choice = 3;
+            else if (c.x >= 150 && c.x <= 248 && sell)
+                choice = 2;
+            else if (c.x >= 22 && c.x <= 120 && buy)
+                choice = 1;
             continue;
         }
         if (c.key == "0") {
@@ -482,9 +491,12 @@ Section SHOP_SELL(Game& g) {
             const double code = roster_slot(g, r, i);
             const int item = slot_item(code);
             const char* refusal = nullptr;
-            if (!names_revealed(g) && code < 10000) refusal = "    鑑別していない";
-            else if (slot_equip(code) != 0) refusal = "    装備している";
-            else if (item == 0 || item_price(g, item) == 0) refusal = "    その";
+            if (!names_revealed(g) && code < 10000)
+                refusal = "    鑑別していない";
+            else if (slot_equip(code) != 0)
+                refusal = "    装備している";
+            else if (item == 0 || item_price(g, item) == 0)
+                refusal = "    その";
             if (refusal) {
                 write_at(g, 1, 10, 3, sj(refusal));
                 g.scr.print(sj("アイテムは売れません                   "));

@@ -28,14 +28,18 @@ TEST(Castle, HitPointsOfOneLevelDie) {
         double draw;
         int old_max, new_max;
         const char* line;  // row 6 from column 23, "" for none
+        float code = 846;
     };
     const Case cases[] = {
-        {0.01, 20, 21, "ＨＰが  1  上昇した        21"}, {0.99, 20, 26, "ＨＰが  6  上昇した        26"},
-        {0.9, 9995, 9999, "ＨＰが  4  上昇した        9999"}, {0.5, 9999, 9999, ""},
+        {0.01, 20, 21, "ＨＰが  1  上昇した        21"},
+        {0.99, 20, 26, "ＨＰが  6  上昇した        26"},
+        {0.9, 9995, 9999, "ＨＰが  4  上昇した        9999"},
+        {0.99, 9990, 9999, "ＨＰが  9  上昇した        9999", 849},
+        {0.5, 9999, 9999, ""},
     };
     for (const Case& c : cases) {
         Castle t;
-        t.g.CLASSES(0, field::classes::hp_code) = 846;
+        t.g.CLASSES(0, field::classes::hp_code) = c.code;
         t.g.ROSTER(0, fr::max_hp) = static_cast<float>(c.old_max);
         t.g.ROSTER(0, fr::hp) = 5;
         t.p.script_draws({c.draw});
@@ -116,9 +120,11 @@ TEST(Castle, RandomChangesAtGrowthTen) {
         return t;
     };
     // The hit-point die, then per ability the chance and the roll: 96, 50, 90, 1, 70, 97, 66, 65.
-    const auto draws = {0.5, 0.5, .955, 0.5, .495, 0.5, .895, 0.5, 0.0, 0.5, .695, 0.5, .965, 0.5, .655, 0.5, .645};
+    const auto draws = {0.5, 0.5,  .955, 0.5,  .495, 0.5,  .895, 0.5, 0.0,
+                        0.5, .695, 0.5,  .965, 0.5,  .655, 0.5,  .645};
     auto t = run(10, draws, false);
-    const char* rows[] = {"", "健康度が増加した", "知識度が減少した", "", "", "器用度が減少した", "", "魅力度が増加した"};
+    const char* rows[] = {"", "健康度が増加した", "知識度が減少した", "", "", "器用度が減少した",
+                          "", "魅力度が増加した"};
     for (int k = 0; k < 8; ++k) EXPECT_EQ(t->at(7 + k, 25), rows[k]) << k;
     const int values[] = {10, 11, 9, 20, 10, 9, 10, 11};
     for (int k = 0; k < 8; ++k) EXPECT_EQ(ability(t->g, 0, k), values[k]) << k;
@@ -220,7 +226,7 @@ TEST(Castle, AbilitiesStayWithinTheirPair) {
     random.p.script_draws({0.5, 0.5, 0.0});
     random.enter(Section::CASTLE_SCREEN);
     EXPECT_EQ(ability(random.g, 0, 0), 99);
-    EXPECT_EQ(random.g.ROSTER(0, field::roster::abilities) , 9999);
+    EXPECT_EQ(random.g.ROSTER(0, field::roster::abilities), 9999);
 }
 
 // ---- the goal and the ending ----
@@ -337,9 +343,10 @@ TEST(Castle, PickerClicksAndKeys) {
         int picked;  // 3 when the first input chose nothing (the key "3" follows)
     };
     const Case cases[] = {
-        {S().click(86, 139), 1},  {S().click(86, 138), 3}, {S().click(85, 150), 3}, {S().click(219, 150), 3},
-        {S().click(218, 166), 1}, {S().click(218, 175), 2}, {S().click(413, 100), 3}, {S().key("4"), 3},
-        {S().key("8"), 3},        {S().key("a"), 3},        {S().key("2"), 2},
+        {S().click(86, 139), 1},  {S().click(86, 138), 3},  {S().click(85, 150), 3},
+        {S().click(219, 150), 3}, {S().click(218, 166), 1}, {S().click(218, 175), 2},
+        {S().click(413, 100), 3}, {S().key("4"), 3},        {S().key("8"), 3},
+        {S().key("a"), 3},        {S().key("2"), 2},
     };
     for (const Case& c : cases) {
         TownRun t(S(c.input).key("3"));

@@ -44,8 +44,9 @@ void write_new_scenario(harness::HeadlessGame& t) {
 TEST(Ending, FromTheMainMenuTheOfferingIsSavedWithTheCharacters) {
     // Play, slot 1; the pub: add 1, add 1, out; the castle: the ending, yes; the picker's "0";
     // save and quit, the closing notice's box.
-    harness::Run r(S().keys("11").key("1").keys("11").keys("11").key("0").key("5").key("Y").key("0").key("9").click(
-        300, 420));
+    harness::Run r(
+        S().keys("11").key("1").keys("11").keys("11").key("0").key("5").key("Y").key("0").key("9").click(
+            300, 420));
     write_new_scenario(r);
     r.run();
     ASSERT_EQ(r.ended_by, "end") << r.script_note;
@@ -122,8 +123,8 @@ TEST(Ending, RandomInputThroughEveryPlaceWithDamagedTables) {
             auto record = t.g.on_section;
             t.g.on_section = [record](Section s) {
                 record(s);
-                if (s == Section::NEW_EXPEDITION || s == Section::DUNGEON_ENTRY || s == Section::ENTER_EDITOR ||
-                    s == Section::QUIT_PROGRAM)
+                if (s == Section::NEW_EXPEDITION || s == Section::DUNGEON_ENTRY ||
+                    s == Section::ENTER_EDITOR || s == Section::QUIT_PROGRAM)
                     throw plat::ScriptEnded{"left the town"};
             };
             t.enter(Section::TOWN_SCREEN);

@@ -35,8 +35,8 @@ void set_state(TownRun& t, State s) {
 }
 
 Section place_of(int c) {
-    static constexpr Section places[] = {Section::PUB_SCREEN,   Section::SHOP_ENTRY,   Section::INN_ENTRY,
-                                         Section::TEMPLE_ENTRY, Section::CASTLE_ENTRY, Section::TOWN_SCREEN,
+    static constexpr Section places[] = {Section::PUB_SCREEN,     Section::SHOP_ENTRY,   Section::INN_ENTRY,
+                                         Section::TEMPLE_ENTRY,   Section::CASTLE_ENTRY, Section::TOWN_SCREEN,
                                          Section::NEW_EXPEDITION, Section::DUNGEON_ENTRY};
     return places[c - 1];
 }
@@ -48,8 +48,8 @@ TEST(TownHub, EachStateDrawsAndAcceptsItsEntries) {
         const char* accepted;  // entries 1-8 whose key leads out
     };
     const Case cases[] = {
-        {in_town, "8", "1234567"},       {empty_waiting, "234578", "16"}, {in_dungeon, "123457", "68"},
-        {no_roster, "1234578", "6"},     {test_play, "8", "1234567"},
+        {in_town, "8", "1234567"},   {empty_waiting, "234578", "16"}, {in_dungeon, "123457", "68"},
+        {no_roster, "1234578", "6"}, {test_play, "8", "1234567"},
     };
     for (const Case& c : cases) {
         TownRun drawn;
@@ -81,17 +81,28 @@ TEST(TownHub, ClickBordersAndIgnoredKeys) {
         bool test = false;
     };
     const Case cases[] = {
-        {S().click(100, 98), Section::PUB_SCREEN},      {S().click(100, 99), Section::TOWN_MENU},
-        {S().click(100, 100), Section::SHOP_ENTRY},     {S().click(100, 207), Section::TOWN_MENU},
-        {S().click(100, 242), Section::CASTLE_ENTRY},   {S().click(100, 243), Section::TOWN_MENU},
-        {S().click(100, 63), Section::TOWN_MENU},       {S().click(312, 80), Section::PUB_SCREEN},
-        {S().click(313, 134), Section::NEW_EXPEDITION}, {S().click(29, 80), Section::TOWN_MENU},
-        {S().click(627, 80), Section::TOWN_MENU},       {S().click(19, 19), Section::QUIT_PROGRAM},
-        {S().click(20, 19), Section::TOWN_MENU},        {S().click(500, 40), Section::TOWN_MENU},
-        {S().click(500, 40), Section::ENTER_EDITOR, true}, {S().key("B"), Section::TOWN_MENU},
-        {S().key("b"), Section::ENTER_EDITOR, true},    {S().key("0"), Section::TOWN_MENU},
-        {S().key("A"), Section::TOWN_MENU},             {S().key("#"), Section::QUIT_PROGRAM},
-        {S().click(400, 230), Section::QUIT_PROGRAM},   {S().click(400, 190), Section::QUIT_PROGRAM},
+        {S().click(100, 98), Section::PUB_SCREEN},
+        {S().click(100, 99), Section::TOWN_MENU},
+        {S().click(100, 100), Section::SHOP_ENTRY},
+        {S().click(100, 207), Section::TOWN_MENU},
+        {S().click(100, 242), Section::CASTLE_ENTRY},
+        {S().click(100, 243), Section::TOWN_MENU},
+        {S().click(100, 63), Section::TOWN_MENU},
+        {S().click(312, 80), Section::PUB_SCREEN},
+        {S().click(313, 134), Section::NEW_EXPEDITION},
+        {S().click(29, 80), Section::TOWN_MENU},
+        {S().click(627, 80), Section::TOWN_MENU},
+        {S().click(19, 19), Section::QUIT_PROGRAM},
+        {S().click(20, 19), Section::TOWN_MENU},
+        {S().click(500, 40), Section::TOWN_MENU},
+        {S().click(500, 40), Section::ENTER_EDITOR, true},
+        {S().key("B"), Section::TOWN_MENU},
+        {S().key("b"), Section::ENTER_EDITOR, true},
+        {S().key("0"), Section::TOWN_MENU},
+        {S().key("A"), Section::TOWN_MENU},
+        {S().key("#"), Section::QUIT_PROGRAM},
+        {S().click(400, 230), Section::QUIT_PROGRAM},
+        {S().click(400, 190), Section::QUIT_PROGRAM},
     };
     for (const Case& c : cases) {
         TownRun t(c.input);
@@ -153,7 +164,12 @@ TEST(TownHub, ANewExpeditionAgesByTheDescentRule) {
         t.g.WORK.test_play = c.test_play;
         for (int k = 0; k < 4; ++k)
             t.g.TREASURE_RANKS(k, field::treasure_ranks::descent_ageing) =
-                static_cast<float>((c.s / (k == 0 ? 1 : k == 1 ? 10 : k == 2 ? 100 : 1000)) % 10 * 10 + 3);
+                static_cast<float>((c.s / (k == 0   ? 1
+                                           : k == 1 ? 10
+                                           : k == 2 ? 100
+                                                    : 1000)) %
+                                       10 * 10 +
+                                   3);
         t.g.PARTY(fp::position) = 505;
         t.g.PARTY(fp::light) = 7;
         t.g.ROSTER(1, fr::age) = 100;
@@ -161,7 +177,8 @@ TEST(TownHub, ANewExpeditionAgesByTheDescentRule) {
         EXPECT_TRUE(t.went_through(Section::NEW_EXPEDITION));
         EXPECT_EQ(t.g.ROSTER(0, fr::age), kYoung + c.days);
         EXPECT_EQ(t.g.ROSTER(1, fr::age), 100 + c.days);
-        EXPECT_EQ(t.g.PARTY(fp::floor_facing), t.went_through(Section::DUNGEON_ENTRY) ? t.g.PARTY(fp::floor_facing) : 100);
+        EXPECT_EQ(t.g.PARTY(fp::floor_facing),
+                  t.went_through(Section::DUNGEON_ENTRY) ? t.g.PARTY(fp::floor_facing) : 100);
         EXPECT_EQ(t.g.CURRENT_FLOOR, 1);
     }
 }
@@ -171,11 +188,13 @@ TEST(TownHub, MusicOfTheWaysOut) {
         S input;
         std::vector<std::string> media;
     };
-    const std::string open = "OPEN SEQUENCER!1-CITY.MID ALIAS MIDI1", play = "PLAY MIDI1", close = "CLOSE MIDI1";
+    const std::string open = "OPEN SEQUENCER!1-CITY.MID ALIAS MIDI1", play = "PLAY MIDI1",
+                      close = "CLOSE MIDI1";
     const Case cases[] = {
         {S().key("1").key("0"),
          {open, play, close, "OPEN SEQUENCER!1-PUB.MID ALIAS MIDI1", play, close, open, play}},
-        {S().key("6").key("x"), {open, play, close, "OPEN SEQUENCER!1-GUILD.MID ALIAS MIDI1", play, close, open, play}},
+        {S().key("6").key("x"),
+         {open, play, close, "OPEN SEQUENCER!1-GUILD.MID ALIAS MIDI1", play, close, open, play}},
         {S().key("#"), {open, play, close}},
         {S().key("9"), {open, play, close}},
         {S().click(5, 5), {open, play}},

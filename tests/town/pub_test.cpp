@@ -25,10 +25,18 @@ TEST(Pub, AddingByKeyAndClick) {
         int joined;  // roster row, -1 for nobody
     };
     const Case cases[] = {
-        {11, S().key("1").key("A"), 9},  {11, S().key("1").key("a"), 9},   {20, S().key("1").key("K"), 19},
-        {20, S().key("1").key("k"), 19}, {20, S().key("1").key("L"), -1},  {11, S().key("1").key("C"), -1},
-        {3, S().key("1").key("4"), -1},  {3, S().key("1").key("3"), 2},    {3, S().key("1").click(12, 36), 1},
-        {3, S().key("1").click(116, 53), 1}, {3, S().key("1").click(117, 40), -1}, {3, S().key("1").click(50, 17), -1},
+        {11, S().key("1").key("A"), 9},
+        {11, S().key("1").key("a"), 9},
+        {20, S().key("1").key("K"), 19},
+        {20, S().key("1").key("k"), 19},
+        {20, S().key("1").key("L"), -1},
+        {11, S().key("1").key("C"), -1},
+        {3, S().key("1").key("4"), -1},
+        {3, S().key("1").key("3"), 2},
+        {3, S().key("1").click(12, 36), 1},
+        {3, S().key("1").click(116, 53), 1},
+        {3, S().key("1").click(117, 40), -1},
+        {3, S().key("1").click(50, 17), -1},
         {3, S().key("1").key("0").key("1").key("2"), 1},
         {3, S().click(100, 390).click(450, 400), -1},
     };
@@ -47,14 +55,14 @@ TEST(Pub, AddingByKeyAndClick) {
 
 TEST(Pub, AlignmentRule) {
     struct Case {
-        int joining;                // alignment digit of the one who would join
-        std::vector<int> party;     // members' alignment digits
+        int joining;             // alignment digit of the one who would join
+        std::vector<int> party;  // members' alignment digits
         float use, mixed;
         bool joins;
     };
     const Case cases[] = {
-        {1, {2, 3}, 1, 0, false}, {3, {1}, 1, 0, false},   {2, {1, 3}, 1, 0, true}, {0, {1, 3}, 1, 0, true},
-        {1, {2, 2}, 1, 0, true},  {1, {3}, 1, 1, true},    {3, {1}, 0, 0, true},
+        {1, {2, 3}, 1, 0, false}, {3, {1}, 1, 0, false}, {2, {1, 3}, 1, 0, true}, {0, {1, 3}, 1, 0, true},
+        {1, {2, 2}, 1, 0, true},  {1, {3}, 1, 1, true},  {3, {1}, 0, 0, true},
     };
     for (const Case& c : cases) {
         Pub t(S().key("1").key("1"));
@@ -105,10 +113,10 @@ TEST(Pub, RemovingClosesTheGapAndClearsTheDungeonMarks) {
 TEST(Pub, WaitingListTakesOnlyTheHealthyInTown) {
     Pub t;
     t.waiting(0, "一");
-    t.waiting(1, "二", 11);    // asleep
+    t.waiting(1, "二", 11);  // asleep
     t.waiting(2, "三");
     t.g.ROSTER(2, fr::level) = 3005;  // stays on floor 3
-    t.waiting(3, "四", 1001);  // poisoned
+    t.waiting(3, "四", 1001);         // poisoned
     t.waiting(4, "五");
     t.join(5, "六");
     t.enter(Section::PUB_SCREEN);

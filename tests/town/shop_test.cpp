@@ -50,8 +50,11 @@ TEST(Shop, ItemPanelsOfSixEightAndTenSlots) {
         for (int s = 1; s <= c.slots; ++s) {
             const int row = 18 + (s - 1) / static_cast<int>(per_row);
             const int col = c.columns[static_cast<std::size_t>(s - 1) % per_row];
-            const std::string shown = s == 3 ? "謎?" : plat::to_utf8(plat::cut_whole(t.g.ITEM_NAMES(s, 0), width));
-            EXPECT_EQ(t.at(row, col, col + static_cast<int>(shown.size()) / 3 * 2 + 1).substr(0, shown.size()), shown)
+            const std::string shown =
+                s == 3 ? "謎?" : plat::to_utf8(plat::cut_whole(t.g.ITEM_NAMES(s, 0), width));
+            EXPECT_EQ(
+                t.at(row, col, col + static_cast<int>(shown.size()) / 3 * 2 + 1).substr(0, shown.size()),
+                shown)
                 << c.slots << " slot " << s;
         }
         EXPECT_EQ(t.at(18, c.columns[0] - 1, c.columns[0] - 1), "*");
@@ -65,18 +68,23 @@ TEST(Shop, ItemPanelsOfSixEightAndTenSlots) {
 
 TEST(Shop, MenuRefusesWhatCannotBeDone) {
     struct Case {
-        int items;    // identified, unequipped items carried (of 8 slots)
+        int items;  // identified, unequipped items carried (of 8 slots)
         int gold;
         float revealed;
         S input;
         Section reached;  // SHOP_SCREEN: refused
     };
     const Case cases[] = {
-        {8, 10, 0, S().key("1"), Section::SHOP_SCREEN},  {8, 10, 0, S().click(60, 420), Section::SHOP_SCREEN},
-        {7, 0, 0, S().key("1"), Section::SHOP_SCREEN},   {7, 1, 0, S().key("1"), Section::SHOP_BUY},
-        {0, 1, 0, S().key("2"), Section::SHOP_SCREEN},   {1, 1, 0, S().click(150, 407), Section::SHOP_SELL},
-        {1, 1, 0, S().key("4"), Section::SHOP_SCREEN},   {1, 1, 0, S().key("3"), Section::SHOP_GATHER},
-        {1, 1, 0, S().click(60, 431), Section::SHOP_SCREEN}, {1, 1, 0, S().click(130, 420), Section::SHOP_SCREEN},
+        {8, 10, 0, S().key("1"), Section::SHOP_SCREEN},
+        {8, 10, 0, S().click(60, 420), Section::SHOP_SCREEN},
+        {7, 0, 0, S().key("1"), Section::SHOP_SCREEN},
+        {7, 1, 0, S().key("1"), Section::SHOP_BUY},
+        {0, 1, 0, S().key("2"), Section::SHOP_SCREEN},
+        {1, 1, 0, S().click(150, 407), Section::SHOP_SELL},
+        {1, 1, 0, S().key("4"), Section::SHOP_SCREEN},
+        {1, 1, 0, S().key("3"), Section::SHOP_GATHER},
+        {1, 1, 0, S().click(60, 431), Section::SHOP_SCREEN},
+        {1, 1, 0, S().click(130, 420), Section::SHOP_SCREEN},
         {1, 1, 0, S().key("5"), Section::SHOP_SCREEN},
     };
     for (const Case& c : cases) {
@@ -110,12 +118,12 @@ TEST(Shop, MenuRefusesWhatCannotBeDone) {
 
 TEST(Shop, CatalogueListsStockedPricedItemsByGroup) {
     Shop t;
-    t.item(1, 6, 10);       // belongings come last
-    t.item(2, 0, 10, 0);    // no stock
-    t.item(3, 0, 0);        // no price
-    t.item(4, 0, 10);       // the goal
-    t.item(5, 8, 10, 3);    // a large weapon is a weapon
-    t.item(6, 7, 10, 1500); // boots before accessories
+    t.item(1, 6, 10);        // belongings come last
+    t.item(2, 0, 10, 0);     // no stock
+    t.item(3, 0, 0);         // no price
+    t.item(4, 0, 10);        // the goal
+    t.item(5, 8, 10, 3);     // a large weapon is a weapon
+    t.item(6, 7, 10, 1500);  // boots before accessories
     t.item(7, 5, 10);
     t.g.RULES(field::rules::goal_item) = 4;
     t.set_gold(0, 5);
@@ -127,6 +135,35 @@ TEST(Shop, CatalogueListsStockedPricedItemsByGroup) {
     EXPECT_EQ(t.at(3, 76), " ∞");
     EXPECT_EQ(t.at(2, 0, 0), "1");
     EXPECT_EQ(t.at(5, 39, 40), "非");
+}
+
+TEST(Shop, EquipMarksForTheShopper) {
+    struct Case {
+        float field0_extra, field1, field16;
+        const char* mark;  // columns 37-42
+    };
+    // The shopper: an evil male fighter of race 0, sexes and races in use.
+    const Case cases[] = {
+        {0, 10000, 0, "クラス"},   // class 0 barred
+        {10, 0, 10, " 性格"},      // good only, a wrong alignment cannot equip it
+        {10, 0, 0, "   可"},       // good only, but it only curses
+        {0, 0, 2, " 性別"},        // female only
+        {0, 0, 22, "   可"},       // female only, curses
+        {0, 0, 100, " 種族"},      // race 0 barred
+    };
+    for (const Case& c : cases) {
+        Shop t(S().key("1"));
+        t.g.RULES(field::rules::use_sexes) = 1;
+        t.g.RULES(field::rules::use_races) = 0;
+        t.g.ROSTER(0, fr::profile) = 300;
+        t.item(1, 0, 10);
+        t.g.ITEMS(1, 0) += c.field0_extra;
+        t.g.ITEMS(1, 1) = c.field1;
+        t.g.ITEMS(1, 16) = c.field16;
+        t.set_gold(0, 5);
+        t.enter(Section::SHOP_SCREEN);
+        EXPECT_EQ(t.at(2, 37, 42), c.mark) << &c - cases;
+    }
 }
 
 TEST(Shop, PagingFollowsTheGroupsAndTheEmptyLastPage) {
@@ -259,7 +296,8 @@ TEST(Shop, SaleRulesAndLimits) {
         long long price;
         const char* text;
     };
-    const Refusal refusals[] = {{0, 0, 10, "鑑別していない"}, {1, 1, 10, "装備している"}, {0, 1, 0, "そのアイテム"}};
+    const Refusal refusals[] = {
+        {0, 0, 10, "鑑別していない"}, {1, 1, 10, "装備している"}, {0, 1, 0, "そのアイテム"}};
     for (const Refusal& c : refusals) {
         Shop t(S().key("2").key("1"));
         t.item(1, 6, c.price);

@@ -37,8 +37,8 @@ TEST(Temple, ConditionsPricesAndOutcomes) {
     };
     // New-scenario rules: fees 0, 50, 100, 200, 300 a level; cures 100 %, revivals 75 %.
     const Case cases[] = {
-        {11, "", 0, 0.99, 1},                 // asleep only: the paralysis rule wakes it
-        {1100, "毒麻痺", 150, 0.5, 100},      // the poison rule takes only the poison
+        {11, "", 0, 0.99, 1},             // asleep only: the paralysis rule wakes it
+        {1100, "毒麻痺", 150, 0.5, 100},  // the poison rule takes only the poison
         {11000, "石化", 300, 0.99, 1},
         {20000, "死亡", 600, 0.74, 1},
         {20000, "死亡", 600, 0.75, 25000},
@@ -63,20 +63,20 @@ TEST(Temple, ConditionsPricesAndOutcomes) {
 }
 
 TEST(Temple, HealthMovesTheRateAndThePayerMustAfford) {
-    // Health 20 of 20 adds 20: a revival at 75 % succeeds with a draw of .94.
-    Temple strong(S().key("1").key("1").key("1"));
-    strong.patient(20000);
-    set_ability(strong.g, 1, 1, 20);
-    strong.p.script_draws({0.94});
-    strong.enter(Section::TEMPLE_ENTRY);
-    EXPECT_EQ(strong.g.ROSTER(1, fr::status), 1);
-    // Health 0 takes 20: .55 fails.
-    Temple weak(S().key("1").key("1").key("1"));
-    weak.patient(20000);
-    set_ability(weak.g, 1, 1, 0);
-    weak.p.script_draws({0.55});
-    weak.enter(Section::TEMPLE_ENTRY);
-    EXPECT_EQ(weak.g.ROSTER(1, fr::status), 25000);
+    // Health 20 of 20 adds 20 to a revival's 75 %, health 0 takes 20 away.
+    struct Case {
+        int health;
+        double draw;
+        float after;
+    };
+    for (const Case& c : {Case{20, 0.94, 1}, Case{0, 0.55, 25000}}) {
+        Temple t(S().key("1").key("1").key("1"));
+        t.patient(20000);
+        set_ability(t.g, 1, 1, c.health);
+        t.p.script_draws({c.draw});
+        t.enter(Section::TEMPLE_ENTRY);
+        EXPECT_EQ(t.g.ROSTER(1, fr::status), c.after);
+    }
     // A payer too poor is ignored; one with exactly the fee pays it.
     Temple poor(S().key("1").key("1").key("1"));
     poor.patient(20000);
@@ -129,13 +129,14 @@ TEST(Temple, ItemServiceMarksAndFees) {
         bool marked;
     };
     const Case cases[] = {
-        {2, false, 0, 1, true},  {0, true, 0, 1, false}, {1, true, 0, 1, true},
-        {1, false, 1, 1, true},  {1, false, 1, 0, false}, {1, false, 3, 1, false}, {1, false, 0, 1, false},
+        {2, false, 0, 1, true},  {0, true, 0, 1, false},  {1, true, 0, 1, true},   {1, false, 1, 1, true},
+        {1, false, 1, 0, false}, {1, false, 3, 1, false}, {1, false, 0, 1, false},
     };
     for (const Case& c : cases) {
         Temple t(S().key("2"));
         builder::make_item(t.g, 5, builder::ItemSpec{.kind = 1, .price = 1000, .name = "鎧"});
-        t.g.ITEMS(5, 0) = static_cast<float>(t.g.ITEMS(5, 0) + (c.cursed ? 10000 : 0) + 10 * c.item_alignment);
+        t.g.ITEMS(5, 0) =
+            static_cast<float>(t.g.ITEMS(5, 0) + (c.cursed ? 10000 : 0) + 10 * c.item_alignment);
         t.g.RULES(rl::use_alignments) = c.use_alignments;
         t.g.ROSTER(0, fr::profile) = 300;  // evil
         t.give(0, 1, 5, c.equip);

@@ -45,7 +45,9 @@ struct TownRun : harness::Run {
         g.ROSTER(r, field::roster::profile) = 100;
         g.ROSTER(r, field::roster::age) = kYoung;
     }
-    void give(int r, int s, int item, int equip = 0, int identified = 1) { builder::give(g, r, s, item, equip, identified); }
+    void give(int r, int s, int item, int equip = 0, int identified = 1) {
+        builder::give(g, r, s, item, equip, identified);
+    }
     int gold(int r) const { return g.ROSTER_TOTALS(r, field::roster_totals::gold); }
     void set_gold(int r, int v) { g.ROSTER_TOTALS(r, field::roster_totals::gold) = v; }
     // Runs from `first` until the script is used up (or the program ends).
