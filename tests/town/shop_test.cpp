@@ -144,12 +144,12 @@ TEST(Shop, EquipMarksForTheShopper) {
     };
     // The shopper: an evil male fighter of race 0, sexes and races in use.
     const Case cases[] = {
-        {0, 10000, 0, "クラス"},   // class 0 barred
-        {10, 0, 10, " 性格"},      // good only, a wrong alignment cannot equip it
-        {10, 0, 0, "   可"},       // good only, but it only curses
-        {0, 0, 2, " 性別"},        // female only
-        {0, 0, 22, "   可"},       // female only, curses
-        {0, 0, 100, " 種族"},      // race 0 barred
+        {0, 10000, 0, "クラス"},  // class 0 barred
+        {10, 0, 10, " 性格"},     // good only, a wrong alignment cannot equip it
+        {10, 0, 0, "  可"},       // good only, but it only curses
+        {0, 0, 2, " 性別"},       // female only
+        {0, 0, 22, "  可"},       // female only, curses
+        {0, 0, 100, " 種族"},     // race 0 barred
     };
     for (const Case& c : cases) {
         Shop t(S().key("1"));
