@@ -102,7 +102,8 @@ std::int64_t rolled_hit_points(Game& g, int r, std::int64_t old) {
 }
 
 void level_up_hit_points(Game& g, int r) {
-    const std::int64_t old = arith::round_away(g.ROSTER(r, fr::max_hp));
+    // Held so that a damaged maximum cannot carry the sums below past 64 bits.
+    const std::int64_t old = std::clamp(arith::round_away(g.ROSTER(r, fr::max_hp)), -kHeld, kHeld);
     std::int64_t hp = rolled_hit_points(g, r, old);
     if (hp > 9999) {
         hp = 9999;
@@ -249,7 +250,7 @@ int work_out_points(Game& g, int r) {
 
 void AGE_AND_LIFESPAN(Game& g) {
     CastleCells& c = g.CASTLE;
-    c.AGE_DAYS = arith::round_away(g.ROSTER(member(g), fr::age)) + 32000;
+    c.AGE_DAYS = std::clamp(arith::round_away(g.ROSTER(member(g), fr::age)), -kHeld, kHeld) + 32000;
     int life = 65;
     if (races_in_use(g) && c.RACE_INDEX >= 0 && c.RACE_INDEX < field::races::rows)
         life = race_lifespan(g, c.RACE_INDEX) - 15;

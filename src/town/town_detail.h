@@ -9,6 +9,10 @@
 
 namespace town {
 
+// Whole numbers read from damaged rows (ages, maxima) are held within this, far beyond any that
+// play reaches, so that no sum of them leaves 64 bits.
+inline constexpr long long kHeld = 1000000000000LL;
+
 // ---- the places' points ----
 Section PUB_SCREEN(Game& g);
 Section PUB_COMMANDS(Game& g);
