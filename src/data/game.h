@@ -1,5 +1,6 @@
 #pragma once
 // The game state: every shared table, and the platform it runs on.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "data/edit_work.h"
 #include "data/section.h"
 #include "data/table.h"
+#include "data/town_cells.h"
 #include "data/work.h"
 #include "platform/platform.h"
 
@@ -143,6 +145,19 @@ struct Game {
     bool chained_warp = false;
     int MAP_ACCESS = 0;     // the scenario's map rule in play form
     int PREPARE_FLOOR = 0;  // floor index 0-14 of the floor file PREPARE_PLAY is reading
+
+    // ---- the town's cells ----
+    int PICKED_SLOT = 0;    // the party slot a facility serves
+    int RETIRED_FLAG = 0;   // 1 when AGE_CHECK retired the member
+    int WAITING_COUNT = 0;  // rows of the pub's list of waiting characters
+    int PUB_LISTED = 0;     // rows of that list as the pub last drew it (bound of name clicks)
+    ShopState SHOP_STATE;
+    ShopPaging SHOP_PAGING;
+    // Per page 1-9: the item before its first row and that item's catalogue group.
+    std::array<std::array<int, 2>, 10> SHOP_PAGES{};
+    // The item on each row 1-15 of the page on screen, 0 for an empty row.
+    std::array<int, 16> SHOP_ROWS{};
+    CastleCells CASTLE;
 
     // The main program's error handler is armed (after start-up seeds the random numbers).
     bool main_handler_armed = false;

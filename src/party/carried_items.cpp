@@ -24,8 +24,7 @@ bool weights_on(const Game& g) { return rule_item_weight(g) == 1; }
 
 void IHYJ(Game& g) {
     const int r = static_cast<int>(arith::round_away(g.WORK.current_char));
-    const int n =
-        static_cast<int>(std::clamp(arith::round_away(g.RULES(field::rules::item_slots)), 0LL, 10LL));
+    const int n = rule_item_slots(g);
     blanks(g, 7, 0, 80);
     blanks(g, 8, 0, 80);
     const int offset = n == 10 ? 0 : 6;

@@ -90,6 +90,30 @@ Section run_section(Game& g, Section s) {
             return QUIT_PROGRAM(g);
         case Section::PROGRAM_END:
             return PROGRAM_END(g);
+        case Section::PUB_SCREEN:
+        case Section::PUB_COMMANDS:
+        case Section::SHOP_ENTRY:
+        case Section::SHOP_SCREEN:
+        case Section::SHOP_BUY:
+        case Section::SHOP_SELL:
+        case Section::SHOP_GATHER:
+        case Section::SHOP_IDENTIFY:
+        case Section::CASTLE_ENTRY:
+        case Section::CASTLE_SCREEN:
+        case Section::LEVEL_JUDGMENT:
+        case Section::POINT_ALLOCATION:
+        case Section::RANDOM_ABILITY_CHANGES:
+        case Section::LEVEL_UP_FINISH:
+        case Section::SHORTFALL_SCREEN:
+        case Section::FURTHER_JUDGMENT:
+        case Section::LEAVE_CASTLE:
+        case Section::GOAL_ENDING:
+        case Section::OFFER_GOAL_ITEM:
+        case Section::TEMPLE_ENTRY:
+        case Section::TEMPLE_HELP_LIST:
+        case Section::TEMPLE_DISPEL:
+        case Section::INN_ENTRY:
+            return TOWN_PLACE(g, s);
     }
     return Section::END;
 }
