@@ -136,7 +136,7 @@ int named_entry(const Game& g, const Choice& c) {
 
 int occupied_slots(const Game& g, int r) {
     int n = 0;
-    for (int s = 1; s <= item_slots(g); ++s) n += roster_slot(g, r, s) > 0 ? 1 : 0;
+    for (int s = 1; s <= rule_item_slots(g); ++s) n += roster_slot(g, r, s) > 0 ? 1 : 0;
     return n;
 }
 
@@ -148,7 +148,7 @@ int choose_receiver(Menu& m, bool item) {
     const Box back = item ? Box{356, 226, 441, 260} : Box{354, 226, 443, 260};
     draw_button(g, back);
     write_at(g, 13, 43, 6, sj("0    戻る"));
-    const std::string slots = plat::print_form(item_slots(g));
+    const std::string slots = plat::print_form(rule_item_slots(g));
     auto refused = [&](int i) {
         const int r = member_row(g, i + 1);
         return i + 1 == m.slot || r < 0 || (item && pack_full(g, r));
@@ -189,7 +189,7 @@ int choose_receiver(Menu& m, bool item) {
 
 // Slot t of row r leaves: the later slots move up, the last becomes empty.
 void take_out(Game& g, int r, int t) {
-    const int slots = item_slots(g);
+    const int slots = rule_item_slots(g);
     for (int j = t; j < slots; ++j) roster_slot(g, r, j) = roster_slot(g, r, j + 1);
     roster_slot(g, r, slots) = 0;
 }
@@ -209,7 +209,7 @@ bool magic_blocked(const Game& g) {
 }
 
 bool pack_full(const Game& g, int r) {
-    const int slots = item_slots(g);
+    const int slots = rule_item_slots(g);
     return slots == 0 || slot_item(roster_slot(g, r, slots)) != 0;
 }
 
@@ -225,7 +225,7 @@ ItemCount ITEM_LIST(Menu& m, bool equipped_unavailable) {
     for (int row = 11; row <= 22; ++row) blanks(g, row, 10, 66);
     g.scr.color(6);
     ItemCount count;
-    for (int s = 0; s < item_slots(g); ++s) {
+    for (int s = 0; s < rule_item_slots(g); ++s) {
         const double code = roster_slot(g, r, s + 1);
         if (slot_item(code) == 0) continue;
         const Box b = grid_box_of(s, 136, 164);
@@ -343,7 +343,7 @@ After give_item(Menu& m) {
             g.p.pause(60);
         }
         const float code = roster_slot(g, giver, t);
-        for (int s = 1; s <= item_slots(g); ++s) {
+        for (int s = 1; s <= rule_item_slots(g); ++s) {
             if (slot_item(roster_slot(g, receiver, s)) != 0) continue;
             roster_slot(g, receiver, s) = code;
             break;
@@ -435,7 +435,7 @@ After identify(Menu& m) {
     g.scr.color(6);
     const bool names_known = g.RULES(field::rules::unknown_item_names) == 1;
     int listed = 0;
-    for (int s = 1; s <= item_slots(g); ++s) {
+    for (int s = 1; s <= rule_item_slots(g); ++s) {
         const double code = roster_slot(g, r, s);
         if (slot_item(code) == 0 || code > 9999) continue;
         const int p = listed++;
@@ -460,7 +460,7 @@ After identify(Menu& m) {
     while (s == 0) {
         const int position = choose_item(g, listed);
         if (position == 0) return After::menu_after_look;
-        for (int j = 1, seen = 0; j <= item_slots(g) && s == 0; ++j) {
+        for (int j = 1, seen = 0; j <= rule_item_slots(g) && s == 0; ++j) {
             const double code = roster_slot(g, r, j);
             if (code >= 1 && code <= 9999 && ++seen == position) {
                 s = j;
@@ -494,7 +494,7 @@ After identify(Menu& m) {
     } else {
         g.p.pause(100);
     }
-    for (int j = 1; j <= item_slots(g); ++j) {
+    for (int j = 1; j <= rule_item_slots(g); ++j) {
         float& v = roster_slot(g, r, j);
         if (slot_item(v) == 0 || item_kind(g, slot_item(v)) != item_kind(g, item)) continue;
         v = static_cast<float>(packing::with_digit(v, 3, 0));

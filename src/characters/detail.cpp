@@ -45,10 +45,6 @@ void name_refused(Game& g, int row) {
     write_at(g, row, 19, 3, plat::sj("「,」「:」、先頭の「\"」、前後の空白は使えません"));
 }
 
-int item_slots(const Game& g) {
-    return static_cast<int>(std::clamp(arith::round_away(g.RULES(field::rules::item_slots)), 0LL, 10LL));
-}
-
 int party_limit(const Game& g) {
     return static_cast<int>(std::clamp(arith::round_away(g.RULES(field::rules::party_max)), 0LL, 8LL));
 }
@@ -68,7 +64,7 @@ std::string shown_item_name(const Game& g, double code, bool* unknown) {
 
 ItemCount count_items(const Game& g, int r) {
     ItemCount c;
-    for (int s = 1; s <= item_slots(g); ++s) {
+    for (int s = 1; s <= rule_item_slots(g); ++s) {
         const double code = roster_slot(g, r, s);
         if (code <= 0) continue;
         ++c.items;

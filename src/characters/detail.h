@@ -31,7 +31,6 @@ bool storable_name(std::string_view name);
 void name_refused(Game& g, int row);
 
 // ---- the scenario's values, held where damaged files would index past a table ----
-int item_slots(const Game& g);   // RULES.item_slots, 0-10
 int party_limit(const Game& g);  // RULES.party_max, 0-8
 int level_count(double rule);    // a spell level count, 0-9
 int roster_row(double current);  // WORK.current_char as a row 0-19

@@ -77,7 +77,7 @@ int equip_step(Game& g, int r, const Step& step, bool hand, int& power) {
     g.scr.color(6);
     g.scr.locate(12, 30);
     g.scr.print(hand ? sj("保持力") + plat::print_form(power) : std::string(10, ' '));
-    const int slots = item_slots(g);
+    const int slots = rule_item_slots(g);
     std::vector<int> listed;
     for (int s = 1; s <= slots; ++s) {
         const double code = roster_slot(g, r, s);
@@ -186,7 +186,7 @@ After equip(Menu& m) {
         CCHEC3(g);
         if (rule_item_weight(g) != 1 || rule_overweight_rule(g) == 2) return After::menu_after_look;
         long long load = 0;
-        for (int s = 1; s <= item_slots(g); ++s) {
+        for (int s = 1; s <= rule_item_slots(g); ++s) {
             const double code = roster_slot(g, r, s);
             const int e = slot_equip(code);
             if (e == 1 || e == 2) load += item_weight(g, slot_item(code));

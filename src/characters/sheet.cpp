@@ -85,7 +85,7 @@ void profile_row(Game& g, int c, long long flags) {
 long long armour_class(const Game& g, int c, long long flags) {
     long long ac = 10;
     bool any = false;
-    for (int s = 1; s <= chars::item_slots(g); ++s) {
+    for (int s = 1; s <= rule_item_slots(g); ++s) {
         const double code = roster_slot(g, c, s);
         if (slot_equip(code) != 1) continue;
         any = true;
@@ -102,8 +102,7 @@ long long armour_class(const Game& g, int c, long long flags) {
 // "-" or "+" by the items' hit points per step, carried or not.
 void hp_trend(Game& g, int c) {
     long long sum = 0;
-    for (int s = 1; s <= chars::item_slots(g); ++s)
-        sum += item_hp_per_step(g, slot_item(roster_slot(g, c, s)));
+    for (int s = 1; s <= rule_item_slots(g); ++s) sum += item_hp_per_step(g, slot_item(roster_slot(g, c, s)));
     if (sum < 0) print_at(g, 2, 27, "-");
     if (sum > 0) print_at(g, 2, 27, "+");
 }

@@ -1,5 +1,7 @@
 #include "data/rules.h"
 
+#include <algorithm>
+
 #include "data/arith.h"
 #include "data/game.h"
 #include "platform/sjis.h"
@@ -140,6 +142,9 @@ int rule_starting_gold_min(const Game& g) {
 }
 int rule_starting_gold_range(const Game& g) {
     return at(packing::low(rule(g, field::rules::starting_gold), 2));
+}
+int rule_item_slots(const Game& g) {
+    return static_cast<int>(std::clamp(arith::round_away(rule(g, field::rules::item_slots)), 0LL, 10LL));
 }
 
 // ---- defaults ----

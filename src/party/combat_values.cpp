@@ -28,12 +28,13 @@ void CCHEC3(Game& g) {
     const int weight_rule = rule_item_weight(g);
     const bool weighed = weight_rule == 1;
     const int overweight = rule_overweight_rule(g);
-    const long long slots = arith::round_away(g.RULES(field::rules::item_slots));
+    const long long slots = rule_item_slots(g);
     const long long thief_step = rule_combat_thief_ac_step(g);
 
     const int n = party_size(g);
     for (int s = 1; s <= n; ++s) {
         const int r = member_row(g, s);
+        if (r < 0) continue;  // a damaged entry naming no row
         const int row = s - 1;
         auto field = [&g, row](int f) -> float& { return g.MEMBER_STATE(row, f); };
 
