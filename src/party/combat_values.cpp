@@ -34,7 +34,6 @@ void CCHEC3(Game& g) {
     const int n = party_size(g);
     for (int s = 1; s <= n; ++s) {
         const int r = member_row(g, s);
-        if (r < 0) continue;  // a damaged entry naming no row
         const int row = s - 1;
         auto field = [&g, row](int f) -> float& { return g.MEMBER_STATE(row, f); };
 

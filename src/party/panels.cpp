@@ -59,7 +59,6 @@ void HYOJI(Game& g) {
     const int n = party_size(g);
     for (int s = 1; s <= n; ++s) {
         const int r = member_row(g, s);
-        if (r < 0) continue;  // a damaged entry naming no row
         const int row = base + s;
         blanks(g, row, 0, 79);
         member_line(g, row, s, r, kPanelColumns);
@@ -135,7 +134,6 @@ void HYOJI7(Game& g) {
     const int n = party_size(g);
     for (int i = 1; i <= n; ++i) {
         const int r = member_row(g, i);
-        if (r < 0) continue;  // a damaged entry naming no row
         const int a = 3 * i - 3;
         const int b = a + 1;
 

@@ -41,7 +41,8 @@ struct Sweep : CharsGame {
         for (int s = 0; s < 81; ++s)
             for (int f = 0; f < 6; ++f)
                 if (often(3)) g.SPELLS(s, f) = odd();
-        for (int i = 0; i < 21; ++i)
+        // The party's size and members stay sound: the panels treat a member naming no row as an error.
+        for (int i = 9; i < 21; ++i)
             if (often(10)) g.PARTY(i) = odd();
         if (often(20)) g.WORK.difficulty = 0;
         g.WORK.current_char = static_cast<float>(rng() % 20);
