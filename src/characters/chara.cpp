@@ -580,33 +580,11 @@ void CHARA(Game& g) {
                     blank_rows(g, 9, 23);
                     print_at(g, 21, 79, " ");
                 }
+                static constexpr After (*commands[])(chars::Menu&) = {
+                    nullptr,         chars::cast,     chars::give_gold, chars::give_item, chars::equip,
+                    chars::use_item, chars::use_item, chars::discard,   chars::identify};
                 After after = After::cast_again;
-                while (after == After::cast_again) {
-                    switch (e) {
-                        case 1:
-                            after = chars::cast(m);
-                            break;
-                        case 2:
-                            after = chars::give_gold(m);
-                            break;
-                        case 3:
-                            after = chars::give_item(m);
-                            break;
-                        case 4:
-                            after = chars::equip(m);
-                            break;
-                        case 5:
-                        case 6:
-                            after = chars::use_item(m);
-                            break;
-                        case 7:
-                            after = chars::discard(m);
-                            break;
-                        default:
-                            after = chars::identify(m);
-                            break;
-                    }
-                }
+                while (after == After::cast_again) after = commands[e](m);
                 if (after == After::leave) return;
                 LOOK(g);
                 break;

@@ -32,6 +32,12 @@ std::string row_key(int n) {
     return std::string(1, static_cast<char>('A' + n - 10));
 }
 
+int keyed_index(const std::string& key, char last) {
+    if (const int l = letter_index(key, last); l >= 0) return 9 + l;
+    const int v = key_value(key);
+    return v >= 1 ? v - 1 : -1;
+}
+
 std::string cut_name(std::string_view typed) { return plat::cut_whole(typed, 12); }
 
 bool storable_name(std::string_view name) {

@@ -20,6 +20,8 @@ constexpr bool between(int v, int a, int b) { return a < v && v < b; }
 constexpr Box inside(int x1, int y1, int x2, int y2) { return {x1 + 1, y1 + 1, x2 - 1, y2 - 1}; }
 // The key of a roster row or class in lists: "1".."9", then "A", "B", ...
 std::string row_key(int n);
+// The 0-based row or class a list key names ("1".."9", then "A".."last" either case), or -1.
+int keyed_index(const std::string& key, char last);
 
 // ---- names ----
 // A typed name cut to 12 bytes, whole characters only.

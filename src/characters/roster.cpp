@@ -227,10 +227,8 @@ Train character_list(Training& t) {
                     if (between(c.y, 18 * k + 17, 18 * k + 36)) row = k;
             } else if (c.key == "0") {
                 return Train::TRAINING_MENU;
-            } else if (const int l = letter_index(c.key, 'K'); l >= 0) {
-                row = 9 + l;
-            } else if (const int v = key_value(c.key); v >= 1) {
-                row = v - 1;
+            } else {
+                row = keyed_index(c.key, 'K');
             }
         }
         if (occupied(g, row)) {
@@ -291,20 +289,10 @@ Train character_commands(Training& t) {
             const int v = key_value(ch.key);
             if (v >= 1 && v <= 4 && !(v == 4 && no_change)) option = v;
         }
-        switch (option) {
-            case 0:
-                return Train::CHARACTER_LIST;
-            case 1:
-                return Train::RENAME_CHARACTER;
-            case 2:
-                return Train::REORDER_CHARACTERS;
-            case 3:
-                return Train::DELETE_CHARACTER;
-            case 4:
-                return Train::CHANGE_CLASS;
-            default:
-                break;
-        }
+        static constexpr Train next[] = {Train::CHARACTER_LIST, Train::RENAME_CHARACTER,
+                                         Train::REORDER_CHARACTERS, Train::DELETE_CHARACTER,
+                                         Train::CHANGE_CLASS};
+        if (option >= 0) return next[option];
     }
 }
 
@@ -366,10 +354,8 @@ Train change_class(Training& t) {
                 if (between(ch.y, 161 + 18 * i, 180 + 18 * i)) k = i;
         } else if (ch.key == "0") {
             return Train::SHOW_CHOSEN_CHARACTER;
-        } else if (const int l = letter_index(ch.key, 'F'); l >= 0) {
-            k = 9 + l;
-        } else if (const int v = key_value(ch.key); v >= 1) {
-            k = v - 1;
+        } else {
+            k = keyed_index(ch.key, 'F');
         }
         if (k < 0 || !may_change_to(g, c, k)) continue;
         apply_class_change(g, c, k);
@@ -444,10 +430,8 @@ Train reorder_characters(Training& t) {
                 if (between(ch.y, 53 + 18 * i, 72 + 18 * i)) r = i;
         } else if (ch.key == "0" || ch.key == "O" || ch.key == "o") {
             return Train::SHOW_CHOSEN_CHARACTER;
-        } else if (const int l = letter_index(ch.key, 'K'); l >= 0) {
-            r = 9 + l;
-        } else if (const int v = key_value(ch.key); v >= 1) {
-            r = v - 1;
+        } else {
+            r = keyed_index(ch.key, 'K');
         }
         if (r >= 0 && r < n && r != c) target = r;
     }

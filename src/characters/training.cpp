@@ -409,26 +409,12 @@ Train training_prompt(Training& t) {
         const int v = key_value(c.key);
         if (v >= 1 && v <= 7 && !(t.roster_empty && (v == 2 || v == 4))) choice = v;
     }
-    switch (choice) {
-        case 0:
-            return Train::LEAVE;
-        case 1:
-        case 7:
-            t.choice = choice;
-            return Train::NEW_CHARACTER;
-        case 2:
-            return Train::CHARACTER_LIST;
-        case 3:
-            return Train::EXPERIENCE_TABLE;
-        case 4:
-            return Train::DELETE_ALL;
-        case 5:
-            return Train::START_OVER;
-        case 6:
-            return Train::RULES_DESCRIPTION;
-        default:
-            return Train::TRAINING_PROMPT;
-    }
+    static constexpr Train next[] = {
+        Train::LEAVE,      Train::NEW_CHARACTER, Train::CHARACTER_LIST,    Train::EXPERIENCE_TABLE,
+        Train::DELETE_ALL, Train::START_OVER,    Train::RULES_DESCRIPTION, Train::NEW_CHARACTER};
+    if (choice < 0) return Train::TRAINING_PROMPT;
+    if (choice == 1 || choice == 7) t.choice = choice;
+    return next[choice];
 }
 
 // ---- creation: identity ----
@@ -706,10 +692,8 @@ Train class_choice(Training& t) {
             }
         } else if (c.key == "0") {
             back = true;
-        } else if (const int l = letter_index(c.key, 'F'); l >= 0) {
-            candidate = 9 + l;
-        } else if (const int v = key_value(c.key); v >= 1) {
-            candidate = v - 1;
+        } else {
+            candidate = keyed_index(c.key, 'F');
         }
         if (back) {
             g.scr.fill_box(408, 390, 472, 420, 0);
