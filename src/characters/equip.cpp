@@ -70,8 +70,8 @@ void curse_message(Game& g, double code) {
     blanks(g, 11, 19, 55);
 }
 
-// One step of a pass; returns the slot whose curse ended it, or 0.
-int equip_step(Game& g, int r, const Step& step, bool hand, int& power) {
+// One step of a pass; the slots it offered are marked in `offered`.
+void equip_step(Game& g, int r, const Step& step, bool hand, int& power, std::vector<bool>& offered) {
     blank_rows(g, 9, 23);
     g.scr.fill_box(140, 243, 496, 419, 0);
     g.scr.color(6);
@@ -100,7 +100,7 @@ int equip_step(Game& g, int r, const Step& step, bool hand, int& power) {
         const bool on = equip == 1;
         if (equip == 2 || (on && item_cursed(g, item))) {
             curse_message(g, code);
-            return s;
+            return;
         }
         const Broken b = broken_rules(g, r, item);
         const int violation = item_violation(g, item);
@@ -116,13 +116,14 @@ int equip_step(Game& g, int r, const Step& step, bool hand, int& power) {
         if (barred) continue;
         if (cursed) {
             curse_message(g, code);
-            return s;
+            return;
         }
         const int k = roster_class(g, r);
         if (k < 0 || item_class_barred(g, item, k)) continue;
 
         const int j = static_cast<int>(listed.size());
         listed.push_back(s);
+        offered[static_cast<std::size_t>(s)] = true;
         const Box box = grid_box_of(j, 140, 164);
         draw_button(g, box);
         const int row = 14 + 2 * (j % 5), col = 24 * (j / 5);
@@ -135,7 +136,7 @@ int equip_step(Game& g, int r, const Step& step, bool hand, int& power) {
         set_equip(g, r, s, 0);
     }
     const int n = static_cast<int>(listed.size());
-    if (n == 0) return 0;
+    if (n == 0) return;
     write_at(g, 11, 17, 7, g.TERMS(step.term) + sj(" はどれを使用しますか ?"));
     draw_button(g, Box{447, 189, 606, 223});
     write_at(g, 11, 54, 6, sj("0    何も使用しない"));
@@ -143,12 +144,12 @@ int equip_step(Game& g, int r, const Step& step, bool hand, int& power) {
     while (chosen < 0) {
         const Choice c = wait_choice(g);
         if (c.click) {
-            if (Box{447, 189, 606, 223}.contains(c.x, c.y)) return 0;
+            if (Box{447, 189, 606, 223}.contains(c.x, c.y)) return;
             if (!Box{140, 243, 496, 419}.contains(c.x, c.y)) continue;
             for (int j = 0; j < n && chosen < 0; ++j)
                 if (grid_box_of(j, 140, 164).contains(c.x, c.y)) chosen = j;
         } else if (c.key == "0" || c.key == "O" || c.key == "o") {
-            return 0;
+            return;
         } else if ((c.key == "A" || c.key == "a") && n == 10) {
             chosen = 9;
         } else if (const int v = key_value(c.key); v >= 1 && v <= n) {
@@ -164,11 +165,7 @@ int equip_step(Game& g, int r, const Step& step, bool hand, int& power) {
     const int per_row = static_cast<int>(arith::round_away(slots / 2.0));
     write_at(g, 7 + 2 * z / slots, (slots == 10 ? 0 : 6) + (slots == 10 ? 16 : 18) * (z % per_row), 6, "*");
     const Broken b = broken_rules(g, r, item);
-    if (item_cursed(g, item) || b.alignment || b.sex || b.race) {
-        curse_message(g, roster_slot(g, r, s));
-        return s;
-    }
-    return 0;
+    if (item_cursed(g, item) || b.alignment || b.sex || b.race) curse_message(g, roster_slot(g, r, s));
 }
 
 }  // namespace
@@ -178,18 +175,18 @@ After equip(Menu& m) {
     const int r = current(m);
     for (;;) {
         int power = holding_power(g, r);
-        long long stuck = 0;  // weight of the items that ended a step with their curse
-        for (int i = 0; i < 7; ++i) {
-            const int s = equip_step(g, r, kSteps[i], i == 0 || i == 3, power);
-            if (s > 0) stuck += item_weight(g, slot_item(roster_slot(g, r, s)));
-        }
+        std::vector<bool> offered(11, false);
+        for (int i = 0; i < 7; ++i) equip_step(g, r, kSteps[i], i == 0 || i == 3, power, offered);
         CCHEC3(g);
         if (rule_item_weight(g) != 1 || rule_overweight_rule(g) == 2) return After::menu_after_look;
-        long long load = 0;
+        // What a pass could not take off (cursed, barred, never offered) stays whatever is chosen.
+        long long load = 0, stuck = 0;
         for (int s = 1; s <= rule_item_slots(g); ++s) {
             const double code = roster_slot(g, r, s);
             const int e = slot_equip(code);
-            if (e == 1 || e == 2) load += item_weight(g, slot_item(code));
+            if (e != 1 && e != 2) continue;
+            load += item_weight(g, slot_item(code));
+            if (!offered[static_cast<std::size_t>(s)]) stuck += item_weight(g, slot_item(code));
         }
         const long long limit = static_cast<long long>(ability(g, r, 0)) * rule_weight_limit(g);
         if (load <= limit) return After::menu_after_look;

@@ -302,6 +302,13 @@ TEST_F(CharaTest, RulesCursesAndWeight) {
     give(stuck.g, 0, 1, 44, 2);
     ASSERT_TRUE(stuck.run(CHARA, Script().key("4").key("0")));
     EXPECT_EQ(stuck.worn(1), 2);
+    // So does a worn item that no step offers (belongings marked worn by the editor).
+    EquipGame never;
+    never.g.RULES(ru::item_weight) = 1;
+    never.g.RULES(ru::weight_limit) = 1;
+    make_item(never.g, 45, {.kind = 6, .weight = 11, .name = "石"});
+    give(never.g, 0, 1, 45, 1);
+    ASSERT_TRUE(never.run(CHARA, Script().key("4").key("0")));
 }
 
 TEST_F(CharaTest, UsingAnItemsSpell) {
