@@ -41,6 +41,7 @@ int result_code(const Game& g) { return static_cast<int>(arith::round_away(g.WOR
 
 // A spell that makes no sense here: battle effects, and what town does not allow.
 bool cast_refused(const Game& g, int s, int e) {
+    if (e < 1 || e > 18) return true;
     const bool holy = spell_school(s) == 0;
     const bool town = in_town(g);
     if (holy) return (e >= 4 && e <= 12) || e == 17 || (town && e != 1 && e != 2 && e != 15 && e != 18);
@@ -49,6 +50,7 @@ bool cast_refused(const Game& g, int s, int e) {
 }
 
 bool use_refused(const Game& g, int s, int e) {
+    if (e < 1 || e > 18) return true;
     const bool town = in_town(g);
     if (spell_school(s) == 0) return (e >= 4 && e <= 12) || e == 17 || (town && e >= 3 && e <= 17);
     return e < 14 || town;
