@@ -278,3 +278,24 @@ TEST_F(TrainingTest, SchoolsAndFirstSpellsOfANewCaster) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TrainingSchools, WithoutSchoolsNoQuestionAndEveryFirstLevelSpellCounts) {
+    CharsGame t;
+    for (int s = 41; s <= 43; ++s) {
+        t.g.SPELLS(s, 0) = 1 + 10 * 50;         // learning 50 %
+        t.g.SPELLS(s, 1) = 1 + 100 * (s - 40);  // level 1, realms 1 to 3
+    }
+    for (int i = 0; i < 29; ++i) t.p.script_draw(0.5);
+    t.p.script_draws({0.2, 0.999, 0.3});
+    ASSERT_TRUE(t.run(TRAIN, plat::Script().key("1").line("魔").key("1").key("Y").key("3").key("0")));
+    EXPECT_EQ(roster_class(t.g, 0), 2);
+    EXPECT_EQ(t.g.ROSTER(0, ro::schools), 0);
+    EXPECT_EQ(t.g.ROSTER_TOTALS(0, tot::magic_max), 2);
+    EXPECT_TRUE(knows_spell(t.g, 0, 41));
+    EXPECT_FALSE(knows_spell(t.g, 0, 42));  // 99.9 is above the rate
+    EXPECT_TRUE(knows_spell(t.g, 0, 43));
+}
+
+}  // namespace
