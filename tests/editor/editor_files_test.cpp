@@ -494,7 +494,9 @@ TEST(EditorErrors, TheHandlerDecidesByErrorStageAndFloorMark) {
         {72, 2, 2, plat::Script().key("x"), "retry", ""},
         {73, 0, 0, plat::Script().close(), "end", "ＤＩＳＫが書き込み禁止です　"},
         {72, 3, 2, plat::Script().close(), "end", "ＤＩＳＫがセットされてません"},
-        {67, 0, 0, {}, "end", ""},
+        // A full disk is reported and the save tried again; the visit's edits are not lost.
+        {67, 0, 0, plat::Script().key("x"), "retry", ""},
+        {67, 2, 2, plat::Script().close(), "end", "ＤＩＳＫにスペースがないです"},
         {9, 0, 0, {}, "end", ""},
         {6, 1, 0, {}, "end", ""},
         {5, 3, 2, {}, "end", ""},
