@@ -575,8 +575,8 @@ TEST(EditorErrors, AnErrorWhileTheHandlerRunsLeavesTheEditor) {
 // ---- the editor as the main program calls it ----
 
 TEST(EditorVisit, OpenSaveAndLeaveForgetThePassword) {
-    // Main menu "3", slot "1", the password, save, back to the main menu.
-    harness::Run r(plat::Script().key("3").key("1").line("2468").key("S").key("0").close());
+    // Main menu "3", slot "1", the password, the roster and back, save and end, the main menu.
+    harness::Run r(plat::Script().key("3").key("1").line("2468").key("5").key("0").key("7").key("1").close());
     auto w = write_files(r, 1, 2468);
     r.run();
     const std::vector<Section>& t = r.trail;
@@ -597,7 +597,7 @@ TEST(EditorVisit, OpenSaveAndLeaveForgetThePassword) {
 }
 
 TEST(EditorVisit, ATestPlayKeepsThePasswordForTheReturn) {
-    harness::Run r(plat::Script().line("2468").key("T").close());
+    harness::Run r(plat::Script().line("2468").key("7").close());
     auto w = write_files(r, 15, 2468);
     r.g.WORK.run_mode = 3;
     r.run(Section::ENTER_EDITOR);
@@ -609,9 +609,9 @@ TEST(EditorVisit, ATestPlayKeepsThePasswordForTheReturn) {
 }
 
 TEST(EditorVisit, AMissingFloorThatCannotBeWrittenEndsAtTheMainHandler) {
-    // Top menu "M" reads floor 1, whose name is a folder; yes to the creation; the main program's
+    // Top menu "2", floor "1", whose name is a folder; yes to the creation; the main program's
     // notice takes the error and waits for a key.
-    harness::Run r(plat::Script().key("M").key("y").key("x").close());
+    harness::Run r(plat::Script().key("2").key("1").key("y").key("x").close());
     auto w = write_files(r, 0);
     std::filesystem::create_directory(r.dir.path() / "1-1F.DAT");
     r.g.WORK.run_mode = 3;

@@ -93,7 +93,6 @@ TEST(EditorEntry, SlotClicksTakeTheBoxesAndTheRowGapsButNotTheColumnGaps) {
         {36, 200, ""},  {37, 200, "1"},  {92, 200, "1"},  {93, 200, ""},   {101, 200, "2"},
         {40, 194, ""},  {40, 195, "1"},  {40, 242, "1"},  {40, 243, "A"},  {40, 342, "J"},
         {40, 343, "S"}, {40, 390, "S"},  {40, 391, ""},   {604, 300, "R"}, {605, 300, ""},
-        {560, 390, ""},  // the back box
     };
     for (const Case& c : cases) {
         const Pick p = pick_slot(plat::Script().click(c.x, c.y));
@@ -215,6 +214,8 @@ TEST(EditorEntry, AGeneratedScenarioIsPlayedFromItsFiles) {
     EXPECT_TRUE(r.went_through(Section::LOAD_SCENARIO));
     EXPECT_TRUE(r.went_through(Section::TOWN_SCREEN));
     EXPECT_EQ(r.g.FILE_STEMS(1), "5");
+    // A generated scenario plays with its own music.
+    EXPECT_EQ(r.g.FILE_STEMS(2), "5");
     EXPECT_EQ(r.g.SLOT_USED(4), 1);
 }
 

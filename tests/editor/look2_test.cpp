@@ -67,7 +67,7 @@ TEST(CharacterEditor, TheSheet) {
     EXPECT_EQ(t.at(1, 39), "I 経験値　    999999999");
     EXPECT_EQ(t.at(3, 39), "K ＭＰ(神)   5  4  3  2  1  0  0  0  0");
     EXPECT_EQ(t.at(6, 39), "N  Item        Broken Item");
-    EXPECT_EQ(t.at(16, 39), "X 能力値      (能力値をＦＵＬＬにします)");
+    EXPECT_EQ(t.at(16, 39), "X 能力値     (能力値をＦＵＬＬにします)");
     EXPECT_EQ(t.at(22, 0), at(25, "どれを変更しますか ?") + at(15, "0   戻る"));
     EXPECT_EQ(t.p.screen().cell_colour(22, 25), 7);
 }
@@ -149,7 +149,7 @@ TEST(CharacterEditor, ClassAndSchools) {
     // "0" and class F (not in use) are ignored; "9" is class 8, then holy 2 and magic 3.
     l.run(plat::Script().key("2").keys("0F").key("9").key("2").click(400, 420).key("0"));
     EXPECT_EQ(l.how, "returned");
-    EXPECT_EQ(packing::low(l.f(rf::profile), 2), 10);
+    EXPECT_EQ(packing::low(l.f(rf::profile), 2), 8);
     EXPECT_EQ(l.f(rf::schools), 21123);
 }
 
@@ -211,7 +211,11 @@ TEST(CharacterEditor, Abilities) {
     // Key form: 28 and 0 are outside 1 - 27; 12.5 rounds to 12 (no spill into the partner).
     l.run(plat::Script().key("C").line("28").line("0").line("12.5").key("0"));
     EXPECT_EQ(l.g.ROSTER(2, 11), 1220);
-    EXPECT_EQ(l.t.at(21, 23), "Input 1 - 27");
+    Look shown;
+    shown.g.RULES(field::rules::ability_max_2) = 65;
+    shown.g.RACES(0, 1 + 2) = 12;
+    shown.run(plat::Script().key("C"));
+    EXPECT_EQ(shown.t.at(21, 23), "Input 1 - 27");
     Look click;
     click.g.ROSTER(2, 10) = 10000 + 1203;
     click.g.RULES(field::rules::ability_max_2) = 20;

@@ -164,7 +164,7 @@ TEST(NewScenario, TheRoadThroughTestPlaysAndBack) {
     EXPECT_EQ(r.g.WORK.play_ready, 0);
     EXPECT_EQ(r.g.PASSWORD_INPUT(0), 0);
     EXPECT_EQ(r.at(8, 0), at(27, "どれを変更しますか ?"));
-    EXPECT_EQ(r.at(22, 0), at(30, "テストプレイ（ＳＡＶＥはしない）"));
+    EXPECT_EQ(r.at(22, 0), at(7, " 7") + at(21, "テストプレイ（ＳＡＶＥはしない）"));
     EXPECT_EQ(r.g.PARTY(field::party::floor_facing), 100);
     EXPECT_EQ(r.g.PARTY(field::party::position), 403);
     int town = 0, camp = 0;

@@ -23,7 +23,7 @@ struct RosterRun {
 void run_roster(RosterRun& r, const plat::Script& input) {
     for (int row : {0, 9, 19}) {
         r.t.g.ROSTER(row, 0) = 1;
-        r.t.g.ROSTER_NAMES(row) = "R" + std::to_string(row);
+        if (r.t.g.ROSTER_NAMES(row).empty()) r.t.g.ROSTER_NAMES(row) = "R" + std::to_string(row);
     }
     r.t.play(input);
     r.how = edtest::ended([&] { r.next = ROSTER_EDIT_MENU(r.t.g); });
@@ -70,7 +70,7 @@ TEST(RosterMenu, Screen) {
     const auto& t = r.t;
     EXPECT_EQ(t.at(1, 0), at(27, "誰を変更しますか ?"));
     EXPECT_EQ(t.at(3, 0, 50), at(29, "1   R0"));
-    EXPECT_EQ(t.at(4, 0), at(29, "    未登録") + at(11, "0        戻る"));
+    EXPECT_EQ(t.at(4, 0), at(29, "    未登録") + at(15, "0        戻る"));
     EXPECT_EQ(t.at(12, 0), at(29, "A   あいうえおか"));
     EXPECT_EQ(t.at(22, 0), at(29, "K   R19"));
     EXPECT_EQ(t.pixel(248, 54), plat::palette(15));
