@@ -35,10 +35,10 @@ using EditorSectionRunner = EditorSection (*)(Game& g, EditorFiles& ef, EditorSe
 // What the editor calls of the subsystems built on it. The program supplies them, so the editor
 // never includes the headers of the subsystems above it.
 struct EditorCalls {
-    EditorSectionRunner sections = nullptr;           // MAP_EDITOR_MENU, MAP_EDIT_SCREEN, CLEAR_TEXT_PANEL
-    void (*SYSTM)(Game&) = nullptr;                   // the rules editor
-    void (*MONST)(Game&) = nullptr;                   // the monster editor
-    void (*ITEM)(Game&) = nullptr;                    // the item editor
+    EditorSectionRunner sections = nullptr;          // MAP_EDITOR_MENU, MAP_EDIT_SCREEN, CLEAR_TEXT_PANEL
+    void (*SYSTM)(Game&) = nullptr;                  // the rules editor
+    void (*MONST)(Game&) = nullptr;                  // the monster editor
+    void (*ITEM)(Game&) = nullptr;                   // the item editor
     void (*RPGMAKE)(Game&, EditorFiles&) = nullptr;  // the generator, WORK.run_mode 7 or 8
 };
 

@@ -25,7 +25,9 @@ namespace tf = field::roster_totals;
 
 // Text positions are given as (column, row), as the sheet's layout reads.
 void put(Game& g, int col, int row, std::string_view text) { print_at(g, row, col, text); }
-void put(Game& g, int col, int row, int colour, std::string_view text) { write_at(g, row, col, colour, text); }
+void put(Game& g, int col, int row, int colour, std::string_view text) {
+    write_at(g, row, col, colour, text);
+}
 
 Box button(int x1, int y1, int x2, int y2) { return {x1, y1, x2, y2}; }
 
@@ -37,13 +39,16 @@ struct Sheet {
     int c;
 
     int item_slots() const {
-        return static_cast<int>(std::clamp<long long>(arith::round_away(g.RULES(field::rules::item_slots)), 0, 10));
+        return static_cast<int>(
+            std::clamp<long long>(arith::round_away(g.RULES(field::rules::item_slots)), 0, 10));
     }
     float slot(int j) const { return g.ROSTER(c, rf::items + j - 1); }
     // A slot counts as filled when its item part is not 0, even when it names no item.
     bool slot_filled(int j) const { return packing::low(slot(j), 3) != 0; }
     int race() const { return roster_race(g, c); }
-    int race_base(int k) const { return race() < 0 ? 0 : static_cast<int>(g.RACES(race(), field::races::base + k)); }
+    int race_base(int k) const {
+        return race() < 0 ? 0 : static_cast<int>(g.RACES(race(), field::races::base + k));
+    }
     int levels(int rule) const {
         return static_cast<int>(std::clamp<long long>(arith::round_away(g.RULES(rule)), 0, 9));
     }
@@ -269,7 +274,8 @@ void name_dialog(Game& g, int c) {
 Choice wait_answer(Game& g, const Box& area, const std::string& keys) {
     for (;;) {
         const Choice ch = wait_choice(g);
-        if (ch.click ? area.contains(ch.x, ch.y) : (ch.key.size() == 1 && keys.find(ch.key[0]) != std::string::npos))
+        if (ch.click ? area.contains(ch.x, ch.y)
+                     : (ch.key.size() == 1 && keys.find(ch.key[0]) != std::string::npos))
             return ch;
     }
 }
@@ -287,8 +293,10 @@ void school_dialog(Game& g, int c, int cls) {
     for (int i = 0; i < 3; ++i) draw_button(g, button(232 + 64 * i, 398, 280 + 64 * i, 431));
     g.scr.draw_text(248, 406, sj("１      ２      ３"), 13);
     float& v = g.ROSTER(c, rf::schools);
-    if (class_has(g, cls, Skill::holy)) v = static_cast<float>(packing::with_digit(v, 3, ask_school(g, "神聖") - 1));
-    if (class_has(g, cls, Skill::magic)) v = static_cast<float>(packing::with_digit(v, 4, ask_school(g, "魔法") - 1));
+    if (class_has(g, cls, Skill::holy))
+        v = static_cast<float>(packing::with_digit(v, 3, ask_school(g, "神聖") - 1));
+    if (class_has(g, cls, Skill::magic))
+        v = static_cast<float>(packing::with_digit(v, 4, ask_school(g, "魔法") - 1));
 }
 
 void class_dialog(Game& g, int c) {
@@ -539,19 +547,21 @@ void field_dialog(Game& g, const Sheet& s, int f, bool key_mode) {
             return race_dialog(g, c);
         case 6:
             put(g, 23, 22, 6, "Input  1 - 999");
-            set_roster_level(g, c, static_cast<int>(ask_number(g, 19, 20, "レベルをいくつにしますか ?  ", 1, 999, false)));
+            set_roster_level(
+                g, c, static_cast<int>(ask_number(g, 19, 20, "レベルをいくつにしますか ?  ", 1, 999, false)));
             return;
         case 7: {
             put(g, 23, 22, 6, "Input  1 - 9999");
-            const auto hp = static_cast<float>(ask_number(g, 19, 20, "ＨＰをいくつにしますか ?  ", 1, 9999, false));
+            const auto hp =
+                static_cast<float>(ask_number(g, 19, 20, "ＨＰをいくつにしますか ?  ", 1, 9999, false));
             g.ROSTER(c, rf::hp) = hp;
             g.ROSTER(c, rf::max_hp) = hp;
             return;
         }
         case 8:
             put(g, 23, 22, 6, "Input  15 - 180");
-            g.ROSTER(c, rf::age) = static_cast<float>(
-                age_stored(static_cast<int>(ask_number(g, 19, 20, "年齢を何才にしますか ?  ", 15, 180, false))));
+            g.ROSTER(c, rf::age) = static_cast<float>(age_stored(
+                static_cast<int>(ask_number(g, 19, 20, "年齢を何才にしますか ?  ", 15, 180, false))));
             return;
         case 9:
             return condition_dialog(g, c);

@@ -69,7 +69,8 @@ std::int32_t ask_new_password(Game& g) {
         g.scr.color(7);
         g.scr.locate(13, 29);
         std::int32_t second = 0;
-        if (new_password_value(g.p.input_line(sj("もう一度 ?  "), /*masked=*/true), second) && second == first)
+        if (new_password_value(g.p.input_line(sj("もう一度 ?  "), /*masked=*/true), second) &&
+            second == first)
             return first;
         refuse(g, 34, "一致しません");
     }

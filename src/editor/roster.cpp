@@ -96,7 +96,8 @@ int grid_box_at(int x, int y, int boxes) {
 
 // The scenario's floors as boxes: a damaged count draws none or at most 15.
 int floor_boxes(const Game& g) {
-    return static_cast<int>(std::clamp<long long>(arith::round_away(g.RULES(field::rules::floor_count)), 0, 15));
+    return static_cast<int>(
+        std::clamp<long long>(arith::round_away(g.RULES(field::rules::floor_count)), 0, 15));
 }
 
 const Box kTown{93, 345, 253, 400};
@@ -127,7 +128,8 @@ void draw_place_question(Game& g) {
     draw_button(g, kCancel);
     g.scr.draw_text(368, 363, "Z", 13);
     g.scr.draw_text(397, 355, sj("変更中止"), 13, 2, 2);
-    for (int i = 0; i < floor_boxes(g); ++i) grid_value_box(g, i, i + 1, i < 9 ? 0 : static_cast<char>(56 + i));
+    for (int i = 0; i < floor_boxes(g); ++i)
+        grid_value_box(g, i, i + 1, i < 9 ? 0 : static_cast<char>(56 + i));
 }
 
 // The floor chosen: 0 the town, 1-15 a floor, -1 cancelled.

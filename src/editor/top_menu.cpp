@@ -20,7 +20,8 @@ Option top_entry(int k) {
     return {{80, y, 580, y + 34}, std::string(1, static_cast<char>('0' + k))};
 }
 
-const char* const kTopLabels[6] = {"ＳＹＳＴＥＭ", "ＭＡＰ", "ＭＯＮＳＴＥＲ", "ＩＴＥＭ", "ＣＨＡＲＡＣＴＥＲ", "暗証番号の変更"};
+const char* const kTopLabels[6] = {"ＳＹＳＴＥＭ",       "ＭＡＰ",        "ＭＯＮＳＴＥＲ", "ＩＴＥＭ",
+                                   "ＣＨＡＲＡＣＴＥＲ", "暗証番号の変更"};
 
 // The end menu's entries in the order their click areas are tested: 4, 3, 2, 1.
 const Option kEndEntries[] = {

@@ -3,20 +3,22 @@
 
 #include <filesystem>
 
+#include "data/vocabulary.h"
 #include "editor/editor_files.h"
 #include "editor/editor_fixture.h"
 #include "editor/sections.h"
 #include "platform/sjis.h"
 #include "support/harness.h"
 #include "support/scenario_builder.h"
-#include "data/vocabulary.h"
 #include "ui/ui.h"
 
 namespace {
 
 using S = EditorSection;
 
-std::string at(int col, const std::string& utf8) { return std::string(static_cast<std::size_t>(col), ' ') + utf8; }
+std::string at(int col, const std::string& utf8) {
+    return std::string(static_cast<std::size_t>(col), ' ') + utf8;
+}
 
 TEST(EditorEntry, TheWayInDependsOnTestPlayThenRunMode) {
     struct Case {
@@ -90,9 +92,9 @@ TEST(EditorEntry, SlotClicksTakeTheBoxesAndTheRowGapsButNotTheColumnGaps) {
         const char* stem;  // "" = the click is ignored (the script runs out)
     };
     const Case cases[] = {
-        {36, 200, ""},  {37, 200, "1"},  {92, 200, "1"},  {93, 200, ""},   {101, 200, "2"},
-        {40, 194, ""},  {40, 195, "1"},  {40, 242, "1"},  {40, 243, "A"},  {40, 342, "J"},
-        {40, 343, "S"}, {40, 390, "S"},  {40, 391, ""},   {604, 300, "R"}, {605, 300, ""},
+        {36, 200, ""},  {37, 200, "1"}, {92, 200, "1"}, {93, 200, ""},   {101, 200, "2"},
+        {40, 194, ""},  {40, 195, "1"}, {40, 242, "1"}, {40, 243, "A"},  {40, 342, "J"},
+        {40, 343, "S"}, {40, 390, "S"}, {40, 391, ""},  {604, 300, "R"}, {605, 300, ""},
     };
     for (const Case& c : cases) {
         const Pick p = pick_slot(plat::Script().click(c.x, c.y));
@@ -163,7 +165,8 @@ TEST(EditorEntry, TypeMenuBandsAndKeys) {
         {plat::Script().key("0").key("4").key("2"), S::PLAY_OR_MODIFY_MENU, 7},
         {plat::Script().key("3"), S::PLAY_OR_MODIFY_MENU, 8},
         {plat::Script().click(150, 247), S::NEW_SCENARIO_DEFAULTS, 0},
-        {plat::Script().click(149, 260).click(300, 246).click(300, 276).click(536, 275), S::NEW_SCENARIO_DEFAULTS, 0},
+        {plat::Script().click(149, 260).click(300, 246).click(300, 276).click(536, 275),
+         S::NEW_SCENARIO_DEFAULTS, 0},
         {plat::Script().click(300, 300).click(300, 301), S::PLAY_OR_MODIFY_MENU, 7},
         {plat::Script().click(300, 383), S::PLAY_OR_MODIFY_MENU, 8},
     };

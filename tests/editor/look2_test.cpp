@@ -11,7 +11,9 @@ namespace {
 
 namespace rf = field::roster;
 
-std::string at(int col, const std::string& utf8) { return std::string(static_cast<std::size_t>(col), ' ') + utf8; }
+std::string at(int col, const std::string& utf8) {
+    return std::string(static_cast<std::size_t>(col), ' ') + utf8;
+}
 
 plat::Script then(plat::Script a, const plat::Script& b) {
     a.items.insert(a.items.end(), b.items.begin(), b.items.end());
@@ -89,11 +91,12 @@ TEST(CharacterEditor, SwitchedOffFieldsAreHiddenAndRefused) {
     EXPECT_EQ(t.at(12, 0, 1), "");
     EXPECT_EQ(t.p.screen().cell_colour(3, 2), 2);
     EXPECT_EQ(t.p.screen().cell_colour(3, 13), 0);
-    for (int r = 6; r <= 9; ++r) EXPECT_EQ(t.at(r, 39, 39), std::string(1, static_cast<char>('I' + r - 1))) << r;
+    for (int r = 6; r <= 9; ++r)
+        EXPECT_EQ(t.at(r, 39, 39), std::string(1, static_cast<char>('I' + r - 1))) << r;
     EXPECT_EQ(t.at(10, 39, 39), "");
     EXPECT_EQ(t.at(16, 39, 39), "X");
     EXPECT_EQ(t.at(17, 39, 39), "");
-    EXPECT_EQ(t.pixel(12, 54), plat::palette(0));   // row 3: no button
+    EXPECT_EQ(t.pixel(12, 54), plat::palette(0));    // row 3: no button
     EXPECT_EQ(t.pixel(324, 90), plat::palette(15));  // row 5: the spell page
 }
 
@@ -182,7 +185,8 @@ TEST(CharacterEditor, NamesAreCutWholeAndRefusedWhenTheFileCouldNotKeepThem) {
         {plat::Script().line(""), "太郎"},
         {plat::Script().line("Aあいうえおか"), "Aあいうえお"},
         {plat::Script().line("あいうえおかき"), "あいうえおか"},
-        {plat::Script().line("a,b").line("a:b").line("\"q").line(" x").line("x ").line("　x").line("ok"), "ok"},
+        {plat::Script().line("a,b").line("a:b").line("\"q").line(" x").line("x ").line("　x").line("ok"),
+         "ok"},
     };
     for (const Case& c : cases) {
         Look l;
@@ -269,8 +273,15 @@ TEST(CharacterEditor, SpellPage) {
     g.SPELLS(21, 0) = 1001;
     g.SPELL_NAMES(1) = "ONE";
     // Keys do nothing, not even "0"; y 360 is ignored; x 158 is the first column; spell 2 is not in use.
-    l.run(plat::Script().click(330, 95).keys("0a").click(10, 360).click(158, 5).click(200, 0).click(10, 18).click(
-        494, 386).key("0"));
+    l.run(plat::Script()
+              .click(330, 95)
+              .keys("0a")
+              .click(10, 360)
+              .click(158, 5)
+              .click(200, 0)
+              .click(10, 18)
+              .click(494, 386)
+              .key("0"));
     EXPECT_EQ(l.how, "returned");
     EXPECT_TRUE(knows_spell(g, 2, 1));
     EXPECT_TRUE(knows_spell(g, 2, 21));

@@ -10,7 +10,9 @@ namespace {
 
 using S = EditorSection;
 
-std::string at(int col, const std::string& utf8) { return std::string(static_cast<std::size_t>(col), ' ') + utf8; }
+std::string at(int col, const std::string& utf8) {
+    return std::string(static_cast<std::size_t>(col), ' ') + utf8;
+}
 
 // What the top menu's stubs saw.
 int g_called = 0;
@@ -36,10 +38,10 @@ TEST(TopMenu, ClicksIncludeTheOutlinesAndSkipTheGaps) {
         S next;  // EDITOR_EXIT for ignored (the script runs out)
     };
     const Case cases[] = {
-        {79, 190, S::EDITOR_EXIT},       {80, 190, S::EDITOR_TOP_MENU},  {580, 190, S::EDITOR_TOP_MENU},
-        {581, 190, S::EDITOR_EXIT},      {300, 171, S::EDITOR_EXIT},     {300, 206, S::EDITOR_TOP_MENU},
-        {300, 207, S::EDITOR_EXIT},      {300, 208, S::MAP_EDITOR_MENU}, {300, 350, S::ROSTER_EDIT_MENU},
-        {300, 352, S::PASSWORD_CHANGE},  {300, 422, S::SAVE_AND_END},    {300, 423, S::EDITOR_EXIT},
+        {79, 190, S::EDITOR_EXIT},      {80, 190, S::EDITOR_TOP_MENU},  {580, 190, S::EDITOR_TOP_MENU},
+        {581, 190, S::EDITOR_EXIT},     {300, 171, S::EDITOR_EXIT},     {300, 206, S::EDITOR_TOP_MENU},
+        {300, 207, S::EDITOR_EXIT},     {300, 208, S::MAP_EDITOR_MENU}, {300, 350, S::ROSTER_EDIT_MENU},
+        {300, 352, S::PASSWORD_CHANGE}, {300, 422, S::SAVE_AND_END},    {300, 423, S::EDITOR_EXIT},
     };
     for (const Case& c : cases) {
         TopRun r;
@@ -59,7 +61,7 @@ TEST(TopMenu, EntriesSetTheModeAndClearThePlaySetUp) {
         int called;
     };
     const Case cases[] = {
-        {"089aZ1", S::EDITOR_TOP_MENU, 1}, {"2", S::MAP_EDITOR_MENU, 0}, {"3", S::EDITOR_TOP_MENU, 3},
+        {"089aZ1", S::EDITOR_TOP_MENU, 1}, {"2", S::MAP_EDITOR_MENU, 0},  {"3", S::EDITOR_TOP_MENU, 3},
         {"4", S::EDITOR_TOP_MENU, 4},      {"5", S::ROSTER_EDIT_MENU, 0}, {"6", S::PASSWORD_CHANGE, 0},
     };
     for (const Case& c : cases) {

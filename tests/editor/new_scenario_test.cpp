@@ -11,7 +11,9 @@
 
 namespace {
 
-std::string at(int col, const std::string& utf8) { return std::string(static_cast<std::size_t>(col), ' ') + utf8; }
+std::string at(int col, const std::string& utf8) {
+    return std::string(static_cast<std::size_t>(col), ' ') + utf8;
+}
 
 TEST(EditPassword, TypedLinesTheNoticeAllows) {
     struct Case {
@@ -20,10 +22,21 @@ TEST(EditPassword, TypedLinesTheNoticeAllows) {
         std::int32_t value;
     };
     const Case cases[] = {
-        {"", true, 0},           {"0", true, 0},           {"  12", true, 12},   {"12.5", true, 12},
-        {"13.5", true, 14},      {"123456789", true, 12345678}, {"99999999", true, 99999999},
-        {".6", true, 1},         {"12abc", true, 12},      {"abc", false, 0},    {"-5", false, 0},
-        {"1E+20", false, 0},     {"1E+30", false, 0},      {"-0.4", false, 0},   {"     ", true, 0},
+        {"", true, 0},
+        {"0", true, 0},
+        {"  12", true, 12},
+        {"12.5", true, 12},
+        {"13.5", true, 14},
+        {"123456789", true, 12345678},
+        {"99999999", true, 99999999},
+        {".6", true, 1},
+        {"12abc", true, 12},
+        {"abc", false, 0},
+        {"-5", false, 0},
+        {"1E+20", false, 0},
+        {"1E+30", false, 0},
+        {"-0.4", false, 0},
+        {"     ", true, 0},
     };
     for (const Case& c : cases) {
         std::int32_t v = -1;
@@ -88,7 +101,8 @@ TEST(NewScenario, DefaultsAndFilesAndAReloadGivesThemBack) {
     harness::Run r(plat::Script().key("2").key("5").key("1").line("").close());
     r.g.TERMS(20) = "keep";  // set before start-up: start-up's words stand
     r.run();
-    for (char f : std::string("123456789ABCDEF")) EXPECT_TRUE(r.dir.exists(std::string("5-") + f + "F.DAT")) << f;
+    for (char f : std::string("123456789ABCDEF"))
+        EXPECT_TRUE(r.dir.exists(std::string("5-") + f + "F.DAT")) << f;
     EXPECT_TRUE(r.dir.exists("5-S.DAT"));
     EXPECT_TRUE(r.dir.exists("5-C.DAT"));
     EXPECT_FALSE(r.dir.exists("5-0F.DAT"));
@@ -105,21 +119,36 @@ TEST(NewScenario, DefaultsAndFilesAndAReloadGivesThemBack) {
         double got, want;
     };
     const Spot spots[] = {
-        {"RULES(1)", g.RULES(1), 10},         {"RULES(2)", g.RULES(2), 1},
-        {"RULES(13)", g.RULES(13), 20},       {"RULES(28)", g.RULES(28), 15},
-        {"RULES(37)", g.RULES(37), 8},        {"RULES(62)", g.RULES(62), 12060},
-        {"RULES(70)", g.RULES(70), 1005},     {"RULES(73)", g.RULES(73), 10},
-        {"CLASSES(0,0)", g.CLASSES(0, 0), 10001}, {"CLASSES(14,0)", g.CLASSES(14, 0), 11110},
-        {"CLASSES(7,13)", g.CLASSES(7, 13), 1},   {"CLASSES(3,15)", g.CLASSES(3, 15), 0},
-        {"CLASSES(5,17)", g.CLASSES(5, 17), 101}, {"LEVEL_FACTORS(9)", g.LEVEL_FACTORS(9), 2},
-        {"RACES(3,10)", g.RACES(3, 10), 80},      {"ENCOUNTERS(4,0)", g.ENCOUNTERS(4, 0), 4},
-        {"TRAPS(2,1)", g.TRAPS(2, 1), 1},         {"SPELLS(40,0)", g.SPELLS(40, 0), 1000},
-        {"SPELLS(80,1)", g.SPELLS(80, 1), 1001},  {"TREASURE_RANKS(29,8)", g.TREASURE_RANKS(29, 8), 201},
-        {"ITEMS(0,0)", g.ITEMS(0, 0), 5006},      {"ITEMS(120,0)", g.ITEMS(120, 0), 5008},
-        {"ITEMS(7,13)", g.ITEMS(7, 13), 100},     {"MONSTERS(0,0)", g.MONSTERS(0, 0), -29999},
-        {"MONSTERS(119,15)", g.MONSTERS(119, 15), 1500}, {"ROSTER(19,6)", g.ROSTER(19, 6), -32000},
-        {"ROSTER(0,0)", g.ROSTER(0, 0), 0},       {"PARTY(9)", g.PARTY(9), 0},
-        {"SHOP_STOCK(0)", g.SHOP_STOCK(0), 0},    {"INITIAL_STOCK(0)", g.INITIAL_STOCK(0), 0},
+        {"RULES(1)", g.RULES(1), 10},
+        {"RULES(2)", g.RULES(2), 1},
+        {"RULES(13)", g.RULES(13), 20},
+        {"RULES(28)", g.RULES(28), 15},
+        {"RULES(37)", g.RULES(37), 8},
+        {"RULES(62)", g.RULES(62), 12060},
+        {"RULES(70)", g.RULES(70), 1005},
+        {"RULES(73)", g.RULES(73), 10},
+        {"CLASSES(0,0)", g.CLASSES(0, 0), 10001},
+        {"CLASSES(14,0)", g.CLASSES(14, 0), 11110},
+        {"CLASSES(7,13)", g.CLASSES(7, 13), 1},
+        {"CLASSES(3,15)", g.CLASSES(3, 15), 0},
+        {"CLASSES(5,17)", g.CLASSES(5, 17), 101},
+        {"LEVEL_FACTORS(9)", g.LEVEL_FACTORS(9), 2},
+        {"RACES(3,10)", g.RACES(3, 10), 80},
+        {"ENCOUNTERS(4,0)", g.ENCOUNTERS(4, 0), 4},
+        {"TRAPS(2,1)", g.TRAPS(2, 1), 1},
+        {"SPELLS(40,0)", g.SPELLS(40, 0), 1000},
+        {"SPELLS(80,1)", g.SPELLS(80, 1), 1001},
+        {"TREASURE_RANKS(29,8)", g.TREASURE_RANKS(29, 8), 201},
+        {"ITEMS(0,0)", g.ITEMS(0, 0), 5006},
+        {"ITEMS(120,0)", g.ITEMS(120, 0), 5008},
+        {"ITEMS(7,13)", g.ITEMS(7, 13), 100},
+        {"MONSTERS(0,0)", g.MONSTERS(0, 0), -29999},
+        {"MONSTERS(119,15)", g.MONSTERS(119, 15), 1500},
+        {"ROSTER(19,6)", g.ROSTER(19, 6), -32000},
+        {"ROSTER(0,0)", g.ROSTER(0, 0), 0},
+        {"PARTY(9)", g.PARTY(9), 0},
+        {"SHOP_STOCK(0)", g.SHOP_STOCK(0), 0},
+        {"INITIAL_STOCK(0)", g.INITIAL_STOCK(0), 0},
     };
     for (const Spot& s : spots) EXPECT_EQ(s.got, s.want) << s.what;
     EXPECT_EQ(g.ITEM_NAMES(1, 0), "Broken Item");
@@ -149,14 +178,14 @@ TEST(NewScenario, APasswordIsAskedOnReopeningAndAWrongOneLeadsToTheMainMenu) {
 // saved, a test play from the end menu into the dungeon and back, saved again, the main menu.
 TEST(NewScenario, TheRoadThroughTestPlaysAndBack) {
     plat::Script s;
-    s.key("2").key("5").key("1").line("");  // new scenario in slot 5, no password
-    s.key("7");                              // test play: the town
-    s.key("B");                              // back to the editor
+    s.key("2").key("5").key("1").line("");                    // new scenario in slot 5, no password
+    s.key("7");                                               // test play: the town
+    s.key("B");                                               // back to the editor
     s.key("5").key("L").key("1").key("3").key("4").key("0");  // floor 1, north 3, east 4
-    s.key("7").key("2");                     // save and end, test play: the dungeon's camp
-    s.key("B");                              // back to the editor
-    s.key("5").key("0").key("7").key("1");   // save and end, main menu
-    s.key("3").key("5").close();             // modify slot 5: opened without a question
+    s.key("7").key("2");                                      // save and end, test play: the dungeon's camp
+    s.key("B");                                               // back to the editor
+    s.key("5").key("0").key("7").key("1");                    // save and end, main menu
+    s.key("3").key("5").close();                              // modify slot 5: opened without a question
     harness::Run r(s);
     r.run();
     EXPECT_EQ(r.ended_by, "end") << r.script_note;

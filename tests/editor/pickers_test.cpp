@@ -1,8 +1,9 @@
 // The number picker and the item and monster name lists.
+#include "editor/pickers.h"
+
 #include <gtest/gtest.h>
 
 #include "editor/editor_fixture.h"
-#include "editor/pickers.h"
 #include "platform/sjis.h"
 #include "support/headless_game.h"
 
@@ -32,7 +33,7 @@ TEST(NumberPicker, GridClicksByValue) {
     };
     const Case cases[] = {
         {5, 5, plat::Script().key("5").click(16, 202).click(196, 205).click(200, 205), 5},
-        {1, 40, plat::Script().click(20, 210).click(30, 210), -1},   // the empty place of 0
+        {1, 40, plat::Script().click(20, 210).click(30, 210), -1},  // the empty place of 0
         {1, 40, plat::Script().click(30, 246), 17},
         {1, 40, plat::Script().click(268, 282).click(240, 282), 40},
         {1, 40, plat::Script().click(280, 282), -1},                 // 41 is outside the range
@@ -40,7 +41,8 @@ TEST(NumberPicker, GridClicksByValue) {
         {0, 100, plat::Script().click(140, 230), 3},
         {0, 100, plat::Script().click(140, 233), 20},
         {0, 100, plat::Script().click(570, 390), 100},
-        {0, 100, plat::Script().click(600, 390).click(15, 300).click(623, 300).click(300, 201).click(300, 407), -1},
+        {0, 100,
+         plat::Script().click(600, 390).click(15, 300).click(623, 300).click(300, 201).click(300, 407), -1},
     };
     for (const Case& c : cases) {
         PickRun r;
@@ -126,8 +128,9 @@ TEST(NameLists, EntriesNumbersAndCuts) {
     struct Hit {
         int x, y, entry;
     };
-    for (const Hit h : {Hit{18, 0, 1}, Hit{102, 359, 20}, Hit{122, 0, 21}, Hit{414, 359, 80}, Hit{442, 0, 81},
-                        Hit{638, 359, 120}, Hit{17, 0, 0}, Hit{103, 0, 0}, Hit{527, 0, 0}, Hit{300, 360, 0}}) {
+    for (const Hit h :
+         {Hit{18, 0, 1}, Hit{102, 359, 20}, Hit{122, 0, 21}, Hit{414, 359, 80}, Hit{442, 0, 81},
+          Hit{638, 359, 120}, Hit{17, 0, 0}, Hit{103, 0, 0}, Hit{527, 0, 0}, Hit{300, 360, 0}}) {
         EXPECT_EQ(list_entry_at(h.x, h.y), h.entry) << h.x << "," << h.y;
     }
 

@@ -11,7 +11,9 @@ namespace {
 
 using S = EditorSection;
 
-std::string at(int col, const std::string& utf8) { return std::string(static_cast<std::size_t>(col), ' ') + utf8; }
+std::string at(int col, const std::string& utf8) {
+    return std::string(static_cast<std::size_t>(col), ' ') + utf8;
+}
 
 struct RosterRun {
     edtest::EditorGame t;
@@ -32,7 +34,7 @@ void run_roster(RosterRun& r, const plat::Script& input) {
 TEST(RosterMenu, KeysAndClicks) {
     struct Case {
         plat::Script input;
-        S next;       // EDITOR_EXIT: still waiting
+        S next;        // EDITOR_EXIT: still waiting
         float edited;  // the row handed to the character editor, -1 for none
     };
     const Case cases[] = {

@@ -16,7 +16,7 @@ TEST(EnterEditor, ExitCodesAndTheTestPlayMark) {
         float test_play_after;
     };
     const Case cases[] = {
-        {1, 0, 0, "7", S::PREPARE_PLAY, 2}, {3, 0, 0, "7", S::PREPARE_PLAY, 2},
+        {1, 0, 0, "7", S::PREPARE_PLAY, 2},    {3, 0, 0, "7", S::PREPARE_PLAY, 2},
         {2, 1, 305, "7", S::DUNGEON_ENTRY, 2}, {3, 1, 3, "7", S::TOWN_SCREEN, 2},
         {3, 1, 0, "507", S::MAIN_MENU, 0},
     };
