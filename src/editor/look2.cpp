@@ -47,7 +47,9 @@ struct Sheet {
     bool slot_filled(int j) const { return packing::low(slot(j), 3) != 0; }
     int race() const { return roster_race(g, c); }
     int race_base(int k) const {
-        return race() < 0 ? 0 : static_cast<int>(g.RACES(race(), field::races::base + k));
+        if (race() < 0) return 0;
+        const long long base = arith::round_away(g.RACES(race(), field::races::base + k));
+        return static_cast<int>(std::clamp<long long>(base, -999, 999));
     }
     int levels(int rule) const {
         return static_cast<int>(std::clamp<long long>(arith::round_away(g.RULES(rule)), 0, 9));
