@@ -339,6 +339,12 @@ int effect_caster(double v) { return within(packing::above(v, 3), 0, field::rost
 int effect_params(double v) { return static_cast<int>(packing::low(v, 3)); }
 int timer_steps(double v) { return static_cast<int>(packing::low(v, 3)); }
 int timer_kind(double v) { return static_cast<int>(packing::above(v, 3)); }
+int light_kind(double light) { return packing::digit(light, 1); }
+int light_range(double light) { return static_cast<int>(packing::low(light, 1)); }
+long long timed_light_kind(double timed) { return packing::high(timed); }
+int timed_light_range(double timed) { return packing::digit(timed, 3); }
+bool light_sees_dark(double light) { return light_kind(light) >= 2 && light_kind(light) != 3; }
+bool timed_light_sees_dark(double timed) { return timed >= 20000 && timed_light_kind(timed) != 3; }
 double display_settings(double monster_pictures, double spare_digit, double display_mode) {
     return monster_pictures + 10 * spare_digit + 100 * display_mode;
 }
@@ -351,6 +357,10 @@ int settings_display_mode(double v) { return packing::digit(v, 2); }
 bool visited(const Game& g, int x, int y, int floor) {
     need(floor, 1, 15);
     return packing::digit(g.VISITED(x, y, (floor - 1) / 5), (floor - 1) % 5) == 1;
+}
+int visited_digit(const Game& g, int x, int y, int floor) {
+    if (floor < 1 || floor > 15) return 0;
+    return packing::digit(g.VISITED(x, y, (floor - 1) / 5), (floor - 1) % 5);
 }
 void mark_visited(Game& g, int x, int y, int floor) {
     need(floor, 1, 15);

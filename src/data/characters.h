@@ -211,6 +211,16 @@ int effect_params(double v);
 // Timer cells 18-20: steps left (999 = without end) and, for cell 18, the light's kind.
 int timer_steps(double v);
 int timer_kind(double v);
+// The two lights: PARTY.light = caster row x 1000 + kind x 10 + range, PARTY.light_timed = kind x
+// 10000 + range x 1000 + steps left. Kinds: 1 plain, 2 sees in darkness, 3 shows secret doors, 4 both.
+int light_kind(double light);              // INT(v / 10) MOD 10
+int light_range(double light);             // v rounded, MOD 10
+long long timed_light_kind(double timed);  // INT(v / 10000)
+int timed_light_range(double timed);       // INT(v / 1000) MOD 10
+// Whether a light sees into darkness: the lasting one of kind 2 or 4-9, the timed one from 20000 on
+// and not of kind 3.
+bool light_sees_dark(double light);
+bool timed_light_sees_dark(double timed);
 // PARTY.levitate while the character file is written: the display settings, monster pictures +
 // 10 x spare digit + 100 x display mode.
 double display_settings(double monster_pictures, double spare_digit, double display_mode);
@@ -221,3 +231,5 @@ int settings_display_mode(double v);      // digit 2
 // ---- VISITED ----
 bool visited(const Game& g, int x, int y, int floor);  // floor 1-15
 void mark_visited(Game& g, int x, int y, int floor);
+// The floor's visited digit of cell (x, y) as stored (any digit); 0 for a floor outside 1-15.
+int visited_digit(const Game& g, int x, int y, int floor);

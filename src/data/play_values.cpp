@@ -13,14 +13,6 @@
 
 namespace {
 
-// A real stored into one of the main program's whole numbers: 6 when it does not fit.
-int whole_number(double v) {
-    const double r = std::nearbyint(v);
-    if (!(r >= std::numeric_limits<int>::min() && r <= std::numeric_limits<int>::max()))
-        plat::raise(plat::kErrOverflow);
-    return static_cast<int>(r);
-}
-
 // The abilities of row r against the scenario's special maximum, as loaded (99 not yet read as 65).
 void cap_abilities(Game& g, int r) {
     const double rule = g.RULES(field::rules::ability_max_2);
@@ -78,7 +70,7 @@ void derive_play_values(Game& g) {
     w.message_time = g.SHOP_STOCK(0);
     if (w.message_time < 0 || w.message_time > 10000) w.message_time = 777;
     const float map_rule = g.INITIAL_STOCK(0);
-    g.MAP_ACCESS = map_rule == 0 ? 0 : map_rule == 5 ? 1 : whole_number(map_rule + 1.0);
+    g.MAP_ACCESS = automap_level(map_rule);
 
     if (g.RULES(field::rules::ability_max) == 99) g.RULES(field::rules::ability_max) = 60;
     if (g.RULES(field::rules::ability_max_2) == 99) g.RULES(field::rules::ability_max_2) = 65;

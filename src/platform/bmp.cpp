@@ -307,4 +307,24 @@ bool write_png(const std::string& path, const Image& img) {
     return ok != 0;
 }
 
+bool read_png(const std::string& path, Image& out) {
+    png_image pi;
+    std::memset(&pi, 0, sizeof pi);
+    pi.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&pi, path.c_str())) return false;
+    pi.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(pi));
+    if (!png_image_finish_read(&pi, nullptr, rgb.data(), 0, nullptr)) {
+        png_image_free(&pi);
+        return false;
+    }
+    out.w = static_cast<int>(pi.width);
+    out.h = static_cast<int>(pi.height);
+    out.px.resize(static_cast<std::size_t>(out.w) * static_cast<std::size_t>(out.h));
+    for (std::size_t i = 0; i < out.px.size(); ++i)
+        out.px[i] = static_cast<std::uint32_t>(rgb[3 * i]) << 16 |
+                    static_cast<std::uint32_t>(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
+    return true;
+}
+
 }  // namespace plat

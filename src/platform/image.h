@@ -18,5 +18,7 @@ bool decode_bmp(const std::string& bytes, Image& out);
 
 // Writes a PNG; returns false on failure.
 bool write_png(const std::string& path, const Image& img);
+// Reads a PNG as written above; returns false when the file is missing or no PNG.
+bool read_png(const std::string& path, Image& out);
 
 }  // namespace plat

@@ -132,9 +132,11 @@ void Screen::polygon(const std::vector<std::pair<int, int>>& pts, int colour, bo
         ymin = std::max(ymin, 0);
         ymax = std::min(ymax, kHeight - 1);
         std::vector<double> xs;
+        // Pixel centres lie on whole coordinates, as the vertices and the border's pixels do, so the
+        // fill never reaches past its own border.
         for (int y = ymin; y <= ymax; ++y) {
             xs.clear();
-            const double yc = y + 0.5;
+            const double yc = y;
             for (size_t i = 0; i < pts.size(); ++i) {
                 auto [ax, ay] = pts[i];
                 auto [bx, by] = pts[(i + 1) % pts.size()];
@@ -143,8 +145,8 @@ void Screen::polygon(const std::vector<std::pair<int, int>>& pts, int colour, bo
             }
             std::sort(xs.begin(), xs.end());
             for (size_t i = 0; i + 1 < xs.size(); i += 2) {
-                int xa = std::max(0, static_cast<int>(std::ceil(xs[i] - 0.5)));
-                int xb = std::min(kWidth - 1, static_cast<int>(std::floor(xs[i + 1] - 0.5)));
+                int xa = std::max(0, static_cast<int>(std::ceil(xs[i])));
+                int xb = std::min(kWidth - 1, static_cast<int>(std::floor(xs[i + 1])));
                 for (int x = xa; x <= xb; ++x) canvas_[static_cast<size_t>(y * kWidth + x)] = rgb;
             }
         }

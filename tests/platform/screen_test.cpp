@@ -42,6 +42,12 @@ TEST_F(ScreenTest, ShapesSetTheirPixelsAndNoOthers) {
          },
          {{100, 100}, {140, 100}, {100, 140}, {110, 110}, {120, 100}, {100, 120}},
          {{130, 130}, {99, 100}, {141, 100}}},
+        {"filled polygon stays within its border",
+         [](plat::Screen& s) {
+             s.polygon({{592, 99}, {600, 99}, {600, 123}, {568, 123}}, 5, true);
+         },
+         {{592, 99}, {580, 111}, {596, 110}},
+         {{591, 99}, {579, 110}}},
         {"outlined polygon leaves the inside",
          [](plat::Screen& s) {
              s.polygon({{100, 100}, {140, 100}, {100, 140}}, 5, false);
