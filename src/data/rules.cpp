@@ -146,9 +146,6 @@ int rule_starting_gold_min(const Game& g) {
 int rule_starting_gold_range(const Game& g) {
     return at(packing::low(rule(g, field::rules::starting_gold), 2));
 }
-int rule_item_slots(const Game& g) {
-    return static_cast<int>(std::clamp(arith::round_away(rule(g, field::rules::item_slots)), 0LL, 10LL));
-}
 
 // ---- defaults ----
 

@@ -193,8 +193,6 @@ int rule_combat_thief_ac_step(const Game& g);
 int rule_fighter_thief_critical(const Game& g);  // 73 above 10^4
 int rule_starting_gold_min(const Game& g);       // 62 above 10^2
 int rule_starting_gold_range(const Game& g);     // 62 MOD 100
-// The item slots a character has: entry 37 held to 0-10, the slots the roster holds.
-int rule_item_slots(const Game& g);
 
 // ---- defaults ----
 // RULES of a new hand-made scenario.
