@@ -48,6 +48,24 @@ constexpr int battle = 1;      // gathered in the current battle
 
 }  // namespace field
 
+// The treasure chest's state, among FIGHT's variables and kept while its menu loops.
+struct ChestState {
+    float trap = 0;      // 0-14, or 15 for no trap
+    float rank_row = 0;  // TREASURE_RANKS row of the chest's rank
+    float floor = 0;     // the battle floor
+    float able_count = 0;
+    float identify_spell = 0;  // the trap-identifying spell, its success % and requirement
+    float identify_percent = 0;
+    float identify_need = 0;
+    float disarm_spell = 0;  // the trap-disarming spell, likewise
+    float disarm_percent = 0;
+    float disarm_need = 0;
+    // The battle cell as it stood when the chest began: feature code and prizes P1-P3.
+    float cell_feature = 0;
+    float prizes[3] = {0, 0, 0};
+    float choice = 0;  // the chest menu's choice being carried out
+};
+
 // FIGHT's own variables, shared by its sections and local subroutines and carried through a chained
 // battle. Zeroed when FIGHT is entered. The chest adds its state here.
 struct Battle {
@@ -78,4 +96,5 @@ struct Battle {
     float win_chosen = 0;
     float escape_failed = 0;
     float chosen_member = 0;  // PICK_BATTLE_MEMBER's answer: 0 back, else the party slot
+    ChestState chest;
 };

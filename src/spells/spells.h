@@ -11,3 +11,4 @@ void SPL(Game& g);      // carries out one spell
 void MRCH(Game& g);     // settles which miracle a miracle spell works
 void MIRACLE(Game& g);  // works the miracle in WORK.miracle_no
 void SPR(Game& g);      // the spell reference
+void MIRACL2(Game& g);  // the miracle list of the editors
