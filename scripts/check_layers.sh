@@ -22,6 +22,8 @@ declare -A allowed=(
   [town]="$base spells characters town"
   [editor]="$base editor"
   [mapedit]="$base editor view mapedit"
+  [generator]="$base editor generator"
+  [ruleedit]="$base view spells chests editor ruleedit"
   [program]="*"
 )
 

@@ -11,6 +11,7 @@
 #include "data/game.h"
 #include "data/packing.h"
 #include "data/scramble.h"
+#include "platform/sjis.h"
 
 namespace {
 
@@ -365,4 +366,23 @@ void mark_visited(Game& g, int x, int y, int floor) {
     need(floor, 1, 15);
     float& v = g.VISITED(x, y, (floor - 1) / 5);
     v = static_cast<float>(packing::with_digit(v, (floor - 1) % 5, 1));
+}
+
+bool name_refusal(const std::string& name) {
+    if (name.empty()) return false;
+    const std::string wide_blank = "\x81\x40";
+    // Byte-wise search would find "," inside a double-byte character: walk whole characters.
+    for (std::size_t i = 0; i < name.size();) {
+        const auto b = static_cast<unsigned char>(name[i]);
+        if (plat::is_lead_byte(b) && i + 1 < name.size()) {
+            i += 2;
+            continue;
+        }
+        if (b == ',' || b == ':') return true;
+        ++i;
+    }
+    if (name.front() == '"' || name.front() == ' ' || name.back() == ' ') return true;
+    if (name.compare(0, 2, wide_blank) == 0) return true;
+    return name.size() >= 2 && plat::last_char_bytes(name) == 2 &&
+           name.compare(name.size() - 2, 2, wide_blank) == 0;
 }

@@ -6,6 +6,7 @@
 // that the caller supplies (a roster row, an ability, a slot, a spell, a floor) are subscripts:
 // one outside its range is error 9.
 #include <cstdint>
+#include <string>
 
 #include "data/packing.h"
 
@@ -147,6 +148,12 @@ void repair_floor_done(Game& g, int r);
 // bgm_off_row (music off) and bgm_kind_row (music kind); in play they are 0 there ----
 long long roster_music_setting(const Game& g, int row);              // INT(value / 10000)
 void set_roster_music_setting(Game& g, int row, long long setting);  // keeps the abilities
+
+// ---- ROSTER_NAMES ----
+// A typed name the character file could not give back as typed: a "," or ":" (either ends a
+// value), a leading double quote, or a blank (half or full width) at either end. True when the
+// name (Shift-JIS) must be refused.
+bool name_refusal(const std::string& name);
 
 // ---- ROSTER.items ----
 float& roster_slot(Game& g, int r, int s);  // slot s 1-10

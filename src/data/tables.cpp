@@ -7,7 +7,11 @@
 
 void set_default_characters(Game& g) {
     g.ROSTER.fill(0);
-    for (int r = 0; r < field::roster::rows; ++r) g.ROSTER_NAMES(r).clear();
+    for (int r = 0; r < field::roster::rows; ++r) {
+        g.ROSTER_NAMES(r).clear();
+        // Every row, registered or not, is 15 years old.
+        g.ROSTER(r, field::roster::age) = static_cast<float>(age_stored(15));
+    }
     g.ROSTER_TOTALS.fill(0);
     g.PARTY.fill(0);
     g.VISITED.fill(0);
@@ -24,6 +28,8 @@ void set_default_scenario(Game& g) {
     set_default_spells(g);
     set_default_treasure(g);
     set_default_characters(g);
+    g.SCENARIO_ID(1) = 0;
+    g.SCENARIO_ID(2) = 0;
 }
 
 void reset_system_tail(Game& g) {

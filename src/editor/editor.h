@@ -7,9 +7,17 @@ struct EditorFiles;
 // The editor's named sections: where one visit of RPGEDIT goes on.
 enum class EditorSection {
     EDITOR_OPEN_SCENARIO,
-    EDITOR_TOP_MENU,
     NEW_SLOT_PICKER,
     SCENARIO_TYPE_MENU,
+    PLAY_OR_MODIFY_MENU,
+    NEW_SCENARIO_DEFAULTS,
+    EDITOR_TOP_MENU,
+    AFTER_FLOOR_MENU,
+    SAVE_AND_END,
+    EDIT_END_MENU,
+    PASSWORD_CHANGE,
+    ROSTER_EDIT_MENU,
+    PARTY_POSITION_EDIT,
     MAP_EDITOR_MENU,
     MAP_EDIT_SCREEN,
     CLEAR_TEXT_PANEL,  // the map editor's floor-feature screen, from the blanking of its text panel
@@ -21,16 +29,19 @@ struct EditorContinueAt {
     EditorSection section;
 };
 
-// Runs a section that a subsystem above the editor owns (the map editor's screens). The program
-// supplies it, so the editor never includes the headers of the subsystems built on it.
+// Runs a section that a subsystem above the editor owns (the map editor's screens).
 using EditorSectionRunner = EditorSection (*)(Game& g, EditorFiles& ef, EditorSection s);
+
+// What the editor calls of the subsystems built on it. The program supplies them, so the editor
+// never includes the headers of the subsystems above it.
+struct EditorCalls {
+    EditorSectionRunner sections = nullptr;          // MAP_EDITOR_MENU, MAP_EDIT_SCREEN, CLEAR_TEXT_PANEL
+    void (*SYSTM)(Game&) = nullptr;                  // the rules editor
+    void (*MONST)(Game&) = nullptr;                  // the monster editor
+    void (*ITEM)(Game&) = nullptr;                   // the item editor
+    void (*RPGMAKE)(Game&, EditorFiles&) = nullptr;  // the generator, WORK.run_mode 7 or 8
+};
 
 // Reads WORK.test_play, WORK.run_mode and FILE_STEMS(1); leaves its exit code in WORK.run_mode:
 // 4 back to the main menu, 99 test play with the tables in memory, 1 play the scenario from its files.
-void RPGEDIT(Game& g, EditorSectionRunner outer);
-
-// STAND-IN sections until the editor shell is built. The slot picker for a new scenario: it starts
-// a fresh scenario's visit (floor-read mark 0, no edit password).
-EditorSection NEW_SLOT_PICKER(Game& g, EditorFiles& ef);
-// STAND-IN: the choice of the kind of new scenario for the stem in FILE_STEMS(1).
-EditorSection SCENARIO_TYPE_MENU(Game& g, EditorFiles& ef);
+void RPGEDIT(Game& g, const EditorCalls& calls);

@@ -125,9 +125,10 @@ EditorResume EDITOR_ERROR_HANDLER(Game& g, EditorFiles& ef, const plat::GameErro
             g.scr.print(sj("ＤＩＳＫがセットされてません"));
             return wait_and_retry(g);
         case 67:
+            // Ending here would lose every unsaved edit of the visit; the old files are whole, so
+            // the author may free some space and try again.
             g.scr.print(sj("ＤＩＳＫにスペースがないです"));
-            g.p.pause(100);
-            EDITOR_PROGRAM_END(g);
+            return wait_and_retry(g);
         default:
             EDITOR_PROGRAM_END(g);
     }
@@ -163,6 +164,7 @@ bool editor_step(Game& g, EditorFiles& ef, const std::function<void()>& step) {
                 case EditorResume::SYSTEM_FILE_CLOSE:
                     return false;
                 case EditorResume::SCENARIO_TYPE_MENU:
+                    ef.type_menu_after_error = true;
                     throw EditorContinueAt{EditorSection::SCENARIO_TYPE_MENU};
                 case EditorResume::MAP_EDITOR_MENU:
                     throw EditorContinueAt{EditorSection::MAP_EDITOR_MENU};
@@ -310,6 +312,16 @@ EditorResume CREATE_MISSING_FLOOR(Game& g, EditorFiles& ef) {
 }
 
 // ---- saving ----
+
+void write_blank_floors(Game& g, EditorFiles& ef, int count) {
+    for (int floor = 1; floor <= count; ++floor) {
+        g.FLOOR_MAP.fill(0);
+        for (int i = 0; i < 5; ++i) g.MSG_TEXT(i) = std::string(28, ' ');
+        for (int r = 0; r < 4; ++r) g.FLOOR_RULES(r) = 0;
+        g.EDIT_WORK.edit_arg = static_cast<float>(floor);
+        WRITE_FLOOR_FILE(g, ef);
+    }
+}
 
 void SAVE_SCENARIO_FILES(Game& g, EditorFiles& ef) {
     // The writer leaves the tables plain when it fails, so a retry saves from the start.

@@ -9,8 +9,19 @@
 #include "data/game.h"
 #include "editor/editor.h"
 
+// The top menu's own cell: 1 once an entry other than the test play was taken, until the next
+// save and end.
+struct EditShell {
+    int menu_used = 0;
+};
+
 // The editor procedure's own working values around its files; one per visit of RPGEDIT.
 struct EditorFiles {
+    // Beside the files: the top menu's mode, zero at every entry.
+    EditShell EDIT_SHELL;
+    // The type menu was reached through the handler (a scenario file was missing or could not be
+    // written): it offers a way back.
+    bool type_menu_after_error = false;
     // 2 once a floor file has been read in this visit (until the slot picker starts again): a
     // missing file is then taken for a missing floor.
     int floor_read_mark = 0;
@@ -40,9 +51,9 @@ struct EditorLeft {
 };
 
 // Decides by the error number, EDIT_WORK.edit_file_stage and the floor-read mark. Closes all
-// files first (an unfinished output never replaces its file). 72 and 73 wait for a key, then the
-// step is retried; 67 shows its message, pauses 1 s and ends the program; a missing floor offers
-// its creation; every error it does not expect ends the program at once.
+// files first (an unfinished output never replaces its file). 72, 73 and 67 (a full disk) show
+// their message and wait for a key, then the step is retried; a missing floor offers its creation;
+// every error it does not expect ends the program at once.
 EditorResume EDITOR_ERROR_HANDLER(Game& g, EditorFiles& ef, const plat::GameError& e);
 
 // Runs one file step under the editor's handler. A step must be repeatable from its start: a retry
@@ -81,6 +92,9 @@ void WRITE_FLOOR_FILE(Game& g, EditorFiles& ef);
 // "ＭＡＰ ＤＡＴＡ を作成しますか ?": yes writes floor ef.current_floor empty and continues at
 // MAP_EDIT_SCREEN; no continues at MAP_EDITOR_MENU.
 EditorResume CREATE_MISSING_FLOOR(Game& g, EditorFiles& ef);
+
+// Writes floors 1 to `count` blank: every cell 0, five messages of 28 blanks, no restrictions.
+void write_blank_floors(Game& g, EditorFiles& ef, int count);
 
 // Writes the system file and then the character file from the plain tables, the password groups
 // made from PASSWORD_INPUT(0); the tables are plain again afterwards, FLOOR_ENTRY_RULES_COPY equals

@@ -9,8 +9,13 @@ struct EditorFiles;
 // from FLOOR_MAP (plane 0 only).
 void DRAW_FULL_MAP(Game& g);
 
+// STAND-IN: the choice of a floor to edit: a floor key (up to RULES.floor_count) reads that floor
+// and continues at MAP_EDIT_SCREEN, "0" goes back to the top menu.
+EditorSection MAP_EDITOR_MENU(Game& g, EditorFiles& ef);
+
 // STAND-IN: the editing screen of ef.current_floor: the screen cleared, the whole map drawn, then
-// the choice of what to edit (here only Q, the floor save; anything else goes to the top menu).
+// the choice of what to edit (here only Q, the floor save, then AFTER_FLOOR_MENU; anything else
+// goes to the top menu).
 EditorSection MAP_EDIT_SCREEN(Game& g, EditorFiles& ef);
 
 // STAND-IN: blanks the right-hand text panel (column 47 onward on rows 0 to 22, and row 23), then

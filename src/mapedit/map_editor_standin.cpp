@@ -2,6 +2,7 @@
 #include <string>
 
 #include "data/floors.h"
+#include "data/rules.h"
 #include "editor/editor_files.h"
 #include "mapedit/map_editor.h"
 #include "platform/platform.h"
@@ -18,13 +19,25 @@ constexpr int kCell = 17;
 constexpr int kLeft = 32;
 constexpr int kTop = 20;
 
-// STAND-IN: the floor-feature screen's input; Q saves the floor, the rest leads back to the top menu.
+// STAND-IN: the floor-feature screen's input; Q leaves the floor through its save, the rest leads
+// back to the top menu.
 EditorSection map_edit_input(Game& g, EditorFiles& ef) {
     write_at(g, 10, 48, 7, sj("ＭＡＰエディタ（準備中）"));
     write_at(g, 12, 48, 6, sj("Q  終了"));
     const Choice c = wait_choice(g);
-    if (c.key == "Q" || c.key == "q") SAVE_FLOOR_CHECKED(g, ef);
-    return EditorSection::EDITOR_TOP_MENU;
+    if (c.key != "Q" && c.key != "q") return EditorSection::EDITOR_TOP_MENU;
+    SAVE_FLOOR_CHECKED(g, ef);
+    return EditorSection::AFTER_FLOOR_MENU;
+}
+
+// The floor a key names: "1"-"9", "A"-"F" in either case; 0 for any other key.
+int floor_of_key(const std::string& k) {
+    if (k.size() != 1) return 0;
+    const char c = k[0];
+    if (c >= '1' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return 0;
 }
 
 }  // namespace
@@ -44,6 +57,23 @@ void DRAW_FULL_MAP(Game& g) {
             if (feature != 0) s.fill_box(px + 1, py + 1, px + kCell - 1, py + kCell - 1, 1 + feature % 15);
             s.box(px, py, px + kCell, py + kCell, 8);
         }
+    }
+}
+
+EditorSection MAP_EDITOR_MENU(Game& g, EditorFiles& ef) {
+    g.scr.cls();
+    write_at(g, 5, 24, 7, sj("どの階を修正しますか ?"));
+    write_at(g, 8, 24, 6, sj("1 - 9, A - F  その階"));
+    print_at(g, 10, 24, sj("0  戻る"));
+    for (;;) {
+        const Choice c = wait_choice(g);
+        if (c.key == "0") return EditorSection::EDITOR_TOP_MENU;
+        const int floor = floor_of_key(c.key);
+        if (floor == 0 || floor > g.RULES(field::rules::floor_count)) continue;
+        ef.current_floor = floor;
+        g.scr.cls();
+        READ_FLOOR_FILE(g, ef);
+        return EditorSection::MAP_EDIT_SCREEN;
     }
 }
 

@@ -1,13 +1,17 @@
 #include "data/characters.h"
 #include "editor/editor.h"
+#include "generator/generator.h"
 #include "mapedit/map_editor.h"
 #include "program/program.h"
+#include "ruleedit/ruleedit.h"
 
 namespace {
 
 // The editor's sections that the map editor owns.
 EditorSection outer_section(Game& g, EditorFiles& ef, EditorSection s) {
     switch (s) {
+        case EditorSection::MAP_EDITOR_MENU:
+            return MAP_EDITOR_MENU(g, ef);
         case EditorSection::MAP_EDIT_SCREEN:
             return MAP_EDIT_SCREEN(g, ef);
         case EditorSection::CLEAR_TEXT_PANEL:
@@ -17,12 +21,14 @@ EditorSection outer_section(Game& g, EditorFiles& ef, EditorSection s) {
     }
 }
 
+const EditorCalls kEditorCalls{outer_section, SYSTM, MONST, ITEM, RPGMAKE};
+
 }  // namespace
 
 Section ENTER_EDITOR(Game& g) {
     Work& w = g.WORK;
     if (w.test_play > 1) w.test_play = 1;
-    RPGEDIT(g, outer_section);
+    RPGEDIT(g, kEditorCalls);
     // The editor kept a handler of its own while it ran.
     g.main_handler_armed = true;
     if (w.test_play == 1) w.test_play = 2;

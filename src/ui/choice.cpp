@@ -120,3 +120,9 @@ void grid_box(Game& g, int i, bool present, const std::string& label) {
     }
     g.scr.draw_text(50 + 64 * (i % 9), 200 + 50 * (i / 9), label, present ? 13 : 4, 4, 2);
 }
+
+int slot_of_click(int x, int y) {
+    for (int i = 0; i < 36; ++i)
+        if (grid_area(i, 4).contains(x, y)) return i;
+    return -1;
+}

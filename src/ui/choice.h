@@ -66,3 +66,6 @@ Box grid_button(int i);
 Box grid_area(int i, int rows);
 // A present box is a button with its label in colour 13, an absent one a bare outline in colour 4.
 void grid_box(Game& g, int i, bool present, const std::string& label);
+// The slot (0-35) of the 4 x 9 grid a click at (x, y) names, -1 for none: a click between two
+// columns names none, one between two rows the row below from y 243, 293 and 343 on.
+int slot_of_click(int x, int y);

@@ -494,7 +494,9 @@ TEST(EditorErrors, TheHandlerDecidesByErrorStageAndFloorMark) {
         {72, 2, 2, plat::Script().key("x"), "retry", ""},
         {73, 0, 0, plat::Script().close(), "end", "ＤＩＳＫが書き込み禁止です　"},
         {72, 3, 2, plat::Script().close(), "end", "ＤＩＳＫがセットされてません"},
-        {67, 0, 0, {}, "end", ""},
+        // A full disk is reported and the save tried again; the visit's edits are not lost.
+        {67, 0, 0, plat::Script().key("x"), "retry", ""},
+        {67, 2, 2, plat::Script().close(), "end", "ＤＩＳＫにスペースがないです"},
         {9, 0, 0, {}, "end", ""},
         {6, 1, 0, {}, "end", ""},
         {5, 3, 2, {}, "end", ""},
@@ -573,8 +575,8 @@ TEST(EditorErrors, AnErrorWhileTheHandlerRunsLeavesTheEditor) {
 // ---- the editor as the main program calls it ----
 
 TEST(EditorVisit, OpenSaveAndLeaveForgetThePassword) {
-    // Main menu "3", slot "1", the password, save, back to the main menu.
-    harness::Run r(plat::Script().key("3").key("1").line("2468").key("S").key("0").close());
+    // Main menu "3", slot "1", the password, the roster and back, save and end, the main menu.
+    harness::Run r(plat::Script().key("3").key("1").line("2468").key("5").key("0").key("7").key("1").close());
     auto w = write_files(r, 1, 2468);
     r.run();
     const std::vector<Section>& t = r.trail;
@@ -595,7 +597,7 @@ TEST(EditorVisit, OpenSaveAndLeaveForgetThePassword) {
 }
 
 TEST(EditorVisit, ATestPlayKeepsThePasswordForTheReturn) {
-    harness::Run r(plat::Script().line("2468").key("T").close());
+    harness::Run r(plat::Script().line("2468").key("7").close());
     auto w = write_files(r, 15, 2468);
     r.g.WORK.run_mode = 3;
     r.run(Section::ENTER_EDITOR);
@@ -607,9 +609,9 @@ TEST(EditorVisit, ATestPlayKeepsThePasswordForTheReturn) {
 }
 
 TEST(EditorVisit, AMissingFloorThatCannotBeWrittenEndsAtTheMainHandler) {
-    // Top menu "M" reads floor 1, whose name is a folder; yes to the creation; the main program's
+    // Top menu "2", floor "1", whose name is a folder; yes to the creation; the main program's
     // notice takes the error and waits for a key.
-    harness::Run r(plat::Script().key("M").key("y").key("x").close());
+    harness::Run r(plat::Script().key("2").key("1").key("y").key("x").close());
     auto w = write_files(r, 0);
     std::filesystem::create_directory(r.dir.path() / "1-1F.DAT");
     r.g.WORK.run_mode = 3;

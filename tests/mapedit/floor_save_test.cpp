@@ -296,8 +296,8 @@ TEST(FloorSave, AFailedWriteGoesThroughTheEditorsHandler) {
 }
 
 TEST(FloorSave, TheEditorsFloorKeySavesTheFloor) {
-    // Top menu "M" reads floor 1, "Q" leaves it, "1" saves it, "0" back to the main menu.
-    harness::Run r(plat::Script().key("M").key("Q").key("1").key("0").close());
+    // Top menu "2", floor "1", "Q" leaves it, "1" saves it, "2" back to the top menu.
+    harness::Run r(plat::Script().key("2").key("1").key("Q").key("1").key("2").close());
     builder::write_sample(r, 1);
     const std::string before = r.file("1-1F.DAT");
     r.g.WORK.run_mode = 3;

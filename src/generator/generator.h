@@ -1,0 +1,9 @@
+#pragma once
+// The automatic scenario generator.
+#include "data/game.h"
+#include "editor/editor_files.h"
+
+// A whole scenario for WORK.run_mode 7 (a party of six) or 8 (one adventurer) under the stem
+// FILE_STEMS(1): every table, the party, the system and character files and one floor file per
+// floor, the tables plain afterwards. No edit password; WORK.run_mode and SLOT_USED unchanged.
+void RPGMAKE(Game& g, EditorFiles& ef);

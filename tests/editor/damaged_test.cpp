@@ -1,0 +1,71 @@
+// The editor's screens under random input over damaged rosters and rules: no numbered error, no
+// end of the program but the window's, no wait that takes no input.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data/characters.h"
+#include "data/rules.h"
+#include "editor/editor_fixture.h"
+
+namespace {
+
+// Values no editor stores: out of every range, huge, negative, fractional.
+const float kOdd[] = {-1, 0.5f, 9, 15, 99, 120, 999, 12345, 99999, -32769, 3e30f, -3e30f};
+
+void damage(Game& g, std::mt19937& rng) {
+    auto odd = [&] { return kOdd[std::uniform_int_distribution<std::size_t>(0, std::size(kOdd) - 1)(rng)]; };
+    for (int r = 0; r < 20; ++r) {
+        g.ROSTER(r, 0) = r % 3 == 0 ? 0 : 1;
+        for (int f = 1; f < 40; ++f) g.ROSTER(r, f) = odd();
+        g.ROSTER_NAMES(r) = std::string(static_cast<std::size_t>(r), '\x82');
+    }
+    for (int rule : {2, 3, 13, 14, 28, 34, 37, 39, 44, 45, 72}) g.RULES(rule) = odd();
+    for (int k = 0; k < 15; ++k) g.CLASSES(k, 0) = odd();
+    for (int r = 0; r < 8; ++r) g.RACES(r, 1 + r) = odd();
+    g.PARTY(field::party::floor_facing) = odd();
+    g.PARTY(field::party::position) = odd();
+}
+
+TEST(EditorDamaged, RandomInputOverDamagedRostersAndRules) {
+    const std::vector<std::string> lines = {"",      "0",   "5",   "12.5", "-1",
+                                            "1E+30", "abc", "a,b", " x",   "99999999999"};
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        std::mt19937 rng(seed);
+        edtest::EditorGame t;
+        damage(t.g, rng);
+        t.g.WORK.test_play = 1;  // straight to the top menu, the scenario in memory
+        long events = 0;
+        auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+        t.p.set_feed([&]() -> plat::ScriptItem {
+            if (++events > 3000) return {plat::ScriptItem::Close};
+            const std::size_t roll = pick(100);
+            // Clicks only reach a wait that armed the trap.
+            if (roll < 35 && t.p.click_trap_armed())
+                return {plat::ScriptItem::Click, "", static_cast<int>(pick(640)),
+                        static_cast<int>(pick(432))};
+            if (roll < 50) return {plat::ScriptItem::Line, lines[pick(lines.size())]};
+            static const std::string keys = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZaklxyz+-.\r";
+            return {plat::ScriptItem::Key, std::string(1, keys[pick(keys.size())])};
+        });
+        std::string how;
+        try {
+            t.next = ENTER_EDITOR(t.g);
+            how = "returned";
+        } catch (const plat::ProgramEnd&) {
+            how = "end";
+        } catch (const plat::ScriptEnded& e) {
+            how = "script " + e.why + " events " + std::to_string(events);
+            for (int r = 0; r < 24; ++r) how += "\n|" + t.row(r);
+        } catch (const plat::GameError& e) {
+            how = "error " + std::to_string(e.number);
+        }
+        // The editor may be left (test play, main menu); only the window's close or the end menu's
+        // entry 4 end the program. A failure shows the screen it stopped on.
+        EXPECT_TRUE(how == "returned" || how == "end") << "seed " << seed << ": " << how;
+    }
+}
+
+}  // namespace
