@@ -209,7 +209,8 @@ TEST_F(BattleTest, SpellPathAsksTheCostAndChargesTheLevel) {
     g.ROSTER_TOTALS(0, field::roster_totals::holy_max) = 1;
     g.ROSTER_TOTALS(0, field::roster_totals::holy_now) = 1;
     set_knows_spell(g, 0, 1, true);
-    g.SPELLS(1, 0) = 10001;  // in use, costs a level
+    g.SPELLS(1, 0) = 10501;  // in use, learnt at rate 50, costs a level
+    g.WORK.holy_spells = 1;
     g.SPELLS(1, 1) = 1001;   // level 1
     g.SPELLS(1, 2) = 14;     // sends the party home (the stand-in answers 2500)
     g.SPELLS(1, 3) = 3;
@@ -231,13 +232,15 @@ TEST_F(BattleTest, SpellOnAMemberAndTheLetterO) {
     join(0, "太郎", 30);
     join(1, "花子", 30);
     g.ROSTER_TOTALS(0, field::roster_totals::holy_max) = 1;
+    g.ROSTER_TOTALS(0, field::roster_totals::holy_now) = 1;
     for (int s = 1; s <= 24; ++s) {
         set_knows_spell(g, 0, s, true);
-        g.SPELLS(s, 0) = 1;
+        g.SPELLS(s, 0) = 501;
         g.SPELLS(s, 1) = 1001;
         g.SPELLS(s, 2) = 1;  // healing
         g.SPELLS(s, 3) = 2;  // one member
     }
+    g.WORK.holy_spells = 24;
     // spell, entry "O" (24), member 2; member 2 guards; confirm
     answer({key("2"), key("O"), key("2"), key("5"), key("1")});
     fight();

@@ -272,10 +272,13 @@ TEST_F(ResolutionTest, VictoryShareAndCeiling) {
     g.ROSTER_TOTALS(2, field::roster_totals::experience) = 999999990;
     g.EXP_RESULTS(1) = 100;
     no_groups();
+    // The share is shown while the message waits; the chest draws over it afterwards.
+    g.WORK.message_time = 10000;
+    answer(keys(" ", 20));
     EXPECT_EQ(fight::VICTORY(g), fight::Step::CHARGE_DRAINED_LEVELS);
     EXPECT_EQ(g.ROSTER_TOTALS(0, field::roster_totals::experience), 33);
     EXPECT_EQ(g.ROSTER_TOTALS(2, field::roster_totals::experience), 1000000000);
-    EXPECT_EQ(at(11, 26), "それぞれ  33  の経験値を得た");
+    EXPECT_TRUE(shown(11, "それぞれ  33  の経験値を得た"));
 }
 
 TEST_F(ResolutionTest, DrainedLevelsAreCharged) {
