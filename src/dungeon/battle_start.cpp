@@ -22,6 +22,12 @@ Section fight(Game& g, int kind) {
     close_walk_music(g);
     g.WORK.encounter_kind = static_cast<float>(kind);
     FIGHT(g);
+    return BATTLE_RETURN(g);
+}
+
+}  // namespace
+
+Section BATTLE_RETURN(Game& g) {
     g.CURRENT_FLOOR = party_floor(g);
     float& levitate = g.PARTY(field::party::levitate);
     float& invisible = g.PARTY(field::party::invisible);
@@ -43,8 +49,6 @@ Section fight(Game& g, int kind) {
     }
     return Section::PARTY_WIPED;
 }
-
-}  // namespace
 
 Section START_BATTLE(Game& g) {
     g.WORK.fixed_encounter = 1;

@@ -21,6 +21,9 @@ Section MAP_VIEW(Game& g);
 Section SWITCH_TEST_DISPLAY(Game& g);
 Section DIRECT_MOVE(Game& g);
 Section START_BATTLE(Game& g);
+// What follows every battle: the floor of the party, one-battle effects ended, sleepers woken up to
+// the first member able to act; the walk, the town (sent home) or the wipe.
+Section BATTLE_RETURN(Game& g);
 Section START_RANDOM_BATTLE(Game& g);
 Section START_WANDERING_BATTLE(Game& g);
 Section STAIRS_UP(Game& g);

@@ -130,7 +130,7 @@ TEST(Camp, WhatTheCharacterViewLeavesDecidesWhereTheCampGoes) {
             if (++waits == 1) {
                 w.g.WORK.spell_code = c.spell_code;
                 set_party_floor_facing(w.g, c.floor, 0);
-                return plat::ScriptItem{plat::ScriptItem::Key, "x"};
+                return plat::ScriptItem{plat::ScriptItem::Key, "0"};  // leaves the member choice
             }
             return plat::ScriptItem{plat::ScriptItem::Close};
         });

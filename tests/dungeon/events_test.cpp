@@ -4,6 +4,7 @@
 #include "data/rules.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/floor_builder.h"
+#include "dungeon/walk.h"
 #include "platform/screen.h"
 #include "platform/sjis.h"
 
@@ -509,11 +510,17 @@ TEST(StartBattle, WakesSleepersUpToTheFirstAbleMember) {
         w.g.ROSTER(1, field::roster::status) = c.b;
         w.g.PARTY(field::party::levitate) = 1;
         w.g.PARTY(field::party::invisible) = 2;
-        EXPECT_EQ(w.section(START_BATTLE), c.to);
+        EXPECT_EQ(walk::BATTLE_RETURN(w.g), c.to);
         EXPECT_EQ(w.g.ROSTER(0, field::roster::status), c.a_after);
         EXPECT_EQ(w.g.ROSTER(1, field::roster::status), c.b_after);
         EXPECT_EQ(w.g.PARTY(field::party::levitate), 0);
         EXPECT_EQ(w.g.PARTY(field::party::invisible), 2);
+    }
+    // The kind of encounter each start hands to the battle (which then waits for the player).
+    {
+        Walk w;
+        w.stand_at(1, 5, 5, north);
+        w.section(START_BATTLE);
         EXPECT_EQ(w.g.WORK.encounter_kind, 4);
         EXPECT_EQ(w.g.WORK.fixed_encounter, 1);
     }
@@ -531,7 +538,7 @@ TEST(StartBattle, WakesSleepersUpToTheFirstAbleMember) {
     w.g.ROSTER(0, field::roster::status) = 11;
     w.g.WORK.spell_code = 2500;
     w.g.WORK.chained_battle = 1;
-    EXPECT_EQ(w.section(START_RANDOM_BATTLE), TOWN_SCREEN);
+    EXPECT_EQ(walk::BATTLE_RETURN(w.g), TOWN_SCREEN);
     EXPECT_EQ(w.g.ROSTER(0, field::roster::status), 11);
     EXPECT_EQ(w.g.WORK.chained_battle, 0);
 }
