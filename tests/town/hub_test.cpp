@@ -193,7 +193,7 @@ TEST(TownHub, MusicOfTheWaysOut) {
     const Case cases[] = {
         {S().key("1").key("0"),
          {open, play, close, "OPEN SEQUENCER!1-PUB.MID ALIAS MIDI1", play, close, open, play}},
-        {S().key("6").key("x"),
+        {S().key("6").key("0"),
          {open, play, close, "OPEN SEQUENCER!1-GUILD.MID ALIAS MIDI1", play, close, open, play}},
         {S().key("#"), {open, play, close}},
         {S().key("9"), {open, play, close}},
@@ -226,7 +226,7 @@ TEST(TownHub, MusicOfTheWaysOut) {
 }
 
 TEST(TownHub, TheMenuAfterAWipeStandsOnTheClearedScreen) {
-    TownRun t(S().key("6").key("x"));
+    TownRun t(S().key("6").key("0"));
     t.dir.write("1-CITY.MID", "x");
     t.waiting(0, "太郎");
     t.enter(Section::TOWN_MENU);

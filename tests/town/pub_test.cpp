@@ -140,11 +140,13 @@ TEST(Pub, NobodyToListGivesWayToTheTown) {
 }
 
 TEST(Pub, NameClicksShowTheCharacter) {
-    Pub member(S().click(400, 36 * 2 + 31).key("x"));
+    Pub member(S().click(400, 36 * 2 + 31).key("0").key("0"));
     member.join(0, "太郎");
     member.join(1, "花子");
     member.enter(Section::PUB_SCREEN);
-    EXPECT_EQ(member.g.WORK.mouse_y, 2000);
+    // The character menu opened straight on the second member's sheet and took the click's row.
+    EXPECT_EQ(member.g.WORK.current_char, 1);
+    EXPECT_EQ(member.g.WORK.mouse_y, 0);
     EXPECT_EQ(std::count(member.trail.begin(), member.trail.end(), Section::PUB_SCREEN), 2);
 
     Pub sheet(S().click(12, 18));
