@@ -56,10 +56,6 @@ void undo_cover(Game& g, int s) {
     }
 }
 
-int key_value(const std::string& key) {
-    return key.size() == 1 && key[0] >= '0' && key[0] <= '9' ? key[0] - '0' : 0;
-}
-
 bool is_key(const std::string& key, const char* set) {
     return key.size() == 1 && std::string(set).find(key[0]) != std::string::npos;
 }

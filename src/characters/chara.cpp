@@ -546,7 +546,7 @@ void CHARA(Game& g) {
                     } else if (c.key == "0") {
                         break;
                     } else {
-                        s = chars::key_value(c.key);
+                        s = key_value(c.key);
                     }
                     if (valid(s)) {
                         m.slot = s;

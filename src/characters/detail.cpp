@@ -13,11 +13,6 @@
 
 namespace chars {
 
-int key_value(const std::string& key) {
-    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return key[0] - '0';
-    return 0;
-}
-
 int letter_index(const std::string& key, char last) {
     if (key.size() != 1) return -1;
     const char c = key[0];
@@ -40,16 +35,9 @@ int keyed_index(const std::string& key, char last) {
 
 std::string cut_name(std::string_view typed) { return plat::cut_whole(typed, 12); }
 
-bool storable_name(std::string_view name) {
-    if (name.empty()) return true;
-    if (name.front() == '"' || name.front() == ' ' || name.back() == ' ') return false;
-    // Separators are single bytes below any trail byte, so a byte scan finds only real ones.
-    return name.find_first_of(",:") == std::string_view::npos;
-}
+bool storable_name(std::string_view name) { return !name_refusal(std::string(name)); }
 
-void name_refused(Game& g, int row) {
-    write_at(g, row, 19, 3, plat::sj("「,」「:」、先頭の「\"」、前後の空白は使えません"));
-}
+void name_refused(Game& g, int row) { write_at(g, row, 19, 3, plat::sj(kNameRefusalMessage)); }
 
 int party_limit(const Game& g) {
     return static_cast<int>(std::clamp(arith::round_away(g.RULES(field::rules::party_max)), 0LL, 8LL));

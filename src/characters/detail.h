@@ -10,8 +10,6 @@
 namespace chars {
 
 // ---- input ----
-// The number a key spells: "1".."9" their value, anything else 0.
-int key_value(const std::string& key);
 // Index of a letter key in "A"..last (either case), or -1.
 int letter_index(const std::string& key, char last);
 // a < v < b: the click tests of these screens are exclusive.

@@ -154,6 +154,8 @@ void set_roster_music_setting(Game& g, int row, long long setting);  // keeps th
 // value), a leading double quote, or a blank (half or full width) at either end. True when the
 // name (Shift-JIS) must be refused.
 bool name_refusal(const std::string& name);
+// What a refused name is told (UTF-8).
+inline constexpr const char* kNameRefusalMessage = "「,」「:」、先頭の「\"」、前後の空白は使えません";
 
 // ---- ROSTER.items ----
 float& roster_slot(Game& g, int r, int s);  // slot s 1-10

@@ -39,9 +39,6 @@ int party_max(const Game& g) {
 }
 std::string name_of(const Game& g, int r) { return r >= 0 ? g.ROSTER_NAMES(r) : std::string(); }
 bool can_go_on(long long code) { return code == 1 || code == 11 || code == 1001 || code == 1011; }
-int key_value(const std::string& key) {
-    return key.size() == 1 && key[0] >= '0' && key[0] <= '9' ? key[0] - '0' : 0;
-}
 void close_walk_music(Game& g) { stop_music(g); }
 
 bool ask_box_yes_no(Game& g) {

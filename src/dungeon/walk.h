@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/game.h"
+#include "ui/choice.h"
 
 namespace walk {
 
@@ -73,7 +74,6 @@ bool valid_coord(long long c);
 int members(const Game& g);             // PARTY.size held to 8
 int item_slots(const Game& g);          // RULES.item_slots held to 10
 bool can_go_on(long long code);         // 1, 11, 1001 or 1011
-int key_value(const std::string& key);  // a digit's value, else 0
 // "CLOSE " with the music alias, sent whether or not music plays.
 void close_walk_music(Game& g);
 

@@ -264,7 +264,7 @@ void name_dialog(Game& g, int c) {
                 return;
             }
             // A comma or colon would shift every later value of the character file.
-            put(g, 19, 21, 3, sj("「,」「:」、先頭の「\"」、前後の空白は使えません"));
+            put(g, 19, 21, 3, sj(kNameRefusalMessage));
         }
         blanks(g, 20, 23, 56);
     }

@@ -41,10 +41,6 @@ int nth_waiting(const Game& g, int n) {
     return -1;
 }
 
-int key_value(const std::string& key) {
-    return key.size() == 1 && key[0] >= '0' && key[0] <= '9' ? key[0] - '0' : 0;
-}
-
 void print_in_row(Game& g, int row, int col, std::string_view text) {
     g.scr.locate(row, col);
     g.scr.print(plat::cut_whole(text, static_cast<std::size_t>(plat::kCols - col)));

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/game.h"
+#include "ui/choice.h"
 
 namespace town {
 
@@ -67,8 +68,6 @@ int party_limit(const Game& g);
 int item_slots(const Game& g);
 
 // ---- screen helpers ----
-// The value of a digit key, 0 for any other key.
-int key_value(const std::string& key);
 // Text centred on `centre` at `row`: from column centre - INT(bytes / 2), at least column 0, and cut
 // at a whole character to the row so that it never wraps.
 void centred(Game& g, int row, int centre, int colour, std::string_view text);

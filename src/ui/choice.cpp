@@ -126,3 +126,7 @@ int slot_of_click(int x, int y) {
         if (grid_area(i, 4).contains(x, y)) return i;
     return -1;
 }
+
+int key_value(const std::string& key) {
+    return key.size() == 1 && key[0] >= '0' && key[0] <= '9' ? key[0] - '0' : 0;
+}

@@ -30,6 +30,9 @@ Choice wait_key_or_click(Game& g, const std::function<int(int read)>& form,
 // The menus' wait: the same, with the pause after the last read too.
 Choice wait_choice(Game& g);
 
+// A digit key's value, 0 for any other key.
+int key_value(const std::string& key);
+
 // One answer of a choice: the button drawn for it, the keys that choose it (each character one
 // key; none when only a click gives it) and where a click chooses it: the button itself unless
 // the screen tests another area.
