@@ -87,6 +87,20 @@ int write_floor_file(Game& g, int floor) {
     return key;
 }
 
+int write_floor_file_or_restore(Game& g, int floor) {
+    const auto map = g.FLOOR_MAP;
+    const auto restrictions = g.FLOOR_RULES;
+    const auto codes = g.MSG_CODES;
+    try {
+        return write_floor_file(g, floor);
+    } catch (...) {
+        g.FLOOR_MAP = map;
+        g.FLOOR_RULES = restrictions;
+        g.MSG_CODES = codes;
+        throw;
+    }
+}
+
 void unscramble_current_floor(Game& g, double key) {
     scramble::current_floor(g, key, scramble::Dir::Remove);
     codes_to_messages(g);

@@ -31,6 +31,9 @@ void codes_to_messages(Game& g);
 // returns the key, with which unscramble_current_floor brings them back. A value that would not read
 // back is error 67 before the file is opened (the tables are scrambled by then all the same).
 int write_floor_file(Game& g, int floor);
+// The same, but a failed write leaves FLOOR_MAP, FLOOR_RULES and MSG_CODES as they were, so that a
+// retry writes the same floor.
+int write_floor_file_or_restore(Game& g, int floor);
 // Removes the scramble of the current floor with `key` and rebuilds MSG_TEXT from the codes.
 void unscramble_current_floor(Game& g, double key);
 // Reads floor `floor` into the current floor, plain, MSG_TEXT rebuilt; returns block 2 decoded.

@@ -278,18 +278,7 @@ void WRITE_FLOOR_FILE(Game& g, EditorFiles& ef) {
         g.WORK.play_ready = 0;
         const int floor = floor_of(g.EDIT_WORK.edit_arg);
         ef.file_name = floor_file_name(g, floor);
-        // A failed write leaves the floor as it was, so that a retry writes the same floor.
-        const auto map = g.FLOOR_MAP;
-        const auto restrictions = g.FLOOR_RULES;
-        const auto codes = g.MSG_CODES;
-        try {
-            ef.floor_key = write_floor_file(g, floor);
-        } catch (...) {
-            g.FLOOR_MAP = map;
-            g.FLOOR_RULES = restrictions;
-            g.MSG_CODES = codes;
-            throw;
-        }
+        ef.floor_key = write_floor_file_or_restore(g, floor);
     });
 }
 

@@ -389,6 +389,11 @@ void Files::open_input(const std::string& name, Where w) {
 
 void Files::open_output(const std::string& name, Where w) {
     if (is_open()) raise(kErrFileAlreadyOpen, w);
+    if (fail_output_ != 0 && fail_output_skip_-- == 0) {
+        const int error = fail_output_;
+        fail_output_ = 0;
+        raise(error, w);
+    }
     std::filesystem::path final_path;
     if (!locate(name, final_path)) raise(72, w);
     struct stat old {};

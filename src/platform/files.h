@@ -24,6 +24,12 @@ public:
     void open_input(const std::string& name, Where w = Where::here());
     void open_output(const std::string& name, Where w = Where::here());
     bool is_open() const { return in_open_ || out_ != nullptr; }
+    // Test seam: after `skip` more outputs, the next open_output raises `error` instead (once), as a
+    // refusing disk would.
+    void fail_output(int error, int skip = 0) {
+        fail_output_ = error;
+        fail_output_skip_ = skip;
+    }
     // Closes file 1; an output file replaces the old one only now. A failed write raises 67 and
     // leaves the old file whole.
     void close_all(Where w = Where::here());
@@ -95,6 +101,8 @@ private:
     std::filesystem::path out_final_;
     std::filesystem::path out_temp_;
     bool out_failed_ = false;
+    int fail_output_ = 0;
+    int fail_output_skip_ = 0;
     int out_errno_ = 0;
 };
 

@@ -210,8 +210,8 @@ TEST(EditorEntry, PlayOrModify) {
 }
 
 TEST(EditorEntry, AGeneratedScenarioIsPlayedFromItsFiles) {
-    // Main menu "2", slot "5", a scenario for six, then play it.
-    harness::Run r(plat::Script().key("2").key("5").key("2").key("1"));
+    // Main menu "2", slot "5", a scenario for six of 15 floors at difficulty 0, then play it.
+    harness::Run r(plat::Script().key("2").key("5").key("2").key("F").key("0").key("1"));
     r.run();
     for (const char* f : {"5-S.DAT", "5-C.DAT", "5-1F.DAT", "5-FF.DAT"}) EXPECT_TRUE(r.dir.exists(f)) << f;
     EXPECT_TRUE(r.went_through(Section::LOAD_SCENARIO));
