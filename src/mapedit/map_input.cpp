@@ -1,4 +1,5 @@
 // The map editor's wait with its cursor moves, and the description of the cursor cell.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,12 @@ constexpr char kUp = 30, kRight = 28, kLeft = 29, kDown = 31;
 void put(Game& g, int col, const std::string& text) { print_at(g, 1, col, plat::cut_whole(text, 79 - col)); }
 
 // [v]: a number in the print form, sign or blank before it and a blank after it.
-std::string num(double v) { return plat::print_form(v); }
+// Whole numbers keep every digit (a price of 1000000); a damaged value too large for that prints in
+// the short form.
+std::string num(double v) {
+    if (v > -1e15 && v < 1e15 && v == std::floor(v)) return plat::print_form_whole(static_cast<long long>(v));
+    return plat::print_form(v);
+}
 
 // The name of item i, or nothing for a number no item has.
 std::string item_name(const Game& g, long long i) { return i >= 1 && i <= 120 ? g.ITEM_NAMES(static_cast<int>(i), 0) : ""; }

@@ -208,9 +208,15 @@ TEST(MazeWalker, FloorsOfOneRunHoldOnlyTheirCodesAndJoinUp) {
                             EXPECT_LE(m.v(x, y, planes::room), 1);
                             EXPECT_GE(m.v(x, y, planes::room), 0);
                             if (!special)
-                                for (int p = 0; p < 3; ++p) EXPECT_EQ(m.param(x, y, p), 0);
-                            if (d < 3) EXPECT_NE(feature, 3);
-                            if (d == 0) EXPECT_NE(feature, 4);
+                                for (int p = 0; p < 3; ++p) {
+                                    EXPECT_EQ(m.param(x, y, p), 0);
+                                }
+                            if (d < 3) {
+                                EXPECT_NE(feature, 3);
+                            }
+                            if (d == 0) {
+                                EXPECT_NE(feature, 4);
+                            }
                             monsters += feature == 21;
                             ups += feature == 7;
                             // Room flags are settled: an open edge of a room cell leads to a room cell.
@@ -218,7 +224,9 @@ TEST(MazeWalker, FloorsOfOneRunHoldOnlyTheirCodesAndJoinUp) {
                                 for (int k = 0; k < 4; ++k) {
                                     const EdgeRef e = crossed_edge(x, y, k);
                                     const CellPos n = neighbour(x, y, k);
-                                    if (m.code(e.x, e.y, e.plane) == 0) EXPECT_EQ(m.v(n.x, n.y, planes::room), 1);
+                                    if (m.code(e.x, e.y, e.plane) == 0) {
+                                        EXPECT_EQ(m.v(n.x, n.y, planes::room), 1);
+                                    }
                                 }
                         }
                     EXPECT_LE(monsters, 10);
@@ -245,8 +253,9 @@ TEST(MazeWalker, EditorMazeDrawsAsTheGeneratorsAtDifficultyZero) {
         for (int x = 0; x < 20; ++x)
             for (int y = 0; y < 20; ++y)
                 for (int p = 0; p < 4; ++p)
-                    if (floor == 1 || !(x == sa.x && y == sa.y))
+                    if (floor == 1 || !(x == sa.x && y == sa.y)) {
                         EXPECT_EQ(a.v(x, y, p), b.v(x, y, p)) << x << "," << y << "," << p;
+                    }
     }
 }
 
