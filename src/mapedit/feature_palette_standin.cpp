@@ -3,16 +3,14 @@
 #include "mapedit/features.h"
 #include "mapedit/map_editor.h"
 #include "platform/sjis.h"
+#include "ui/box.h"
 #include "ui/text.h"
 
 using plat::sj;
 
 EditorSection FEATURE_PALETTE_LOOP(Game& g, EditorFiles& ef) {
-    plat::Screen& s = g.scr;
-    s.box(4, 414, 124, 431, 15);
-    s.fill_box(5, 415, 123, 430, 1);
-    s.box(188, 414, 308, 431, 15);
-    s.fill_box(189, 415, 307, 430, 1);
+    draw_button(g, {4, 414, 124, 431});
+    draw_button(g, {188, 414, 308, 431});
     g.scr.locate(23, 1);
     g.scr.print(sj("修正終了(SAVE) (Q Key) 他の項目の変更 (O Key)"));
     DRAW_CURSOR_BOX(g, ef);

@@ -15,6 +15,7 @@
 #include "mapedit/map_editor.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
+#include "mapedit/map_fixture.h"
 #include "support/harness.h"
 #include "support/scenario_builder.h"
 #include "ui/ui.h"
@@ -35,22 +36,7 @@ struct Screen {
         DRAW_FULL_MAP(r.g, ef);
     }
 
-    // Runs sections from `s` until one of `stops` comes next or the script runs out; returns the
-    // section reached, EDITOR_EXIT when the script ran out.
-    S run(S s, const std::set<S>& stops) {
-        try {
-            do {
-                try {
-                    s = run_map_editor_section(r.g, ef, s);
-                } catch (const EditorContinueAt& c) {
-                    s = c.section;
-                }
-            } while (!stops.contains(s));
-        } catch (const plat::ScriptEnded&) {
-            return S::EDITOR_EXIT;
-        }
-        return s;
-    }
+    S run(S s, const std::set<S>& stops) { return maptest::run_sections(r.g, ef, s, stops); }
     float& cell(int x, int y, int plane) { return r.g.FLOOR_MAP(x, y, plane); }
 
     harness::Run r;

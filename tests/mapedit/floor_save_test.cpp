@@ -15,29 +15,14 @@
 #include "platform/platform.h"
 #include "platform/sjis.h"
 #include "shell/shell.h"
+#include "mapedit/map_fixture.h"
 #include "support/harness.h"
 #include "support/scenario_builder.h"
 #include "ui/ui.h"
 
 namespace {
 
-// A text row built from (column, text) pieces; a non-ASCII character takes two columns.
-std::string cols(const std::vector<std::pair<int, std::string>>& pieces) {
-    std::string out;
-    int width = 0;
-    for (const auto& [col, text] : pieces) {
-        out.append(static_cast<std::size_t>(col - width), ' ');
-        width = col;
-        for (std::size_t i = 0; i < text.size();) {
-            const auto b = static_cast<unsigned char>(text[i]);
-            const std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-            width += b < 0x80 ? 1 : 2;
-            i += len;
-        }
-        out += text;
-    }
-    return harness::trimmed(out);
-}
+using maptest::cols;
 
 // A scenario with floors 1 and 2 on disk, opened in the editor, and floor `floor` plain in memory
 // with the restrictions {0, 1, 0, 4}, matching its entry rules.

@@ -17,6 +17,7 @@
 #include "platform/numfmt.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
+#include "mapedit/map_fixture.h"
 #include "support/harness.h"
 #include "support/scenario_builder.h"
 #include "ui/ui.h"
@@ -39,20 +40,9 @@ struct MapEditing {
 
     // Runs the map editor's sections from `s` until one of `stops` comes next ("stop", the section in
     // `reached`) or the script runs out ("script").
-    std::string run(S s, std::set<S> stops = {S::EDITOR_TOP_MENU, S::AFTER_FLOOR_MENU}) {
-        try {
-            do {
-                try {
-                    s = run_map_editor_section(r.g, ef, s);
-                } catch (const EditorContinueAt& c) {
-                    s = c.section;
-                }
-            } while (!stops.contains(s));
-        } catch (const plat::ScriptEnded&) {
-            return "script";
-        }
-        reached = s;
-        return "stop";
+    std::string run(S s, const std::set<S>& stops = {S::EDITOR_TOP_MENU, S::AFTER_FLOOR_MENU}) {
+        reached = maptest::run_sections(r.g, ef, s, stops);
+        return reached == S::EDITOR_EXIT ? "script" : "stop";
     }
 
     harness::Run r;
@@ -63,22 +53,7 @@ struct MapEditing {
 // The text of row n from column col to last.
 std::string text(const harness::Run& r, int row, int col, int last = plat::kCols - 1) { return r.at(row, col, last); }
 
-// A text row built from (column, text) pieces; a non-ASCII character takes two columns.
-std::string cols(const std::vector<std::pair<int, std::string>>& pieces) {
-    std::string out;
-    int width = 0;
-    for (const auto& [col, t] : pieces) {
-        out.append(static_cast<std::size_t>(col - width), ' ');
-        width = col;
-        for (std::size_t i = 0; i < t.size();) {
-            const auto b = static_cast<unsigned char>(t[i]);
-            i += b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-            width += b < 0x80 ? 1 : 2;
-        }
-        out += t;
-    }
-    return harness::trimmed(out);
-}
+using maptest::cols;
 
 // ---- the floor menu ----
 
