@@ -29,6 +29,8 @@ struct Input {
 };
 Input wait_input(Game& g, MapEdit& m);
 
+// Replaces floors 1 to the floor count by random mazes, writing each floor's file.
+void CREATE_ALL_FLOORS(Game& g, EditorFiles& ef);
 // The random maze of floor EDIT_WORK.edit_arg into the current floor.
 void MAPM(Game& g, EditorFiles& ef);
 

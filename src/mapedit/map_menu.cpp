@@ -63,6 +63,10 @@ int floor_of_key(const std::string& k) {
     return v >= 1 && v <= 9 ? static_cast<int>(v) : 0;
 }
 
+}  // namespace
+
+namespace mapedit {
+
 // Replaces floors 1 to the floor count by random mazes, writing each floor's file.
 void CREATE_ALL_FLOORS(Game& g, EditorFiles& ef) {
     MapEdit& m = ef.MAP_EDIT;
@@ -70,17 +74,13 @@ void CREATE_ALL_FLOORS(Game& g, EditorFiles& ef) {
     for (m.floor = 1; m.floor <= floors; ++m.floor) {
         for (int i = 0; i < 5; ++i) g.MSG_TEXT(i).clear();
         g.EDIT_WORK.edit_arg = static_cast<float>(m.floor);
-        mapedit::MAPM(g, ef);
+        MAPM(g, ef);
         // A teleport into the new floor must not obey the replaced floor's restrictions.
         g.FLOOR_ENTRY_RULES(m.floor - 1, 0) = 0;
         g.FLOOR_ENTRY_RULES(m.floor - 1, 1) = 0;
         WRITE_FLOOR_FILE(g, ef);
     }
 }
-
-}  // namespace
-
-namespace mapedit {
 
 void MAPM(Game& g, EditorFiles& ef) {
     MapEdit& m = ef.MAP_EDIT;
@@ -128,7 +128,7 @@ EditorSection MAP_EDITOR_MENU(Game& g, EditorFiles& ef) {
         floor = in.click ? floor_of_click(in.x, in.y, floors) : floor_of_key(in.key);
         if (floor == -2) return EditorSection::EDITOR_TOP_MENU;
         if (floor == -1) {
-            CREATE_ALL_FLOORS(g, ef);
+            mapedit::CREATE_ALL_FLOORS(g, ef);
             return EditorSection::MAP_EDITOR_MENU;
         }
     }
