@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -406,6 +407,53 @@ TEST(DrawEdge, EachCodeHasItsMarks) {
             EXPECT_EQ(e.r.pixel(L + mid.first, T + mid.second), plat::palette(c.line_colour)) << i;
         }
         ++i;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Random keys and clicks over every map editor screen, on floors of damaged plane values: the run
+// ends only when the window closes after the last event.
+TEST(MapEditorSoak, RandomInputOnDamagedFloorsNeverFails) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        Screen e{plat::Script()};
+        std::mt19937 rng(seed);
+        const float odd[] = {-1, -250, -7, 0.5f, 99, 3999, 1201, 9999};
+        for (int f = 1; f <= 3; ++f) {
+            for (float& v : e.r.g.FLOOR_MAP.v)
+                v = rng() % 4 == 0 ? odd[rng() % 8] : static_cast<float>(rng() % 10000);
+            for (int i = 0; i < 4; ++i) e.r.g.FLOOR_RULES(i) = odd[rng() % 8];
+            e.r.g.EDIT_WORK.edit_arg = static_cast<float>(f);
+            WRITE_FLOOR_FILE(e.r.g, e.ef);
+        }
+        const std::string keys = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcgmopqz+*=?\x1c\x1d\x1e\x1f\r";
+        int events = 0;
+        e.r.p.set_feed([&]() -> plat::ScriptItem {
+            if (++events > 4000) return {plat::ScriptItem::Close};
+            if (rng() % 3 == 0)
+                return {plat::ScriptItem::Click, "", static_cast<int>(rng() % 640), static_cast<int>(rng() % 432)};
+            return {plat::ScriptItem::Key, std::string(1, keys[rng() % keys.size()])};
+        });
+        std::string how = "running";
+        try {
+            for (S s = S::MAP_EDITOR_MENU;;) {
+                try {
+                    s = run_map_editor_section(e.r.g, e.ef, s);
+                } catch (const EditorContinueAt& c) {
+                    s = c.section;
+                }
+                // The editor's own screens are not the map editor's: back to the floor menu.
+                if (s == S::EDITOR_TOP_MENU || s == S::AFTER_FLOOR_MENU) s = S::MAP_EDITOR_MENU;
+            }
+        } catch (const plat::ProgramEnd&) {
+            how = "closed";
+        } catch (const plat::GameError& err) {
+            how = "error " + std::to_string(err.number);
+        }
+        EXPECT_EQ(how, "closed") << seed << " after " << events;
+        EXPECT_GT(events, 4000) << seed;
     }
 }
 
