@@ -25,7 +25,18 @@ CellPos neighbour(int x, int y, int facing) {
 int cell_code(double v) { return static_cast<int>(packing::low(v, 2)); }
 long long cell_param(double v) { return packing::above(v, 2); }
 double with_code(double v, int code) { return packing::with_low(v, 2, code); }
-double with_param(double v, long long param) { return packing::with_above(v, 2, param); }
+double with_param(double v, long long param) {
+    // A damaged code outside 0-99 would borrow from the parameter (-1 under 5 reads back 4): it
+    // is stored as 0, so the parameter written is the one read back.
+    const long long code = packing::low(v, 2);
+    return packing::with_above(code < 0 ? 0.0 : v, 2, param);
+}
+
+int floors_in_dungeon(double floor_count) {
+    if (!(floor_count >= 1)) return 1;
+    if (floor_count >= 15) return 15;
+    return static_cast<int>(arith::round_away(floor_count));
+}
 
 EdgeWay edge_way(int code, int facing) {
     need_facing(facing);

@@ -115,6 +115,9 @@ long long cell_param(double v);
 double with_code(double v, int code);          // keeps the parameter
 double with_param(double v, long long param);  // keeps the code; 0 clears the parameter
 
+// RULES.floor_count as the floor pickers offer it: a whole number 1 to 15, whatever is stored.
+int floors_in_dungeon(double floor_count);
+
 // How an edge looks when crossed in a facing direction.
 enum class EdgeWay { open, door, secret_door, wall };
 EdgeWay edge_way(int code, int facing);
