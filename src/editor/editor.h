@@ -18,9 +18,16 @@ enum class EditorSection {
     PASSWORD_CHANGE,
     ROSTER_EDIT_MENU,
     PARTY_POSITION_EDIT,
+    // The map editor's sections; the map editor runs them (EditorCalls::sections).
     MAP_EDITOR_MENU,
+    MAP_EDIT_START,  // the whole floor drawn afresh
     MAP_EDIT_SCREEN,
+    EDIT_KIND_MENU,
+    ROOM_EDIT_SCREEN,
+    WALL_EDIT_SCREEN,
+    WALL_EDIT_PANEL,
     CLEAR_TEXT_PANEL,  // the map editor's floor-feature screen, from the blanking of its text panel
+    FEATURE_PALETTE_LOOP,
     EDITOR_EXIT,       // RPGEDIT returns; WORK.run_mode says where the main program goes
 };
 
@@ -35,7 +42,7 @@ using EditorSectionRunner = EditorSection (*)(Game& g, EditorFiles& ef, EditorSe
 // What the editor calls of the subsystems built on it. The program supplies them, so the editor
 // never includes the headers of the subsystems above it.
 struct EditorCalls {
-    EditorSectionRunner sections = nullptr;          // MAP_EDITOR_MENU, MAP_EDIT_SCREEN, CLEAR_TEXT_PANEL
+    EditorSectionRunner sections = nullptr;          // every section the editor does not own
     void (*SYSTM)(Game&) = nullptr;                  // the rules editor
     void (*MONST)(Game&) = nullptr;                  // the monster editor
     void (*ITEM)(Game&) = nullptr;                   // the item editor

@@ -60,7 +60,8 @@ void show_scenario_name(Game& g) {
 // The second half of the floor read: the checks, unless a floor just created is made plain.
 void check_floor_read(Game& g, const EditorFiles& ef, const FloorChecks& checks) {
     if (g.EDIT_WORK.edit_recovering == 1) return;
-    if (!floor_checks_pass(g, checks, ef.current_floor)) EDITOR_DATA_ERROR(g);
+    // A floor of another scenario or floor leaves the other editors' unsaved changes alone.
+    if (!floor_checks_pass(g, checks, ef.MAP_EDIT.floor)) EDITOR_DATA_ERROR(g, EditorSection::MAP_EDITOR_MENU);
 }
 
 // The repairs older scenarios need: an MP cost from the spell's level, the growth stop at 19.
@@ -168,8 +169,8 @@ bool editor_step(Game& g, EditorFiles& ef, const std::function<void()>& step) {
                     throw EditorContinueAt{EditorSection::SCENARIO_TYPE_MENU};
                 case EditorResume::MAP_EDITOR_MENU:
                     throw EditorContinueAt{EditorSection::MAP_EDITOR_MENU};
-                case EditorResume::MAP_EDIT_SCREEN:
-                    throw EditorContinueAt{EditorSection::MAP_EDIT_SCREEN};
+                case EditorResume::MAP_EDIT_START:
+                    throw EditorContinueAt{EditorSection::MAP_EDIT_START};
             }
         }
     }
@@ -182,10 +183,10 @@ void EDITOR_PROGRAM_END(Game& g) {
     throw plat::ProgramEnd{0};
 }
 
-void EDITOR_DATA_ERROR(Game& g) {
+void EDITOR_DATA_ERROR(Game& g, EditorSection next) {
     print_at(g, 15, 29, sj("  ＤＡＴＡが違います  "));
     g.p.pause(100);
-    throw EditorContinueAt{EditorSection::NEW_SLOT_PICKER};
+    throw EditorContinueAt{next};
 }
 
 EditorSection EDITOR_EXIT(Game& g, int run_mode) {
@@ -264,8 +265,8 @@ void READ_FLOOR_FILE(Game& g, EditorFiles& ef) {
     FloorChecks checks;
     (void)editor_step(g, ef, [&] {
         g.EDIT_WORK.edit_file_stage = 3;
-        ef.file_name = floor_file_name(g, ef.current_floor);
-        checks = read_floor_file(g, ef.current_floor);
+        ef.file_name = floor_file_name(g, ef.MAP_EDIT.floor);
+        checks = read_floor_file(g, ef.MAP_EDIT.floor);
     });
     ef.floor_key = checks.key;
     check_floor_read(g, ef, checks);
@@ -302,13 +303,13 @@ EditorResume CREATE_MISSING_FLOOR(Game& g, EditorFiles& ef) {
     g.FLOOR_MAP.fill(0);
     for (int r = 0; r < 4; ++r) g.FLOOR_RULES(r) = 0;
     for (int i = 0; i < 5; ++i) g.MSG_TEXT(i).clear();
-    g.EDIT_WORK.edit_arg = static_cast<float>(ef.current_floor);
+    g.EDIT_WORK.edit_arg = static_cast<float>(ef.MAP_EDIT.floor);
     WRITE_FLOOR_FILE(g, ef);
     g.EDIT_WORK.edit_recovering = 1;
     unscramble_current_floor(g, ef.floor_key);
     check_floor_read(g, ef, {});
     g.EDIT_WORK.edit_recovering = 0;
-    return EditorResume::MAP_EDIT_SCREEN;
+    return EditorResume::MAP_EDIT_START;
 }
 
 // ---- saving ----

@@ -15,6 +15,39 @@ struct EditShell {
     int menu_used = 0;
 };
 
+// The map editor's working cells (the map and floor-feature screens share them), kept for the
+// whole visit of RPGEDIT.
+struct MapEdit {
+    // The floor being edited, 1 to 15; READ_FLOOR_FILE and the handler read it.
+    int floor = 1;
+    // The cursor cell (x east, y north, 0-19) and the top-left pixel of its box.
+    int cursor_x = 0;
+    int cursor_y = 0;
+    int cursor_px = 24;
+    int cursor_py = 384;
+    // The screen shown: 0 floor features, 1 walls, 2 rooms.
+    int mode = 0;
+    // The last edit-kind choice: 1 walls, 2 floor features, 3 rooms.
+    int kind = 0;
+    // The room screen's view: 0 room marks, 1 feature letters.
+    int room_view = 0;
+    // The cell DRAW_CELL or DRAW_EDGE draws (0-20 for edges), and the whole-map loop counters.
+    int cell_x = 0;
+    int cell_y = 0;
+    // The wall screen's chosen plane (1 west, 2 south) and edge code.
+    int edge_plane = 1;
+    int edge_code = 0;
+    // The key that ended the last wait ("" after a click).
+    std::string key;
+    // 1 while the wall screen shows its three-dimensional preview.
+    int preview_shown = 0;
+    // 1 when the feature palette's choice came by key, 0 by click.
+    int by_keyboard = 0;
+    // Where the random maze of the next floor starts: the last floor's down staircase.
+    int maze_start_x = 0;
+    int maze_start_y = 0;
+};
+
 // The editor procedure's own working values around its files; one per visit of RPGEDIT.
 struct EditorFiles {
     // Beside the files: the top menu's mode, zero at every entry.
@@ -27,8 +60,8 @@ struct EditorFiles {
     int floor_read_mark = 0;
     // The data file the editor opened last.
     std::string file_name;
-    // The map editor's floor, 1 to 15.
-    int current_floor = 1;
+    // The map editor's cells, its floor among them.
+    MapEdit MAP_EDIT;
     // The key of the floor file last read or written.
     double floor_key = 0;
     // The error handler is running: an error now leaves the editor.
@@ -41,7 +74,7 @@ enum class EditorResume {
     SYSTEM_FILE_CLOSE,   // the system file's optional tail ended early
     SCENARIO_TYPE_MENU,  // a scenario file is missing: a new scenario under the same stem
     MAP_EDITOR_MENU,     // a missing floor is not to be created
-    MAP_EDIT_SCREEN,     // a missing floor was created empty
+    MAP_EDIT_START,      // a missing floor was created empty
 };
 
 // An error raised while the editor's handler ran: the editor is left and the main program's
@@ -63,8 +96,9 @@ bool editor_step(Game& g, EditorFiles& ef, const std::function<void()>& step);
 
 // Switches error trapping off, clears the screen and ends the program.
 [[noreturn]] void EDITOR_PROGRAM_END(Game& g);
-// "  ＤＡＴＡが違います  ", a pause of 1 s, then the slot picker for a new scenario.
-[[noreturn]] void EDITOR_DATA_ERROR(Game& g);
+// "  ＤＡＴＡが違います  ", a pause of 1 s, then `next` (the slot picker for a new scenario, or the
+// map editor's menu after a foreign floor).
+[[noreturn]] void EDITOR_DATA_ERROR(Game& g, EditorSection next = EditorSection::NEW_SLOT_PICKER);
 // Leaves the editor with exit code `run_mode`. Only the test play (99) returns to this scenario, so
 // every other way out forgets the edit password.
 EditorSection EDITOR_EXIT(Game& g, int run_mode);
@@ -82,15 +116,15 @@ std::int32_t password_number(const std::string& typed);
 // password; a failed check continues at NEW_SLOT_PICKER, a missing file at SCENARIO_TYPE_MENU.
 EditorSection EDITOR_OPEN_SCENARIO(Game& g, EditorFiles& ef);
 
-// Reads floor ef.current_floor into the current floor, plain. A floor file of another scenario or
-// another floor continues at EDITOR_DATA_ERROR (the checks are skipped while
+// Reads floor ef.MAP_EDIT.floor into the current floor, plain. A floor file of another scenario or
+// another floor continues at EDITOR_DATA_ERROR, then MAP_EDITOR_MENU (the checks are skipped while
 // EDIT_WORK.edit_recovering is 1); a missing one offers to create it.
 void READ_FLOOR_FILE(Game& g, EditorFiles& ef);
 // Writes the current floor as floor EDIT_WORK.edit_arg under a new key, which ef.floor_key keeps;
 // the floor tables stay scrambled. Clears WORK.play_ready: the next test play loads the floors anew.
 void WRITE_FLOOR_FILE(Game& g, EditorFiles& ef);
-// "ＭＡＰ ＤＡＴＡ を作成しますか ?": yes writes floor ef.current_floor empty and continues at
-// MAP_EDIT_SCREEN; no continues at MAP_EDITOR_MENU.
+// "ＭＡＰ ＤＡＴＡ を作成しますか ?": yes writes floor ef.MAP_EDIT.floor empty and continues at
+// MAP_EDIT_START; no continues at MAP_EDITOR_MENU.
 EditorResume CREATE_MISSING_FLOOR(Game& g, EditorFiles& ef);
 
 // Writes floors 1 to `count` blank: every cell 0, five messages of 28 blanks, no restrictions.

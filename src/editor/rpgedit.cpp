@@ -32,14 +32,12 @@ EditorSection run_section(Game& g, EditorFiles& ef, EditorSection s, const Edito
             return ROSTER_EDIT_MENU(g);
         case S::PARTY_POSITION_EDIT:
             return PARTY_POSITION_EDIT(g);
-        case S::MAP_EDITOR_MENU:
-        case S::MAP_EDIT_SCREEN:
-        case S::CLEAR_TEXT_PANEL:
-            return calls.sections(g, ef, s);
         case S::EDITOR_EXIT:
-            break;
+            return S::EDITOR_EXIT;
+        default:
+            // The map editor's sections.
+            return calls.sections(g, ef, s);
     }
-    return S::EDITOR_EXIT;
 }
 
 }  // namespace

@@ -158,13 +158,13 @@ void save_floor(Game& g, EditorFiles& ef, int floor) {
 }  // namespace
 
 void SAVE_FLOOR_CHECKED(Game& g, EditorFiles& ef) {
-    const int floor = ef.current_floor;
+    const int floor = ef.MAP_EDIT.floor;
     if (floor == 1 && !has_up_staircase(g)) {
         g.scr.cls();
         print_at(g, 11, 19, sj("地下１階では必ず登り階段を設定して下さい"));
         wait_after_refusal(g);
         g.scr.cls();
-        DRAW_FULL_MAP(g);
+        DRAW_FULL_MAP(g, ef);
         throw EditorContinueAt{EditorSection::CLEAR_TEXT_PANEL};
     }
     const bool alignments = g.RULES(field::rules::use_alignments) != 0;
@@ -197,7 +197,7 @@ void SAVE_FLOOR_CHECKED(Game& g, EditorFiles& ef) {
                 return;
             default:
                 g.scr.cls();
-                DRAW_FULL_MAP(g);
+                DRAW_FULL_MAP(g, ef);
                 throw EditorContinueAt{EditorSection::MAP_EDIT_SCREEN};
         }
     }

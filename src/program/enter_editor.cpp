@@ -8,20 +8,7 @@
 namespace {
 
 // The editor's sections that the map editor owns.
-EditorSection outer_section(Game& g, EditorFiles& ef, EditorSection s) {
-    switch (s) {
-        case EditorSection::MAP_EDITOR_MENU:
-            return MAP_EDITOR_MENU(g, ef);
-        case EditorSection::MAP_EDIT_SCREEN:
-            return MAP_EDIT_SCREEN(g, ef);
-        case EditorSection::CLEAR_TEXT_PANEL:
-            return CLEAR_TEXT_PANEL(g, ef);
-        default:
-            return EditorSection::EDITOR_TOP_MENU;
-    }
-}
-
-const EditorCalls kEditorCalls{outer_section, SYSTM, MONST, ITEM, RPGMAKE};
+const EditorCalls kEditorCalls{run_map_editor_section, SYSTM, MONST, ITEM, RPGMAKE};
 
 }  // namespace
 

@@ -70,7 +70,7 @@ Outcome open_scenario(harness::Run& r, EditorFiles& ef) {
 Outcome read_floor(harness::Run& r, EditorFiles& ef) {
     return outcome_of([&] {
         READ_FLOOR_FILE(r.g, ef);
-        return EditorSection::MAP_EDIT_SCREEN;
+        return EditorSection::MAP_EDIT_START;
     });
 }
 
@@ -245,7 +245,8 @@ TEST(EditorOpen, AForeignOrChangedCharacterFileIsRefused) {
         const Outcome o = open_scenario(r, ef);
         if (c.refused) {
             EXPECT_EQ(o.how, "continue") << c.what;
-            EXPECT_EQ(o.section, EditorSection::NEW_SLOT_PICKER) << c.what;
+            // The map editor's menu again: the other editors' unsaved tables stay.
+            EXPECT_EQ(o.section, EditorSection::MAP_EDITOR_MENU) << c.what;
             EXPECT_EQ(r.row(15), at(29, "  ＤＡＴＡが違います")) << c.what;
         } else {
             EXPECT_EQ(o.how, "returned") << c.what;
@@ -310,7 +311,7 @@ TEST(EditorFloors, AFloorReadsBackPlainAndAForeignOneIsRefused) {
         r.g.SCENARIO_ID(0) = builder::kIdentity;
         r.g.EDIT_WORK.edit_recovering = static_cast<float>(c.recovering);
         EditorFiles ef;
-        ef.current_floor = c.floor;
+        ef.MAP_EDIT.floor = c.floor;
         const Outcome o = read_floor(r, ef);
         EXPECT_EQ(ef.floor_read_mark, 2) << c.what;
         EXPECT_EQ(r.g.EDIT_WORK.edit_file_stage, 3) << c.what;
@@ -319,7 +320,8 @@ TEST(EditorFloors, AFloorReadsBackPlainAndAForeignOneIsRefused) {
             << c.what;
         if (c.refused) {
             EXPECT_EQ(o.how, "continue") << c.what;
-            EXPECT_EQ(o.section, EditorSection::NEW_SLOT_PICKER) << c.what;
+            // The map editor's menu again: the other editors' unsaved tables stay.
+            EXPECT_EQ(o.section, EditorSection::MAP_EDITOR_MENU) << c.what;
             EXPECT_EQ(r.row(15), at(29, "  ＤＡＴＡが違います")) << c.what;
             continue;
         }
@@ -358,7 +360,7 @@ TEST(EditorFloors, WritingAFloorReplacesItsFileAndClearsThePreparedPlay) {
     EXPECT_TRUE(r.g.FLOOR_MAP == plain->FLOOR_MAP);
 
     // The file on disk reads back as the floor.
-    ef.current_floor = 3;
+    ef.MAP_EDIT.floor = 3;
     EXPECT_EQ(read_floor(r, ef).how, "returned");
     EXPECT_TRUE(r.g.FLOOR_MAP == plain->FLOOR_MAP);
 }
@@ -389,7 +391,7 @@ TEST(EditorFloors, AMissingFloorIsOfferedForCreation) {
         builder::fill_floor(r.g, 1);
         r.g.FILE_STEMS(1) = "1";
         EditorFiles ef;
-        ef.current_floor = 2;
+        ef.MAP_EDIT.floor = 2;
         const Outcome o = read_floor(r, ef);
         EXPECT_EQ(o.how, "continue") << k;
         EXPECT_EQ(r.row(8), at(20, "ＭＡＰ ＤＡＴＡ がありません")) << k;
@@ -400,7 +402,7 @@ TEST(EditorFloors, AMissingFloorIsOfferedForCreation) {
             ++k;
             continue;
         }
-        EXPECT_EQ(o.section, EditorSection::MAP_EDIT_SCREEN) << k;
+        EXPECT_EQ(o.section, EditorSection::MAP_EDIT_START) << k;
         EXPECT_EQ(r.g.EDIT_WORK.edit_recovering, 0) << k;
         // An empty floor, plain in memory, and a file that belongs to this scenario and floor.
         for (float v : r.g.FLOOR_MAP.v) ASSERT_EQ(v, 0) << k;
@@ -523,7 +525,7 @@ TEST(EditorErrors, TheHandlerDecidesByErrorStageAndFloorMark) {
                 case EditorResume::MAP_EDITOR_MENU:
                     how = "map menu";
                     break;
-                case EditorResume::MAP_EDIT_SCREEN:
+                case EditorResume::MAP_EDIT_START:
                     how = "edit screen";
                     break;
             }
@@ -563,7 +565,7 @@ TEST(EditorErrors, AnErrorWhileTheHandlerRunsLeavesTheEditor) {
     r.g.SCENARIO_ID(0) = builder::kIdentity;
     builder::fill_floor(r.g, 1);
     EditorFiles ef;
-    ef.current_floor = 2;
+    ef.MAP_EDIT.floor = 2;
     const Outcome o = read_floor(r, ef);
     EXPECT_EQ(o.how, "left");
     EXPECT_EQ(o.error, 63);

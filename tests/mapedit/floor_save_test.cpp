@@ -48,7 +48,7 @@ struct Editing {
             writer.RULES(field::rules::use_alignments) = alignments ? 1.0f : 0.0f;
         });
         EXPECT_EQ(EDITOR_OPEN_SCENARIO(r.g, ef), EditorSection::EDITOR_TOP_MENU);
-        ef.current_floor = floor;
+        ef.MAP_EDIT.floor = floor;
         builder::fill_floor(r.g, floor);
         r.g.FLOOR_RULES = {};
         r.g.FLOOR_RULES(1) = 1;
@@ -267,7 +267,7 @@ TEST(FloorSave, SavingWritesTheFloorAndTheScenarioFilesWhenARestrictionChanged) 
 
         // The floor reads back as it was in memory, restrictions and all.
         EXPECT_EQ(alignments, c.restriction3) << c.what;
-        e.ef.current_floor = 2;
+        e.ef.MAP_EDIT.floor = 2;
         READ_FLOOR_FILE(g, e.ef);
         EXPECT_TRUE(g.FLOOR_MAP == map) << c.what;
         const float expected[4] = {c.restriction0, 1, 0, c.restriction3};
