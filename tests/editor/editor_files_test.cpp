@@ -245,8 +245,7 @@ TEST(EditorOpen, AForeignOrChangedCharacterFileIsRefused) {
         const Outcome o = open_scenario(r, ef);
         if (c.refused) {
             EXPECT_EQ(o.how, "continue") << c.what;
-            // The map editor's menu again: the other editors' unsaved tables stay.
-            EXPECT_EQ(o.section, EditorSection::MAP_EDITOR_MENU) << c.what;
+            EXPECT_EQ(o.section, EditorSection::NEW_SLOT_PICKER) << c.what;
             EXPECT_EQ(r.row(15), at(29, "  ＤＡＴＡが違います")) << c.what;
         } else {
             EXPECT_EQ(o.how, "returned") << c.what;

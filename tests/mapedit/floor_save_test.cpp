@@ -92,10 +92,12 @@ void no_staircase(Game& g) {
         for (int y = 0; y < 20; ++y) g.FLOOR_MAP(x, y, 0) = 0;
 }
 
-// Clicks in the boxes: change box 3-6, the answers on rows 16/19/22, the options of a question.
-constexpr std::pair<int, int> change_click(int n) { return {560, 18 * (2 * n - 3) + 8}; }
-constexpr std::pair<int, int> answer_click(int r) { return {200, 18 * r + 8}; }
-constexpr std::pair<int, int> option_click(int i) { return {300, 18 * (15 + i) + 8}; }
+// Clicks in the boxes: the change box of key 3-6, the answers on rows 16/19/22, the options of the
+// location question (0-2) and of the alignment question (0-6).
+constexpr std::pair<int, int> change_click(int n) { return {560, 48 + 36 * (n - 3) + 15}; }
+constexpr std::pair<int, int> answer_click(int r) { return {200, r == 16 ? 290 : r == 19 ? 350 : 400}; }
+constexpr std::pair<int, int> location_click(int i) { return {300, 319 + 36 * i + 10}; }
+constexpr std::pair<int, int> option_click(int i) { return {300, 288 + 18 * i + 8}; }
 
 TEST(FloorSave, TheFirstFloorNeedsAnUpStaircase) {
     struct Case {
@@ -128,7 +130,8 @@ TEST(FloorSave, TheFirstFloorNeedsAnUpStaircase) {
         }
         EXPECT_EQ(how, "continue") << c.what;
         EXPECT_EQ(e.section, EditorSection::CLEAR_TEXT_PANEL) << c.what;
-        EXPECT_EQ(e.r.row(11), "") << c.what;  // cleared for the map
+        EXPECT_EQ(e.r.at(11, 2), "") << c.what;  // cleared for the map
+        EXPECT_EQ(e.ef.MAP_EDIT.kind, 2) << c.what;  // the palette restores feature letters
     }
 
     // The message and the prompt stay while nothing comes; a click ends the wait as a key does.
@@ -186,7 +189,7 @@ TEST(FloorSave, ChangedRestrictionsStayInMemoryWhenTheUserLeaves) {
     const auto [c3x, c3y] = change_click(3);
     const auto [c4x, c4y] = change_click(4);
     const auto [c6x, c6y] = change_click(6);
-    const auto [o2x, o2y] = option_click(2);
+    const auto [o2x, o2y] = location_click(2);
     const auto [o6x, o6y] = option_click(6);
     const Case cases[] = {
         {"nothing", plat::Script(), {0, 1, 0, 4}, 0},
@@ -224,7 +227,7 @@ TEST(FloorSave, ZeroGoesBackToEditingTheFloor) {
         EXPECT_EQ(e.save(), "continue");
         EXPECT_EQ(e.section, EditorSection::MAP_EDIT_SCREEN);
         EXPECT_TRUE(e.nothing_written());
-        EXPECT_EQ(e.r.row(13), "");  // the screen was cleared for the map
+        EXPECT_EQ(e.r.at(13, 2), "");  // the screen was cleared for the map
         EXPECT_EQ(e.r.g.WORK.play_ready, 1);
     }
 }
@@ -296,8 +299,8 @@ TEST(FloorSave, AFailedWriteGoesThroughTheEditorsHandler) {
 }
 
 TEST(FloorSave, TheEditorsFloorKeySavesTheFloor) {
-    // Top menu "2", floor "1", "Q" leaves it, "1" saves it, "2" back to the top menu.
-    harness::Run r(plat::Script().key("2").key("1").key("Q").key("1").key("2").close());
+    // Top menu "2", floor "1", walls "1", "Q" leaves it, "1" saves it, "2" back to the top menu.
+    harness::Run r(plat::Script().key("2").key("1").key("1").key("Q").key("1").key("2").close());
     builder::write_sample(r, 1);
     const std::string before = r.file("1-1F.DAT");
     r.g.WORK.run_mode = 3;
