@@ -155,6 +155,10 @@ EditorSection click_dispatch(Game& g, EditorFiles& ef, int x, int y) {
 }  // namespace
 
 EditorSection FEATURE_PALETTE_LOOP(Game& g, EditorFiles& ef) {
+    // Whatever screen led here (a refused save from the wall or room screen), the palette's cursor
+    // restores feature letters and shows its mark.
+    ef.MAP_EDIT.kind = 2;
+    ef.MAP_EDIT.preview_shown = 0;
     for (int r = 1; r <= 22; ++r) print_at(g, r, 47, row_text(kRows[static_cast<std::size_t>(r)]));
     g.scr.draw_text(376, 414, row_text(kRows[23]), 13);
     draw_button(g, kSaveBox);

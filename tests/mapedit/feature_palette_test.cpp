@@ -148,6 +148,9 @@ TEST(FeaturePalette, APlacementClearsTheParametersAndKeepsTheCodes) {
 
 TEST(FeaturePalette, RowsAndBottomBoxes) {
     Editing t;
+    // As after a save refused from the wall screen with its preview showing.
+    t.ef.MAP_EDIT.kind = 1;
+    t.ef.MAP_EDIT.preview_shown = 1;
     EXPECT_EQ(t.run([&] { return FEATURE_PALETTE_LOOP(t.g, t.ef); }, {}), "returned");
     EXPECT_EQ(t.next, EditorSection::FEATURE_PALETTE_WAIT);
     EXPECT_EQ(t.at(1, 47), "U  登り階段               (U Key)");
@@ -161,6 +164,8 @@ TEST(FeaturePalette, RowsAndBottomBoxes) {
     EXPECT_EQ(t.pixel(5, 415), plat::palette(1));
     EXPECT_EQ(t.pixel(308, 431), plat::palette(15));
     EXPECT_EQ(t.pixel(3, 420), plat::palette(0));
+    EXPECT_EQ(t.ef.MAP_EDIT.kind, 2);
+    EXPECT_EQ(t.pixel(24 + 16 * 3 + 6, 384 - 18 * 4 + 6), plat::palette(11));
 }
 
 TEST(FeatureInputs, PickFromList) {
