@@ -18,13 +18,6 @@ using plat::sj;
 
 namespace {
 
-// Options on boxes one above the other, each taken by its digit key and a click inside its box.
-std::vector<Option> stacked(int count, const std::function<Box(int i)>& box) {
-    std::vector<Option> out;
-    for (int i = 0; i < count; ++i) out.push_back({box(i), std::string(1, static_cast<char>('1' + i))});
-    return out;
-}
-
 // The elevator's floor boxes lo..hi; waits until one is chosen by its key or a click on it.
 int pick_floor(Game& g, int lo, int hi, const char* prompt) {
     for (int n = lo; n <= hi; ++n)
@@ -70,8 +63,8 @@ EditorSection TRAP_DIALOG(Game& g, EditorFiles& ef) {
     static const char* const kTraps[] = {"1  落とし穴", "2  落盤", "3  毒の池", "4  毒の霧"};
     MapEdit& m = ef.MAP_EDIT;
     REDRAW_EDITOR_SCREEN(g, ef);
-    std::vector<Option> options = stacked(4, [](int i) { return Box{392, 246 + 36 * i, 472, 276 + 36 * i}; });
-    draw_buttons(g, options);
+    const std::vector<Option> options =
+        digit_boxes(g, 4, [](int i) { return Box{392, 246 + 36 * i, 472, 276 + 36 * i}; });
     g.scr.color(6);
     for (int i = 0; i < 4; ++i) print_at(g, 14 + 2 * i, 47, sj(kTraps[i]));
     write_at(g, 11, 45, 7, sj("トラップはどれにしますか ?"));
@@ -103,8 +96,8 @@ EditorSection ALARM_DIALOG(Game& g, EditorFiles& ef) {
     REDRAW_EDITOR_SCREEN(g, ef);
     print_at(g, 2, 47, sj("効果はどれにしますか ?"));
     print_at(g, 4, 49, sj("戦闘時にモンスターの攻撃は"));
-    std::vector<Option> options = stacked(5, [](int i) { return Box{392, 102 + 36 * i, 632, 132 + 36 * i}; });
-    draw_buttons(g, options);
+    const std::vector<Option> options =
+        digit_boxes(g, 5, [](int i) { return Box{392, 102 + 36 * i, 632, 132 + 36 * i}; });
     g.scr.color(6);
     for (int i = 0; i < 5; ++i) print_at(g, 6 + 2 * i, 47, sj(kRules[i]));
     const int choice = choose(g, options) + 1;

@@ -52,6 +52,15 @@ int key_number(const Choice& c) {
     return -1;
 }
 
+std::vector<Option> digit_boxes(Game& g, int count, const std::function<Box(int i)>& box) {
+    std::vector<Option> out;
+    for (int i = 0; i < count; ++i) {
+        out.push_back({box(i), std::string(1, static_cast<char>('1' + i))});
+        draw_button(g, out.back().box);
+    }
+    return out;
+}
+
 void draw_number_grid(Game& g, int first, int count) {
     for (int i = 0; i < count; ++i) {
         const Box b = grid_box(i);

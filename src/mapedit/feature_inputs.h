@@ -1,7 +1,9 @@
 #pragma once
 // The questions the floor-feature dialogs share: the wait for a choice, the numbered box grids,
 // the coordinates, the pick from a name list, the facing condition and a typed whole number.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "data/game.h"
 #include "ui/box.h"
@@ -10,6 +12,9 @@
 // The number a key names: "0"-"9" their value, a letter 10 onward ("A"/"a" 10 ... "Z"/"z" 35);
 // -1 for any other key. A click names none.
 int key_number(const Choice& c);
+
+// Boxes box(0) .. box(count - 1) drawn as buttons; their options take the keys "1", "2", ...
+std::vector<Option> digit_boxes(Game& g, int count, const std::function<Box(int i)>& box);
 
 // ---- the grid of four columns (floors, coordinates, levels) ----
 // Boxes for the numbers first .. first + count - 1, box i at column i MOD 4, row INT(i / 4); each

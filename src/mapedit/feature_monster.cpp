@@ -33,12 +33,8 @@ int appearance_rule(Game& g, const MapEdit& m) {
         "3  あるアイテムを持っていないときだけ出現する", "4  あるアイテムを持っているときだけ出現する"};
     g.scr.cls();
     write_at(g, 6, 21, 7, sj("モンスターの出現状態はどれにしますか ?"));
-    std::vector<Option> options;
-    for (int i = 0; i < 4; ++i) {
-        const Box b{160, 192 + 36 * i, 512, 222 + 36 * i};
-        options.push_back({b, std::string(1, static_cast<char>('1' + i))});
-        draw_button(g, b);
-    }
+    const std::vector<Option> options =
+        digit_boxes(g, 4, [](int i) { return Box{160, 192 + 36 * i, 512, 222 + 36 * i}; });
     g.scr.color(6);
     for (int i = 0; i < 4; ++i) print_at(g, 11 + 2 * i, 18, sj(kRules[i]));
     for (;;) {

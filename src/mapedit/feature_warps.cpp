@@ -109,12 +109,8 @@ EditorSection CONDITIONAL_WARP_DIALOG(Game& g, EditorFiles& ef) {
     MapEdit& m = ef.MAP_EDIT;
     REDRAW_EDITOR_SCREEN(g, ef);
     write_at(g, 2, 47, 7, sj("ワープする条件はどれにしますか ?"));
-    std::vector<Option> options;
-    for (int i = 0; i < 6; ++i) {
-        const Box b{376, 102 + 36 * i, 632, 132 + 36 * i};
-        options.push_back({b, std::string(1, static_cast<char>('1' + i))});
-        draw_button(g, b);
-    }
+    const std::vector<Option> options =
+        digit_boxes(g, 6, [](int i) { return Box{376, 102 + 36 * i, 632, 132 + 36 * i}; });
     g.scr.color(6);
     for (int i = 0; i < 6; ++i) print_at(g, 6 + 2 * i, 45, sj(kConditions[i]));
     const int choice = choose(g, options) + 1;
