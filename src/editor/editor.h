@@ -28,6 +28,9 @@ enum class EditorSection {
     WALL_EDIT_PANEL,
     CLEAR_TEXT_PANEL,  // the map editor's floor-feature screen, from the blanking of its text panel
     FEATURE_PALETTE_LOOP,
+    FEATURE_PALETTE_WAIT,
+    FEATURE_PLACED,
+    FEATURE_DIALOG_END,
     EDITOR_EXIT,       // RPGEDIT returns; WORK.run_mode says where the main program goes
 };
 
