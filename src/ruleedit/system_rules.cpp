@@ -91,6 +91,7 @@ Section run(Game& g, State& s, Section at) {
     switch (at) {
     case Section::SYSTEM_MENU: return SYSTEM_MENU(g, s);
     case Section::COMPOSITION_SCREEN: return COMPOSITION_SCREEN(g, s);
+    case Section::DIFFICULTY_SCREEN: return DIFFICULTY_SCREEN(g, s);
     case Section::SHOP_EDITOR: return SHOP_EDITOR(g, s);
     case Section::INN_EDITOR: return INN_EDITOR(g, s);
     case Section::TEMPLE_EDITOR: return TEMPLE_EDITOR(g, s);

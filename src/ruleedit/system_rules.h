@@ -44,6 +44,7 @@ struct State {
 
 Section SYSTEM_MENU(Game& g, State& s);
 Section COMPOSITION_SCREEN(Game& g, State& s);
+Section DIFFICULTY_SCREEN(Game& g, State& s);
 Section SHOP_EDITOR(Game& g, State& s);
 Section INN_EDITOR(Game& g, State& s);
 Section TEMPLE_EDITOR(Game& g, State& s);

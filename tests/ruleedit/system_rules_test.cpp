@@ -7,6 +7,7 @@
 #include "data/characters.h"
 #include "data/items.h"
 #include "data/rules.h"
+#include "data/treasure.h"
 #include "editor/editor_fixture.h"
 #include "platform/sjis.h"
 #include "ruleedit/ruleedit.h"
@@ -38,7 +39,7 @@ TEST(SystemMenu, ClicksAndKeysOpenTheirEntries) {
     };
     const Case cases[] = {
         {Script().click(150, 150), 0, "1 シナリオ名"},
-        {Script().click(150, 172).click(150, 173).click(230, 200), 10, "                        このエディタは準備中です"},
+        {Script().click(150, 172).click(150, 173).click(230, 200), 0, "1 ワンダリングモンスターの出現頻度       10"},
         {Script().click(300, 380), -1, ""},
         {Script().click(30, 380).click(610, 380), 5, "                             どれを変更しますか ?"},
         {Script().keys("JO+"), 5, "                             どれを変更しますか ?"},
@@ -297,6 +298,110 @@ TEST(Composition, DamagedValuesRaiseNoError) {
         r.t.g.ROSTER_TOTALS(0, field::roster_totals::holy_max) = 987654321;
         r.go(Script().key("1").key("6").key("1").key("9").key("c").key("e").key("4").line("8").key("b").line("2")
                  .key("1").key("k").key("1").key("m").key("2").key("n").key("1").key("p").key("1").key("0").key("0"));
+        EXPECT_EQ(r.how, "returned") << v;
+    }
+}
+
+// ---- the difficulty page ----
+
+TEST(Difficulty, ANewScenarioShowsItsRulesAndViewingWritesNothing) {
+    Rules r;
+    r.t.g.RULES(rf::class_change_ageing) = 10;  // undead dispel 1, no class-change ageing
+    r.go(Script().key("2"));
+    EXPECT_EQ(r.rule(rf::class_change_ageing), 10);
+    struct Line {
+        int row;
+        const char* text;
+    };
+    const Line lines[] = {
+        {0, "1 ワンダリングモンスターの出現頻度       10"},
+        {1, "2 モンスターとの交渉成功率               100  ％       奇襲を行う側の割合"},
+        {2, "3 奇襲の発生率の基本値                   10  ％   (パーティ  5 : 5  モンスター)"},
+        {10, "B キャラクター作成時の所持金             120  ～  180"},
+        {12, "D レベルアップ時の攻撃回数の増加         5 レベルごとに増加     最大 10 回まで"},
+        {14, "F 戦闘盗賊の両技能を持つクラス          レベルアップでＡＣ不変   クリティカル 2"},
+        {15, "G 罠の判別・解除の難易度 罠の作動確率    50          50              0 ％"},
+        {16, "H 戦闘時逃走成功率・眠り回復率の基本値   95  ％                     40  ％"},
+        {17, "I シナリオクリア時に得られる経験値・金   100000          100000"},
+        {22, "N クラス変更時の年齢増加                 0  年            どれを変更しますか ?"},
+        {23, "P 街から迷宮に降りる際の年齢増加         2  日"},
+    };
+    for (const Line& l : lines) EXPECT_EQ(r.row(l.row), l.text) << l.row;
+}
+
+TEST(Difficulty, DialogsStoreTheirCodes) {
+    struct Case {
+        Script input;
+        int index;
+        float before, after;
+    };
+    const Case cases[] = {
+        {Script().key("3").line("5").key("7"), rf::ambush_rate, 0, 9600},
+        {Script().key("3").line("5").key("7"), rf::ambush_ratio, 1, 21},
+        {Script().key("3").line("5").key("0"), rf::ambush_ratio, 1, 51},
+        {Script().key("3").line("10").key("0"), rf::ambush_rate, 0, 0},
+        {Script().key("f").line("3").line("0"), rf::fighter_thief_critical, 10, 43010},
+        {Script().key("f").line("0").line("2"), rf::fighter_thief_critical, 10, 10},
+        {Script().key("h").line("100").line("9"), rf::flee_rate, 1, 501},
+        {Script().key("h").line("100").line("9"), rf::sleep_recovery, 1, 51},
+        {Script().key("h").line("0").line("0"), rf::flee_rate, 1, 601},
+        {Script().key("h").line("0").line("0"), rf::sleep_recovery, 1, 61},
+        {Script().key("b").line("300").line("50").line("99.9"), rf::starting_gold, 12060, 5099},
+        {Script().key("1").line("0").key("2"), rf::encounter_rate, 10, -1},
+        {Script().click(100, 5).click(30, 214).click(300, 120 + 108 + 5), rf::encounter_rate, 10, -2},
+        {Script().click(100, 13 * 18 + 3).click(16 + 36 * 16 + 5, 220), rf::initiative_weight, 100, 16100},
+        {Script().click(100, 13 * 18 + 3).key("5").click(16 + 5, 227).click(16 + 36 * 3 + 5, 226), rf::initiative_weight, 100, 13100},
+        {Script().key("n").line("4"), rf::class_change_ageing, 221, 224},
+        {Script().key("8"), rf::dispel_experience, 951, 950},
+        {Script().key("l").key("y").key("y"), rf::spells_after_class_change, 0, 1},
+        {Script().key("m").line("3").line("4"), rf::temple_revival_ageing, 2, 4302},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        Rules r;
+        r.t.g.RULES(c.index) = c.before;
+        r.t.play(Script().key("2"));
+        r.go(c.input);
+        EXPECT_EQ(r.how, "script") << n;
+        EXPECT_EQ(r.rule(c.index), c.after) << n;
+        ++n;
+    }
+    Rules r;
+    r.t.g.RULES(rf::spell_use_mode) = 2;
+    r.go(Script().key("2").key("l").key("y"));
+    EXPECT_EQ(r.rule(rf::spells_after_class_change), 2);
+}
+
+TEST(Difficulty, DescentAgeingDays) {
+    const std::pair<const char*, int> cases[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"7300", 7300}, {"12.7", 12}};
+    for (const auto& [typed, days] : cases) {
+        Rules r;
+        r.go(Script().key("2").key("p").line("7301").line(typed));
+        EXPECT_EQ(descent_ageing_days(r.t.g), days) << typed;
+        EXPECT_EQ(packing::digit(r.t.g.TREASURE_RANKS(0, 8), 0), 1) << typed;
+    }
+}
+
+TEST(Difficulty, UnavailableItemsAreRefused) {
+    Rules r;
+    r.t.g.RULES(rf::undead_dispel) = 21;
+    r.t.g.RULES(rf::no_class_change) = 1;
+    r.t.g.RULES(rf::no_ages) = 10;
+    r.go(Script().key("2").key("8").click(100, 7 * 18 + 3).keys("jklmnpQ").click(301, 3));
+    EXPECT_EQ(r.how, "script");
+    EXPECT_EQ(r.row(22).substr(0, 1), "N");
+    EXPECT_EQ(r.t.p.screen().cell_colour(22, 0), 2);
+    EXPECT_EQ(r.rule(rf::dispel_experience), 0);
+}
+
+TEST(Difficulty, DamagedValuesRaiseNoError) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (float v : {1e30f, -1e30f, nan, 7.5f, -3.0f}) {
+        Rules r;
+        for (int i = 1; i < 74; ++i) r.t.g.RULES(i) = v;
+        r.t.g.ITEMS(120, 26) = v;
+        for (int k = 0; k < 4; ++k) r.t.g.TREASURE_RANKS(k, 8) = v;
+        r.go(Script().key("2").key("o").key("0"));
         EXPECT_EQ(r.how, "returned") << v;
     }
 }
