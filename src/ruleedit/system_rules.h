@@ -48,6 +48,7 @@ Section DIFFICULTY_SCREEN(Game& g, State& s);
 Section SHOP_EDITOR(Game& g, State& s);
 Section INN_EDITOR(Game& g, State& s);
 Section TEMPLE_EDITOR(Game& g, State& s);
+Section CHEST_TRAP_EDITOR(Game& g, State& s);
 
 // ---- dialog helpers ----
 

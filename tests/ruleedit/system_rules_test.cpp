@@ -406,6 +406,33 @@ TEST(Difficulty, DamagedValuesRaiseNoError) {
     }
 }
 
+// ---- chest traps ----
+
+TEST(ChestTraps, AdoptionLevelAndNameKeepTheRankChances) {
+    Rules r;
+    r.t.g.TRAPS(9, 0) = 350;
+    r.t.g.TRAPS(9, 1) = 201;
+    // slot "a": adopt (stays on the slot), letters ignored, level 0 and 6 ignored, then 4, a name
+    r.go(Script().key("g").key("a").key("1").key("a").key("3").keys("06").click(80 + 64 * 2, 401).key("2").line("")
+             .line("あいうえおかきくけ").key("0"));
+    EXPECT_EQ(r.t.g.TRAPS(9, 0), 351);
+    EXPECT_EQ(r.t.g.TRAPS(9, 1), 202);
+    EXPECT_EQ(plat::to_utf8(r.t.g.TRAP_NAMES(9)), "あいうえおかきく");
+    EXPECT_EQ(r.row(21), "");
+    r.go(Script().key("g").key("a").key("0").key("O").key("0"));
+    EXPECT_EQ(r.t.g.TRAPS(9, 0), 351);
+    EXPECT_EQ(r.how, "returned");
+}
+
+TEST(ChestTraps, ClicksOnTheSlotList) {
+    Rules r;  // (12, 36) is slot 0, (164, 305) slot 14, (165, 100) nothing; the back box is inclusive
+    r.go(Script().key("g").click(165, 100).click(12, 36).click(75, 380).click(164, 305).click(500, 380)
+             .click(592, 403));
+    EXPECT_EQ(trap_adopted(r.t.g, 0), true);
+    EXPECT_EQ(trap_adopted(r.t.g, 14), false);
+    EXPECT_EQ(r.row(5), "                             どれを変更しますか ?");
+}
+
 // ---- town ----
 
 TEST(Shop, RatesByKeyAndClick) {
