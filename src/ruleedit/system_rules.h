@@ -49,6 +49,7 @@ Section SHOP_EDITOR(Game& g, State& s);
 Section INN_EDITOR(Game& g, State& s);
 Section TEMPLE_EDITOR(Game& g, State& s);
 Section CHEST_TRAP_EDITOR(Game& g, State& s);
+Section ALIGNMENT_EDITOR(Game& g, State& s);
 
 // ---- dialog helpers ----
 

@@ -433,6 +433,28 @@ TEST(ChestTraps, ClicksOnTheSlotList) {
     EXPECT_EQ(r.row(5), "                             どれを変更しますか ?");
 }
 
+// ---- alignments ----
+
+TEST(Alignments, SwitchingOnMakesEveryCharacterNeutral) {
+    Rules r;
+    r.t.g.RULES(rf::use_alignments) = 0;
+    r.t.g.ROSTER(0, field::roster::status) = 1;
+    r.t.g.ROSTER(0, field::roster::profile) = 11305;
+    r.t.g.ROSTER(1, field::roster::profile) = 11305;  // an empty row
+    r.go(Script().key("b").click(320, 200).click(321, 225).key("0"));
+    EXPECT_EQ(r.t.g.ROSTER(0, field::roster::profile), 11205);
+    EXPECT_EQ(r.t.g.ROSTER(1, field::roster::profile), 11305);
+    EXPECT_EQ(r.rule(rf::use_alignments), 1);
+    EXPECT_EQ(r.rule(rf::mixed_alignments), 0);
+    EXPECT_EQ(r.how, "returned");
+
+    Rules off;  // No clears the mixing rule too
+    off.t.g.RULES(rf::mixed_alignments) = 1;
+    off.go(Script().key("B").click(321, 200).key("b").key("y"));
+    EXPECT_EQ(off.rule(rf::use_alignments), 1);
+    EXPECT_EQ(off.row(16), "                                 現在  No");
+}
+
 // ---- town ----
 
 TEST(Shop, RatesByKeyAndClick) {
