@@ -56,7 +56,8 @@ void set_rule_sex_ability_mod(Game& g, int sex, int k, int mod) {
     need(k, 0, 7);
     need(sex, 0, 1);
     float& v = g.RULES(sex_entry(sex, k));
-    v = static_cast<float>(packing::with_digit(v, k % 4, mod + 5));
+    // A word holds four adjustments: setting its thousands digit drops any digit above it.
+    v = static_cast<float>(k % 4 == 3 ? packing::with_above(v, 3, mod + 5) : packing::with_digit(v, k % 4, mod + 5));
 }
 
 int rule_item_weight(const Game& g) { return packing::digit(rule(g, field::rules::item_weight), 0); }

@@ -50,6 +50,7 @@ Section INN_EDITOR(Game& g, State& s);
 Section TEMPLE_EDITOR(Game& g, State& s);
 Section CHEST_TRAP_EDITOR(Game& g, State& s);
 Section ALIGNMENT_EDITOR(Game& g, State& s);
+Section SEX_EDITOR(Game& g, State& s);
 
 // ---- dialog helpers ----
 

@@ -455,6 +455,29 @@ TEST(Alignments, SwitchingOnMakesEveryCharacterNeutral) {
     EXPECT_EQ(off.row(16), "                                 現在  No");
 }
 
+// ---- sexes ----
+
+TEST(Sexes, AdjustmentsAreStoredDigitByDigit) {
+    Rules r;
+    r.t.g.RULES(rf::sex_ability_mods + 1) = 1235555;  // more than four digits
+    r.go(Script().key("c").key("5").key("9").click(360, 100).key("f").keys("0h").key("G").key("4").key("a")
+             .key("6").key("f").key("0").key("0"));
+    EXPECT_EQ(r.rule(rf::use_sexes), 1);
+    EXPECT_EQ(r.rule(rf::sex_ability_mods + 3), 5585);
+    EXPECT_EQ(r.rule(rf::sex_ability_mods), 2555);
+    EXPECT_EQ(r.rule(rf::sex_ability_mods + 1), 1235575);
+    EXPECT_EQ(r.how, "returned");
+    Rules top;  // the thousands digit drops the digits above it
+    top.t.g.RULES(rf::sex_ability_mods + 1) = 1235555;
+    top.go(Script().key("c").key("y").key("8").key("g").key("0").key("0"));
+    EXPECT_EQ(top.rule(rf::sex_ability_mods + 1), 8555);
+    Rules no;
+    no.t.g.RULES(rf::use_sexes) = 1;
+    no.go(Script().key("c").key("0").key("0"));
+    EXPECT_EQ(no.rule(rf::use_sexes), 0);
+    EXPECT_EQ(no.rule(rf::sex_ability_mods), 5555);
+}
+
 // ---- town ----
 
 TEST(Shop, RatesByKeyAndClick) {
