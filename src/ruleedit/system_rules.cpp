@@ -140,6 +140,16 @@ bool yes_key(const std::string& key) { return key == "Y" || key == "y" || key ==
 bool no_key(const std::string& key) { return key == "N" || key == "n" || key == "-" || key == "0"; }
 bool back_key(const std::string& key) { return key == "0" || key == "O" || key == "o"; }
 
+int page_item_key(const std::string& key) {
+    if (key.size() == 1) {
+        const char k = static_cast<char>(key[0] & ~0x20);
+        if (k >= 'A' && k <= 'N') return k - 'A' + 10;
+        if (k == 'P') return 24;
+    }
+    const int v = key_value(key);
+    return v >= 1 && v <= 9 ? v : 0;
+}
+
 int pick_number(Game& g, const State& s, int lo, int hi, int row, int col) {
     g.EDIT_WORK.pick_value = static_cast<float>(lo);
     g.EDIT_WORK.pick_max = static_cast<float>(hi);

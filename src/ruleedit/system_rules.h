@@ -72,6 +72,9 @@ bool yes_key(const std::string& key);  // "Y", "y", "+", "5"
 bool no_key(const std::string& key);   // "N", "n", "-", "0"
 // "0", "O" or "o".
 bool back_key(const std::string& key);
+// The item 1-24 a key names on a page of 24 items keyed "1"-"9", "A"-"N" and "P" in either case;
+// 0 for none ("O" is the way back, not an item).
+int page_item_key(const std::string& key);
 // A number lo..hi through SENTAK: typed at (row, col) when the last answer was a key, else the
 // grid of number boxes.
 int pick_number(Game& g, const State& s, int lo, int hi, int row, int col);

@@ -223,14 +223,7 @@ int page_answer(const Choice& c) {
         if (c.x < 8 || c.x > 306 || c.y < 0 || c.y > 431) return kNoItem;
         return c.y / 18 + 1;
     }
-    if (back_key(c.key)) return kLeave;
-    if (c.key.size() == 1) {
-        const char k = static_cast<char>(c.key[0] & ~0x20);
-        if (k >= 'A' && k <= 'N') return k - 'A' + 10;
-        if (k == 'P') return 24;
-    }
-    const int v = key_value(c.key);
-    return v >= 1 && v <= 9 ? v : kNoItem;
+    return back_key(c.key) ? kLeave : page_item_key(c.key);
 }
 
 // ---- dialogs on the page ----
