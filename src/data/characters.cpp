@@ -386,3 +386,10 @@ bool name_refusal(const std::string& name) {
     return name.size() >= 2 && plat::last_char_bytes(name) == 2 &&
            name.compare(name.size() - 2, 2, wide_blank) == 0;
 }
+
+long long spell_uses_as_points(double uses, int levels) {
+    levels = std::clamp(levels, 0, 9);
+    long long points = 0;
+    for (int l = 1; l <= levels; ++l) points += l * packing::digit(uses, l - 1);
+    return points;
+}

@@ -235,3 +235,8 @@ bool visited(const Game& g, int x, int y, int floor);  // floor 1-15
 void mark_visited(Game& g, int x, int y, int floor);
 // The floor's visited digit of cell (x, y) as stored (any digit); 0 for a floor outside 1-15.
 int visited_digit(const Game& g, int x, int y, int floor);
+
+// ---- the rules editor's change to the point model of spell uses ----
+// A total of uses kept one decimal digit per spell level L at 10^(L - 1) (levels 1 to `levels`,
+// held to 0-9) as points: each use of level L is worth L; digits above `levels` count nothing.
+long long spell_uses_as_points(double uses, int levels);

@@ -58,7 +58,8 @@ void set_rule_sex_ability_mod(Game& g, int sex, int k, int mod) {
     need(k, 0, 7);
     need(sex, 0, 1);
     float& v = g.RULES(sex_entry(sex, k));
-    v = static_cast<float>(packing::with_digit(v, k % 4, mod + 5));
+    // A word holds four adjustments: setting its thousands digit drops any digit above it.
+    v = static_cast<float>(k % 4 == 3 ? packing::with_above(v, 3, mod + 5) : packing::with_digit(v, k % 4, mod + 5));
 }
 
 int rule_item_weight(const Game& g) { return packing::digit(rule(g, field::rules::item_weight), 0); }
@@ -183,4 +184,80 @@ void set_startup_terms(Game& g) {
     static constexpr const char* abilities[] = {"体力", "健康", "知識", "信仰",
                                                 "敏捷", "器用", "幸運", "魅力"};
     for (int k = 0; k < 8; ++k) g.ABILITY_NAMES(k) = plat::sj(abilities[k]);
+}
+
+// ---- writers of the rules editor ----
+
+namespace {
+
+void put_group(Game& g, int i, int k, int n, long long v) {
+    float& r = g.RULES(i);
+    r = static_cast<float>(packing::with_group(r, k, n, v));
+}
+void put_above(Game& g, int i, int k, long long v) {
+    float& r = g.RULES(i);
+    r = static_cast<float>(packing::with_above(r, k, v));
+}
+
+}  // namespace
+
+void set_rule_overweight_rule(Game& g, int v) { put_group(g, field::rules::overweight_rule, 0, 1, v); }
+void set_rule_ambush_ratio(Game& g, int share) {
+    put_group(g, field::rules::ambush_ratio, 1, 1, rule_codes::ambush_ratio.encode(share));
+}
+void set_rule_flee_rate(Game& g, int rate) {
+    put_above(g, field::rules::flee_rate, 2, rule_codes::flee_rate.encode(rate));
+}
+void set_rule_negotiation_rate(Game& g, int v) { put_group(g, field::rules::negotiation_rate, 0, 3, v); }
+void set_rule_initiative_weight(Game& g, int v) {
+    put_above(g, field::rules::initiative_weight, 3,
+              v == rule_codes::initiative_random ? v : rule_codes::initiative_weight.encode(v));
+}
+void set_rule_short_range_groups(Game& g, int v) { put_group(g, field::rules::short_range_groups, 0, 1, v); }
+void set_rule_back_row_thieves(Game& g, int v) { put_group(g, field::rules::back_row_thieves, 1, 1, v); }
+void set_rule_trap_identify_difficulty(Game& g, int v) {
+    put_above(g, field::rules::trap_identify_difficulty, 2, rule_codes::trap_difficulty.encode(v));
+}
+void set_rule_class_change_ageing(Game& g, int v) { put_group(g, field::rules::class_change_ageing, 0, 1, v); }
+void set_rule_undead_dispel(Game& g, int v) { put_group(g, field::rules::undead_dispel, 1, 1, v); }
+void set_rule_trap_disarm_difficulty(Game& g, int v) {
+    put_above(g, field::rules::trap_disarm_difficulty, 2, rule_codes::trap_difficulty.encode(v));
+}
+void set_rule_dispel_experience(Game& g, int v) { put_group(g, field::rules::dispel_experience, 0, 1, v); }
+void set_rule_sleep_recovery(Game& g, int v) {
+    put_group(g, field::rules::sleep_recovery, 1, 1, rule_codes::sleep_recovery.encode(v));
+}
+void set_rule_ambush_rate(Game& g, int rate) {
+    put_above(g, field::rules::ambush_rate, 2, rule_codes::ambush_rate.encode(rate));
+}
+void set_rule_breath_power(Game& g, int v) { put_group(g, field::rules::breath_power, 0, 3, v); }
+void set_rule_identify_rule(Game& g, int v) { put_above(g, field::rules::identify_rule, 4, v); }
+void set_rule_ability_gain(Game& g, int v) { put_group(g, field::rules::ability_gain, 0, 2, v); }
+void set_rule_attack_step(Game& g, int v) { put_above(g, field::rules::attack_step, 2, v); }
+void set_rule_weight_limit(Game& g, int v) { put_group(g, field::rules::weight_limit, 0, 2, v); }
+void set_rule_max_attacks(Game& g, int v) { put_above(g, field::rules::max_attacks, 2, v); }
+void set_rule_hp_gain_mode(Game& g, int v) { put_group(g, field::rules::hp_gain_mode, 0, 1, v); }
+void set_rule_no_ages(Game& g, int v) { put_group(g, field::rules::no_ages, 1, 1, v); }
+void set_rule_temple_revival_ageing(Game& g, int v) {
+    put_group(g, field::rules::temple_revival_ageing, 2, 1, v);
+}
+void set_rule_spell_revival_ageing(Game& g, int v) {
+    put_group(g, field::rules::spell_revival_ageing, 3, 1, v);
+}
+void set_rule_inn_time(Game& g, int v) { put_above(g, field::rules::inn_time, 4, v); }
+void set_rule_pit_damage(Game& g, int v) { put_group(g, field::rules::pit_damage, 0, 3, v); }
+void set_rule_fighter_thief_ac_step(Game& g, int v) {
+    put_group(g, field::rules::fighter_thief_ac_step, 3, 1, v);
+}
+void set_rule_fighter_thief_critical(Game& g, int v) {
+    put_above(g, field::rules::fighter_thief_critical, 4, rule_codes::fighter_thief_critical.encode(v));
+}
+void set_rule_temple_cost(Game& g, int service, int cost) {
+    need(service, 0, 4);
+    put_group(g, field::rules::temple_service + service, 0, 4, cost);
+}
+void set_rule_temple_rate(Game& g, int service, int rate) {
+    need(service, 0, 4);
+    put_above(g, field::rules::temple_service + service, 4,
+              service < 3 ? packing::complement(rate) : rule_codes::raise_rate.encode(rate));
 }

@@ -201,3 +201,37 @@ void set_default_rules(Game& g);
 void set_default_terms(Game& g);
 // TERMS(13..32) and ABILITY_NAMES as the program's start gives them.
 void set_startup_terms(Game& g);
+
+// ---- writers of the rules editor ----
+// Each rewrites its own digits of the entry and keeps every other digit; values are whole numbers.
+void set_rule_overweight_rule(Game& g, int v);       // 56 digit 0
+void set_rule_ambush_ratio(Game& g, int share);      // 56 digit 1, coded
+void set_rule_flee_rate(Game& g, int rate);          // 56 above 10^2, coded
+void set_rule_negotiation_rate(Game& g, int v);      // 59 MOD 1000
+void set_rule_initiative_weight(Game& g, int v);     // 59 above 10^3, coded; initiative_random kept as is
+void set_rule_short_range_groups(Game& g, int v);    // 61 digit 0
+void set_rule_back_row_thieves(Game& g, int v);      // 61 digit 1
+void set_rule_trap_identify_difficulty(Game& g, int v);  // 61 above 10^2, coded
+void set_rule_class_change_ageing(Game& g, int v);   // 63 digit 0
+void set_rule_undead_dispel(Game& g, int v);         // 63 digit 1
+void set_rule_trap_disarm_difficulty(Game& g, int v);  // 63 above 10^2, coded
+void set_rule_dispel_experience(Game& g, int v);     // 66 digit 0
+void set_rule_sleep_recovery(Game& g, int v);        // 66 digit 1, coded
+void set_rule_ambush_rate(Game& g, int rate);        // 66 above 10^2, coded
+void set_rule_breath_power(Game& g, int v);          // 67 MOD 1000
+void set_rule_identify_rule(Game& g, int v);         // 67 above 10^4
+void set_rule_ability_gain(Game& g, int v);          // 69 MOD 100
+void set_rule_attack_step(Game& g, int v);           // 69 above 10^2
+void set_rule_weight_limit(Game& g, int v);          // 70 MOD 100
+void set_rule_max_attacks(Game& g, int v);           // 70 above 10^2
+void set_rule_hp_gain_mode(Game& g, int v);          // 71 digit 0
+void set_rule_no_ages(Game& g, int v);               // 71 digit 1
+void set_rule_temple_revival_ageing(Game& g, int v); // 71 digit 2
+void set_rule_spell_revival_ageing(Game& g, int v);  // 71 digit 3
+void set_rule_inn_time(Game& g, int v);              // 71 above 10^4
+void set_rule_pit_damage(Game& g, int v);            // 73 MOD 1000
+void set_rule_fighter_thief_ac_step(Game& g, int v); // 73 digit 3
+void set_rule_fighter_thief_critical(Game& g, int v);  // 73 above 10^4, coded
+// Temple service 0-4: its cost (low four digits) and success rate in % (above, coded).
+void set_rule_temple_cost(Game& g, int service, int cost);
+void set_rule_temple_rate(Game& g, int service, int rate);

@@ -166,3 +166,12 @@ void set_default_treasure(Game& g) {
         g.FLOOR_ENTRY_RULES(f, field::floor_entry_rules::alignments) = 0;
     }
 }
+
+void set_trap_adopted(Game& g, int t, bool adopted) {
+    float& v = g.TRAPS(t, field::traps::adopted);
+    v = static_cast<float>(packing::with_digit(v, 0, adopted ? 1 : 0));
+}
+void set_trap_level(Game& g, int t, int level) {
+    float& v = g.TRAPS(t, field::traps::level);
+    v = static_cast<float>(packing::with_digit(v, 0, level));
+}

@@ -88,3 +88,7 @@ int draw_range_monster(Game& g, int first, int last);
 
 // Defaults of a new scenario: TREASURE_RANKS, TRAPS, TRAP_NAMES, ENCOUNTERS, FLOOR_ENTRY_RULES.
 void set_default_treasure(Game& g);
+
+// ---- writers of the rules editor: the units digit of a trap's cells, the chances above kept ----
+void set_trap_adopted(Game& g, int t, bool adopted);
+void set_trap_level(Game& g, int t, int level);
