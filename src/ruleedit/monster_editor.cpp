@@ -34,6 +34,15 @@ std::string shown_name(const std::string& name) { return plat::cut_whole(name, 1
 
 void yes_no(Game& g, bool yes, const char* no_text) { g.scr.print(yes ? "Yes" : no_text); }
 
+// Faces, "面ダイス", count, `plus`, constant.
+void print_dice(plat::Screen& s, const Dice& d, const char* plus = "個 ＋") {
+    s.print_number(d.faces);
+    s.print(sj("面ダイス"));
+    s.print_number(d.count);
+    s.print(sj(plus));
+    s.print_number(d.constant);
+}
+
 // ---- the record screen ----
 
 void record_left(MonsterEditor& e) {
@@ -60,13 +69,8 @@ void record_left(MonsterEditor& e) {
     static const char* const attack_labels[] = {"C 攻撃力１　　 ", "D 攻撃力２　　 ", "E 攻撃力３　　 ",
                                                 "F 攻撃力４　　 ", "G 攻撃力５　　 ", "H 攻撃力６　　 "};
     for (int k = 1; k <= std::min(e.attack_count, 6); ++k) {
-        const Dice d = monster_attack(g, m, k);
         print_at(g, 9 + k, 0, sj(attack_labels[k - 1]));
-        s.print_number(d.faces);
-        s.print(sj("面ダイス"));
-        s.print_number(d.count);
-        s.print(sj("個 ＋"));
-        s.print_number(d.constant);
+        print_dice(s, monster_attack(g, m, k));
     }
     print_at(g, 16, 0, sj("I 毒    　　　  特殊攻撃 "));
     yes_no(g, monster_switch_shown(g, m, MonsterSwitch::poison_attack), "No ");
@@ -124,7 +128,8 @@ void resistance_line(MonsterEditor& e, int row, const char* label, MonsterSwitch
     if (!monster_switch_shown(g, e.m(), sw)) return g.scr.print(" No");
     g.scr.print_using("###@", {static_cast<double>(monster_damage_reduction(g, e.m(), element)), "%"});
     if (element == 0) return;
-    const int more = element == 1 ? monster_cold_vulnerability(g, e.m()) : monster_fire_vulnerability(g, e.m());
+    const int more =
+        element == 1 ? monster_cold_vulnerability(g, e.m()) : monster_fire_vulnerability(g, e.m());
     g.scr.print_using("@##@", {"(", static_cast<double>(more), "%)"});
 }
 
@@ -143,8 +148,7 @@ void draw_monster_picture(Game& g, long long n, int y) {
     try {
         g.p.picture_load(picture_file(n));
         g.p.picture_draw(518, y, 120, 120);
-    } catch (const plat::GameError&) {
-    }
+    } catch (const plat::GameError&) {}
     if (g.p.picture_loaded()) g.p.picture_release();
 }
 
@@ -162,12 +166,7 @@ void record_right(MonsterEditor& e) {
     print_at(g, 0, 40, sj("Q 攻撃パターン   "));
     SHOW_ATTACK_PATTERN(e);
     print_at(g, 1, 40, sj("R 出現数  頻度 "));
-    const Dice group = monster_group_dice(g, m);
-    s.print_number(group.faces);
-    s.print(sj("面ダイス"));
-    s.print_number(group.count);
-    s.print(sj("個 ＋"));
-    s.print_number(group.constant);
+    print_dice(s, monster_group_dice(g, m));
     s.locate(1, 76);
     const double freq = g.ITEMS(m, field::items::frequency);
     if (freq > 9999) {
@@ -177,11 +176,7 @@ void record_right(MonsterEditor& e) {
     }
     print_at(g, 2, 40, sj("S ＨＰ　    　 "));
     const Dice hp = monster_hp_dice(g, m);
-    s.print_number(hp.faces);
-    s.print(sj("面ダイス"));
-    s.print_number(hp.count);
-    s.print(sj(hp.count < 100 ? "個 ＋" : "個＋"));
-    s.print_number(hp.constant);
+    print_dice(s, hp, hp.count < 100 ? "個 ＋" : "個＋");
     print_at(g, 3, 40, sj("T ＡＣ　    　  "));
     if (monster_unhittable(g, m)) {
         s.print(sj("攻撃不能"));
@@ -223,12 +218,7 @@ void record_right(MonsterEditor& e) {
     print_at(g, 18, 40, sj("& 宝物ランク２  "));
     s.print_number(packing::pair(cell(e, 15), 2) + 1);
     print_at(g, 19, 40, sj("# 敏捷度　　　  "));
-    const Dice agility = monster_agility_dice(g, m);
-    s.print_number(agility.faces);
-    s.print(sj("面ダイス"));
-    s.print_number(agility.count);
-    s.print(sj("個 ＋"));
-    s.print_number(agility.constant);
+    print_dice(s, monster_agility_dice(g, m));
     print_at(g, 20, 40, sj("% 知性度　　　  "));
     static const char* const minds[] = {"普通",         "やや高度",   "高度", "かなり高度", "きわめて高度",
                                         "きわめて低度", "かなり低度", "低度", "やや低度"};
@@ -306,12 +296,18 @@ int keyed(const std::string& k) {
     if (k.size() != 1) return kNothing;
     const char c = k[0];
     switch (c) {
-        case '0': return kLeave;
-        case '1': return kNext;
-        case '2': return kPrevious;
-        case '3': return kChoose;
-        case '4': return kTable;
-        default: break;
+        case '0':
+            return kLeave;
+        case '1':
+            return kNext;
+        case '2':
+            return kPrevious;
+        case '3':
+            return kChoose;
+        case '4':
+            return kTable;
+        default:
+            break;
     }
     if (c >= 'A' && c <= 'Z') return 6 + (c - 'A');
     if (c >= 'a' && c <= 'z') return 6 + (c - 'a');
@@ -328,15 +324,25 @@ S MONSTER_EDITOR_WAIT(MonsterEditor& e) {
         e.input_mode = c.click ? 0 : 1;
         const int answer = c.click ? clicked(c.x, c.y) : keyed(c.key);
         switch (answer) {
-            case kNothing: continue;
-            case kLeave: return S::MONSTER_EDITOR_EXIT;
-            case kNext: e.current_monster = (e.current_monster + 1) % 120; return S::MONSTER_EDITOR_LOOP;
+            case kNothing:
+                continue;
+            case kLeave:
+                return S::MONSTER_EDITOR_EXIT;
+            case kNext:
+                e.current_monster = (e.current_monster + 1) % 120;
+                return S::MONSTER_EDITOR_LOOP;
             case kPrevious:
                 e.current_monster = e.current_monster == 0 ? 119 : e.current_monster - 1;
                 return S::MONSTER_EDITOR_LOOP;
-            case kChoose: CHOOSE_MONSTER(e); return S::MONSTER_EDITOR_LOOP;
-            case kTable: MONSTER_TABLE_MENU(e); return S::MONSTER_EDITOR_LOOP;
-            default: e.selection = answer; return S::DISPATCH_MONSTER_FIELD;
+            case kChoose:
+                CHOOSE_MONSTER(e);
+                return S::MONSTER_EDITOR_LOOP;
+            case kTable:
+                MONSTER_TABLE_MENU(e);
+                return S::MONSTER_EDITOR_LOOP;
+            default:
+                e.selection = answer;
+                return S::DISPATCH_MONSTER_FIELD;
         }
     }
 }
@@ -351,7 +357,8 @@ bool refused(const MonsterEditor& e, int f) {
 
 // The fields whose editor starts on the record alone.
 bool starts_on_record(int f) {
-    return (f >= 1 && f <= 7) || (f >= 15 && f <= 20) || (f >= 22 && f <= 24) || f == 38 || f == 41 || f >= 44;
+    return (f >= 1 && f <= 7) || (f >= 15 && f <= 20) || (f >= 22 && f <= 24) || f == 38 || f == 41 ||
+           f >= 44;
 }
 
 S DISPATCH_MONSTER_FIELD(MonsterEditor& e) {
@@ -507,10 +514,14 @@ void MONSTER_TABLE_MENU(MonsterEditor& e) {
     write_at(g, 22, 11, 6, sj("1 モンスターデータをコピーする     3 このモンスターを削除する"));
     print_at(g, 23, 11, sj("2 新規モンスターを挿入する         0 戻る"));
     switch (choose(g, entries)) {
-        case 0: return COPY_MONSTER(e);
-        case 1: return DELETE_MONSTER(e);
-        case 2: return INSERT_MONSTER(e);
-        default: return;
+        case 0:
+            return COPY_MONSTER(e);
+        case 1:
+            return DELETE_MONSTER(e);
+        case 2:
+            return INSERT_MONSTER(e);
+        default:
+            return;
     }
 }
 
@@ -530,8 +541,7 @@ S ATTACK_PATTERN_CHOOSER(MonsterEditor& e) {
         draw_button(g, {252, 36 * k + 52, 404, 36 * k + 71});
         draw_button(g, {452, 36 * k + 52, 604, 36 * k + 71});
     }
-    s.draw_text(68, 54,
-                sj("直接  呪文  特殊   　    直接  呪文  特殊   　    直接  呪文  特殊"), 13);
+    s.draw_text(68, 54, sj("直接  呪文  特殊   　    直接  呪文  特殊   　    直接  呪文  特殊"), 13);
     const auto parts = [&](int row) {
         std::string t;
         for (int k = 0; k < 3; ++k) {
@@ -641,10 +651,17 @@ void MONST(Game& g) {
     S s = S::MONSTER_EDITOR_LOOP;
     while (s != S::MONSTER_EDITOR_EXIT) {
         switch (s) {
-            case S::MONSTER_EDITOR_LOOP: s = MONSTER_EDITOR_LOOP(e); break;
-            case S::MONSTER_EDITOR_WAIT: s = MONSTER_EDITOR_WAIT(e); break;
-            case S::DISPATCH_MONSTER_FIELD: s = DISPATCH_MONSTER_FIELD(e); break;
-            case S::MONSTER_EDITOR_EXIT: break;
+            case S::MONSTER_EDITOR_LOOP:
+                s = MONSTER_EDITOR_LOOP(e);
+                break;
+            case S::MONSTER_EDITOR_WAIT:
+                s = MONSTER_EDITOR_WAIT(e);
+                break;
+            case S::DISPATCH_MONSTER_FIELD:
+                s = DISPATCH_MONSTER_FIELD(e);
+                break;
+            case S::MONSTER_EDITOR_EXIT:
+                break;
         }
     }
     e.key.clear();

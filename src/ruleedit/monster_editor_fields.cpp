@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "data/arith.h"
@@ -141,8 +142,9 @@ S EDIT_MONSTER_TYPE(MonsterEditor& e) {
 }
 
 S EDIT_MONSTER_LEVEL(MonsterEditor& e) {
-    const long long v = typed_number(e.g, hint(e.g, 19, "Input  1 - 200"), 22, 11,
-                                     "モンスターのＬＥＶＥＬはいくつにしますか ?  ", 1, 200, Range::of_whole, Whole::floor);
+    const long long v =
+        typed_number(e.g, hint(e.g, 19, "Input  1 - 200"), 22, 11,
+                     "モンスターのＬＥＶＥＬはいくつにしますか ?  ", 1, 200, Range::of_whole, Whole::floor);
     set_monster_level(e.g, e.m(), static_cast<int>(v));
     return kBack;
 }
@@ -152,7 +154,8 @@ S EDIT_SPELL_LEVEL(MonsterEditor& e, int f) {
     const bool holy = f == 5;
     // A damaged maximum still offers the boxes one digit can hold.
     const int top = static_cast<int>(std::clamp<long long>(
-        arith::round_away(g.RULES(holy ? field::rules::holy_max_level : field::rules::magic_max_level)), 0, 9));
+        arith::round_away(g.RULES(holy ? field::rules::holy_max_level : field::rules::magic_max_level)), 0,
+        9));
     CLEAR_MONSTER_PROMPT(g);
     draw_number_boxes(g, 152, 0, top);
     write_at(g, 22, 11, 7,
@@ -207,11 +210,14 @@ S EDIT_ATTACK_DICE(MonsterEditor& e, int f) {
         return kBack;
     }
     // Halves round away from zero: what the record shows of a typed 2.5 is what is stored.
-    store(0, typed_number(g, hint(g, 19, "Input  0 - 90"), 22, 11, "攻撃によるダメージ判定には何面ダイスを用いますか ?  ",
-                          0, 90, Range::zero_or_typed, Whole::round_away));
+    store(0, typed_number(g, hint(g, 19, "Input  0 - 90"), 22, 11,
+                          "攻撃によるダメージ判定には何面ダイスを用いますか ?  ", 0, 90, Range::zero_or_typed,
+                          Whole::round_away));
     const auto again = [&g] { blanks(g, 22, 11, 60); };
-    store(1, typed_number(g, again, 22, 11, "何個用いますか ?  ", 0, 90, Range::zero_or_typed, Whole::round_away));
-    store(2, typed_number(g, again, 22, 11, "基本定数はいくつにしますか ?  ", 0, 90, Range::zero_or_typed, Whole::round_away));
+    store(1, typed_number(g, again, 22, 11, "何個用いますか ?  ", 0, 90, Range::zero_or_typed,
+                          Whole::round_away));
+    store(2, typed_number(g, again, 22, 11, "基本定数はいくつにしますか ?  ", 0, 90, Range::zero_or_typed,
+                          Whole::round_away));
     return kBack;
 }
 
@@ -247,8 +253,10 @@ S EDIT_SPECIAL_ATTACK(MonsterEditor& e, int f) {
         MonsterSwitch attack, resist;
     };
     static const Member members[] = {
-        {"モンスターの麻痺属性はどれにしますか ?", MonsterSwitch::paralysis_attack, MonsterSwitch::paralysis_resist},
-        {"モンスターの石化属性はどれにしますか ?", MonsterSwitch::petrify_attack, MonsterSwitch::petrify_resist},
+        {"モンスターの麻痺属性はどれにしますか ?", MonsterSwitch::paralysis_attack,
+         MonsterSwitch::paralysis_resist},
+        {"モンスターの石化属性はどれにしますか ?", MonsterSwitch::petrify_attack,
+         MonsterSwitch::petrify_resist},
         {"モンスターのクリティカル属性はどれにしますか ?", MonsterSwitch::critical_attack,
          MonsterSwitch::critical_resist},
     };
@@ -272,53 +280,50 @@ S EDIT_DRAIN(MonsterEditor& e) {
 
 // ---- breath, gaze and corrosion ----
 
-S EDIT_BREATH(MonsterEditor& e) {
-    Game& g = e.g;
+// A row of n boxes at x0, x0 + 96, ... in the prompt area, their labels as one graphic text, the
+// question on row 21; waits until `answer` names a value for a key or a click.
+int strip_choice(Game& g, int x0, int width, int n, int text_x, const char* labels, const char* question,
+                 const std::function<int(const Choice&)>& answer) {
     CLEAR_MONSTER_PROMPT(g);
     blanks(g, 21, 0, 78);
-    for (int i = 0; i <= 5; ++i) draw_button(g, {50 + 96 * i, 396, 110 + 96 * i, 431});
-    g.scr.draw_text(40, 404, sj("0  なし     1  FIRE     2  COLD     3 POISON    4  STONE    5  DRAIN"), 13);
-    write_at(g, 21, 11, 7, sj("モンスターのブレスはどれにしますか ?"));
+    for (int i = 0; i < n; ++i) draw_button(g, {x0 + 96 * i, 396, x0 + width + 96 * i, 431});
+    g.scr.draw_text(text_x, 404, sj(labels), 13);
+    write_at(g, 21, 11, 7, sj(question));
     for (;;) {
-        const Choice c = wait_choice(g);
-        int b = -1;
-        if (c.click) {
-            if (c.x < 50 || c.x > 590 || c.y < 396) continue;
-            for (int i = 0; i <= 5 && b < 0; ++i)
-                if (96 * i + 49 < c.x && c.x < 96 * i + 111) b = i;
-        } else {
-            b = key_digit(c);
-        }
-        if (b < 0 || b > 5) continue;
-        set_monster_breath(g, e.m(), b);
-        return kBack;
+        const int v = answer(wait_choice(g));
+        if (v >= 0) return v;
     }
 }
 
+S EDIT_BREATH(MonsterEditor& e) {
+    const int b = strip_choice(e.g, 50, 60, 6, 40,
+                               "0  なし     1  FIRE     2  COLD     3 POISON    4  STONE    5  DRAIN",
+                               "モンスターのブレスはどれにしますか ?", [](const Choice& c) {
+                                   if (!c.click) return key_digit(c) <= 5 ? key_digit(c) : -1;
+                                   if (c.x < 50 || c.x > 590 || c.y < 396) return -1;
+                                   for (int i = 0; i <= 5; ++i)
+                                       if (96 * i + 49 < c.x && c.x < 96 * i + 111) return i;
+                                   return -1;
+                               });
+    set_monster_breath(e.g, e.m(), b);
+    return kBack;
+}
+
 S EDIT_GAZE(MonsterEditor& e) {
-    Game& g = e.g;
-    CLEAR_MONSTER_PROMPT(g);
-    blanks(g, 21, 0, 78);
-    for (int k = 0; k <= 3; ++k) draw_button(g, {224 + 96 * k, 396, 288 + 96 * k, 431});
-    g.scr.draw_text(208, 404, sj("0   なし    1   眠り    2   麻痺    3   石化"), 13);
-    write_at(g, 21, 11, 7, sj("モンスターのゲイズの効果はどれにしますか ?"));
-    // The screen lists paralysis (stored 3) before petrification (stored 2).
-    static constexpr int stored_for_key[] = {0, 1, 3, 2};
-    for (;;) {
-        const Choice c = wait_choice(g);
-        int gaze = -1;
-        if (c.click) {
-            if (c.x < 224 || c.x > 576 || c.y < 396) continue;
-            // x 500 lies in the gap between the two last boxes: it takes the nearer, petrification.
-            gaze = c.x < 304 ? 0 : c.x <= 400 ? 1 : c.x < 500 ? 3 : 2;
-        } else {
-            const int d = key_digit(c);
-            if (d >= 0 && d <= 3) gaze = stored_for_key[d];
-        }
-        if (gaze < 0) continue;
-        set_monster_gaze(g, e.m(), gaze);
-        return kBack;
-    }
+    const int gaze = strip_choice(e.g, 224, 64, 4, 208, "0   なし    1   眠り    2   麻痺    3   石化",
+                                  "モンスターのゲイズの効果はどれにしますか ?", [](const Choice& c) {
+                                      // The screen lists paralysis (stored 3) before petrification (2).
+                                      static constexpr int stored_for_key[] = {0, 1, 3, 2};
+                                      if (!c.click) {
+                                          const int d = key_digit(c);
+                                          return d >= 0 && d <= 3 ? stored_for_key[d] : -1;
+                                      }
+                                      if (c.x < 224 || c.x > 576 || c.y < 396) return -1;
+                                      // x 500 lies between the two last boxes: it takes the nearer, petrification.
+                                      return c.x < 304 ? 0 : c.x <= 400 ? 1 : c.x < 500 ? 3 : 2;
+                                  });
+    set_monster_gaze(e.g, e.m(), gaze);
+    return kBack;
 }
 
 // Rows of three boxes 172-376 wide at y 158, 212, 266 (and 320): the choice a click names by its
@@ -347,7 +352,8 @@ bool weapon_rate(MonsterEditor& e) {
 void armour_rate(MonsterEditor& e, bool on_hit) {
     Game& g = e.g;
     g.scr.cls();
-    write_at(g, 3, 14, 7, sj(on_hit ? "攻撃成功時の腐食率はどれにしますか ?" : "攻撃失敗時の腐食率はどれにしますか ?"));
+    write_at(g, 3, 14, 7,
+             sj(on_hit ? "攻撃成功時の腐食率はどれにしますか ?" : "攻撃失敗時の腐食率はどれにしますか ?"));
     write_at(g, 5, 20, 6, sj("現在は "));
     g.scr.print_number(on_hit ? monster_corrosion_on_hit(g, e.m()) : monster_corrosion_on_miss(g, e.m()));
     g.scr.print(" %");
@@ -477,8 +483,8 @@ S EDIT_HIT_POINT_DICE(MonsterEditor& e) {
     };
     for (int part = 0; part < 3; ++part) {
         const Entry& en = entries[part];
-        const long long v = typed_number(e.g, hint(e.g, 19, en.hint), 22, 11, en.question, 0, en.top, Range::of_whole,
-                                         Whole::floor);
+        const long long v = typed_number(e.g, hint(e.g, 19, en.hint), 22, 11, en.question, 0, en.top,
+                                         Range::of_whole, Whole::floor);
         set_monster_hp_part(e.g, e.m(), part, static_cast<int>(v));
     }
     return kBack;
@@ -510,9 +516,9 @@ S EDIT_ARMOUR_CLASS(MonsterEditor& e) {
     int ac = kNone;
     if (e.input_mode == 1) {
         while (ac == kNone) {
-            const long long v = typed_number(g, hint(g, 17, "Input  -60  -  20    攻撃が必ず失敗するときは  99"), 22, 11,
-                                             "モンスターの ARMOR CLASS はいくつにしますか ?  ", -60, 99, Range::of_whole,
-                                             Whole::floor);
+            const long long v = typed_number(
+                g, hint(g, 17, "Input  -60  -  20    攻撃が必ず失敗するときは  99"), 22, 11,
+                "モンスターの ARMOR CLASS はいくつにしますか ?  ", -60, 99, Range::of_whole, Whole::floor);
             if (v <= 20 || v == 99) ac = static_cast<int>(v);
         }
     } else {
@@ -550,11 +556,14 @@ S EDIT_REGENERATION_OR_EVASION(MonsterEditor& e, int f) {
     if (e.input_mode == 0) {
         const double now = regen ? monster_regeneration(g, e.m())
                                  : static_cast<double>(packing::above(g.MONSTERS(e.m(), 16), 2));
-        question_screen(g, regen ? "モンスターのＨＰ回復力はいくつにしますか ?" : "モンスターの呪文回避率はいくつにしますか ?",
+        question_screen(g,
+                        regen ? "モンスターのＨＰ回復力はいくつにしますか ?"
+                              : "モンスターの呪文回避率はいくつにしますか ?",
                         now);
         v = pick_as_left(g, 0, top);
     } else {
-        v = static_cast<int>(typed_number(g, hint(g, 19, regen ? "Input  0  -  99" : "Input  0 - 100 (%)"), 22, 11,
+        v = static_cast<int>(typed_number(g, hint(g, 19, regen ? "Input  0  -  99" : "Input  0 - 100 (%)"),
+                                          22, 11,
                                           regen ? "モンスターのＨＰ回復力はいくつにしますか ?  "
                                                 : "モンスターの呪文回避率はいくつにしますか ?  ",
                                           0, top, Range::zero_or_typed, Whole::floor));
@@ -594,8 +603,8 @@ S ELEMENT_DAMAGE_DIALOG(MonsterEditor& e, int f) {
 }
 
 S EDIT_RESISTANCE(MonsterEditor& e, int f) {
-    static constexpr MonsterSwitch switches[] = {MonsterSwitch::blast_resistant, MonsterSwitch::fire_resistant,
-                                                 MonsterSwitch::cold_resistant};
+    static constexpr MonsterSwitch switches[] = {
+        MonsterSwitch::blast_resistant, MonsterSwitch::fire_resistant, MonsterSwitch::cold_resistant};
     const MonsterSwitch sw = switches[f - 28];
     const bool on = !monster_switch_shown(e.g, e.m(), sw);
     set_monster_switch(e.g, e.m(), sw, on);
@@ -604,7 +613,8 @@ S EDIT_RESISTANCE(MonsterEditor& e, int f) {
 
 S EDIT_WAKE_UP(MonsterEditor& e) {
     Game& g = e.g;
-    question_screen(g, "モンスターの眠りからの回復度はどれにしますか ?", monster_wake_up(g, e.m()), 5, 15, 9, 25);
+    question_screen(g, "モンスターの眠りからの回復度はどれにしますか ?", monster_wake_up(g, e.m()), 5, 15, 9,
+                    25);
     write_at(g, 7, 17, 6, sj("0 (困難)  -  9 (容易)     (自然には回復しないときは 0)"));
     print_at(g, 8, 43, sj("(自動的に必ず回復するときは 9)"));
     set_monster_wake_up(g, e.m(), pick(e, 0, 9, 5, 62));
@@ -641,8 +651,8 @@ S EDIT_COMPANION(MonsterEditor& e) {
 
 S EDIT_EXPERIENCE(MonsterEditor& e) {
     const long long v = typed_number(e.g, hint(e.g, 19, "Input  0 - 60000"), 22, 11,
-                                     "モンスターを倒すと得られる経験値はいくつにしますか ?  ", 0, 60000, Range::of_whole,
-                                     Whole::round_even);
+                                     "モンスターを倒すと得られる経験値はいくつにしますか ?  ", 0, 60000,
+                                     Range::of_whole, Whole::round_even);
     set_monster_experience(e.g, e.m(), v);
     return kBack;
 }
@@ -688,8 +698,9 @@ S EDIT_AGILITY(MonsterEditor& e) {
     set_monster_agility_faces_count(g, e.m(), faces, count);
     int constant = 0;
     if (e.input_mode == 1) {
-        constant = static_cast<int>(typed_number(g, hint(g, 19, "Input  0 - 90"), 21, 11, "基本定数はいくつにしますか ?  ",
-                                                 0, 90, Range::zero_or_typed, Whole::floor));
+        constant = static_cast<int>(typed_number(g, hint(g, 19, "Input  0 - 90"), 21, 11,
+                                                 "基本定数はいくつにしますか ?  ", 0, 90,
+                                                 Range::zero_or_typed, Whole::floor));
     } else {
         question_screen(g, "基本定数はいくつにしますか ?", monster_agility_dice(g, e.m()).constant);
         constant = pick_as_left(g, 0, 90);
@@ -719,42 +730,71 @@ S flip(MonsterEditor& e, MonsterSwitch s) {
 MonsterSection edit_monster_field(MonsterEditor& e, int f) {
     switch (f) {
         case 1:
-        case 2: return EDIT_MONSTER_NAMES(e, f);
-        case 3: return EDIT_MONSTER_TYPE(e);
-        case 4: return EDIT_MONSTER_LEVEL(e);
+        case 2:
+            return EDIT_MONSTER_NAMES(e, f);
+        case 3:
+            return EDIT_MONSTER_TYPE(e);
+        case 4:
+            return EDIT_MONSTER_LEVEL(e);
         case 5:
-        case 6: return EDIT_SPELL_LEVEL(e, f);
-        case 7: return EDIT_ATTACK_COUNT(e);
-        case 14: return flip(e, MonsterSwitch::poison_attack);
+        case 6:
+            return EDIT_SPELL_LEVEL(e, f);
+        case 7:
+            return EDIT_ATTACK_COUNT(e);
+        case 14:
+            return flip(e, MonsterSwitch::poison_attack);
         case 15:
         case 16:
-        case 17: return EDIT_SPECIAL_ATTACK(e, f);
-        case 18: return EDIT_DRAIN(e);
-        case 19: return EDIT_BREATH(e);
-        case 20: return EDIT_GAZE(e);
-        case 21: return EDIT_CORROSION(e);
-        case 23: return EDIT_GROUP_AND_FREQUENCY(e);
-        case 24: return EDIT_HIT_POINT_DICE(e);
-        case 25: return EDIT_ARMOUR_CLASS(e);
+        case 17:
+            return EDIT_SPECIAL_ATTACK(e, f);
+        case 18:
+            return EDIT_DRAIN(e);
+        case 19:
+            return EDIT_BREATH(e);
+        case 20:
+            return EDIT_GAZE(e);
+        case 21:
+            return EDIT_CORROSION(e);
+        case 23:
+            return EDIT_GROUP_AND_FREQUENCY(e);
+        case 24:
+            return EDIT_HIT_POINT_DICE(e);
+        case 25:
+            return EDIT_ARMOUR_CLASS(e);
         case 26:
-        case 27: return EDIT_REGENERATION_OR_EVASION(e, f);
+        case 27:
+            return EDIT_REGENERATION_OR_EVASION(e, f);
         case 28:
         case 29:
-        case 30: return EDIT_RESISTANCE(e, f);
-        case 31: return flip(e, MonsterSwitch::sleep_resistant);
-        case 32: return EDIT_WAKE_UP(e);
-        case 33: return EDIT_COMPANION(e);
-        case 34: return flip(e, MonsterSwitch::calls_help);
-        case 35: return flip(e, MonsterSwitch::flees);
-        case 36: return flip(e, MonsterSwitch::not_negotiable);
-        case 37: return flip(e, MonsterSwitch::no_escape);
-        case 38: return EDIT_EXPERIENCE(e);
+        case 30:
+            return EDIT_RESISTANCE(e, f);
+        case 31:
+            return flip(e, MonsterSwitch::sleep_resistant);
+        case 32:
+            return EDIT_WAKE_UP(e);
+        case 33:
+            return EDIT_COMPANION(e);
+        case 34:
+            return flip(e, MonsterSwitch::calls_help);
+        case 35:
+            return flip(e, MonsterSwitch::flees);
+        case 36:
+            return flip(e, MonsterSwitch::not_negotiable);
+        case 37:
+            return flip(e, MonsterSwitch::no_escape);
+        case 38:
+            return EDIT_EXPERIENCE(e);
         case 39:
-        case 40: return EDIT_TREASURE_RANK(e, f);
-        case 41: return EDIT_AGILITY(e);
-        case 42: return EDIT_INTELLIGENCE(e);
-        case 43: return flip(e, MonsterSwitch::large);
-        default: break;
+        case 40:
+            return EDIT_TREASURE_RANK(e, f);
+        case 41:
+            return EDIT_AGILITY(e);
+        case 42:
+            return EDIT_INTELLIGENCE(e);
+        case 43:
+            return flip(e, MonsterSwitch::large);
+        default:
+            break;
     }
     if (f >= 8 && f <= 13) return EDIT_ATTACK_DICE(e, f);
     return S::MONSTER_EDITOR_WAIT;

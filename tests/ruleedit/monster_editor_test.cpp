@@ -94,57 +94,63 @@ TEST(MonsterEditor, EveryFieldByKeyReachesTheTableAndTheFiles) {
     ASSERT_EQ(t.run(m, s), "returned");
 
     const auto check = [&](const Game& h) {
+        const std::pair<MonsterSwitch, bool> switches[] = {
+            {MonsterSwitch::poison_attack, true},
+            {MonsterSwitch::paralysis_attack, true},
+            {MonsterSwitch::paralysis_resist, true},
+            {MonsterSwitch::petrify_attack, false},
+            {MonsterSwitch::petrify_resist, true},
+            {MonsterSwitch::critical_attack, true},
+            {MonsterSwitch::critical_resist, false},
+            {MonsterSwitch::blast_resistant, true},
+            {MonsterSwitch::sleep_resistant, true},
+            {MonsterSwitch::calls_help, true},
+            {MonsterSwitch::flees, true},
+            {MonsterSwitch::not_negotiable, true},
+            {MonsterSwitch::no_escape, true},
+        };
+        for (const auto& [sw, on] : switches) EXPECT_EQ(monster_switch(h, m, sw), on) << static_cast<int>(sw);
+        const std::pair<int, int> values[] = {
+            {monster_type(h, m), 9},
+            {monster_level(h, m), 12},
+            {monster_holy_spell_level(h, m), 3},
+            {monster_magic_spell_level(h, m), 2},
+            {monster_attack_count(h, m), 2},
+            {monster_drain_level(h, m), 3},
+            {monster_breath(h, m), 2},
+            {monster_gaze(h, m), 3},
+            {monster_frequency(h, m), 10},
+            {monster_armour_class(h, m), -5},
+            {monster_regeneration(h, m), 7},
+            {monster_spell_evasion(h, m), 50},
+            {monster_damage_reduction(h, m, 0), 100},
+            {monster_damage_reduction(h, m, 1), 70},
+            {monster_cold_vulnerability(h, m), 10},
+            {monster_damage_reduction(h, m, 2), 40},
+            {monster_fire_vulnerability(h, m), 0},
+            {monster_wake_up(h, m), 9},
+            {monster_companion(h, m), 2},
+            {monster_companion_chance(h, m), 25},
+            {monster_experience(h, m), 500},
+            {monster_wandering_treasure_row(h, m), 15},
+            {monster_guard_treasure_row(h, m), 29},
+            {monster_intelligence(h, m), 9},
+            {monster_attack_pattern(h, m), 19},
+            {monster_picture(h, m), 200},
+            {monster_unidentified_picture(h, m), 80},
+            {monster_corrosion_mode(h, m), 2},
+            {monster_corrosion_on_hit(h, m), 40},
+            {monster_corrosion_on_miss(h, m), 40},
+        };
+        for (std::size_t i = 0; i < std::size(values); ++i) EXPECT_EQ(values[i].first, values[i].second) << i;
         EXPECT_EQ(harness::trimmed(plat::to_utf8(h.MONSTER_NAMES(m, 0))), "Goblin");
         EXPECT_EQ(harness::trimmed(plat::to_utf8(h.MONSTER_NAMES(m, 1))), "Shadow");
-        EXPECT_EQ(monster_type(h, m), 9);
-        EXPECT_EQ(monster_level(h, m), 12);
-        EXPECT_EQ(monster_holy_spell_level(h, m), 3);
-        EXPECT_EQ(monster_magic_spell_level(h, m), 2);
-        EXPECT_EQ(monster_attack_count(h, m), 2);
         EXPECT_EQ(monster_attack(h, m, 1), (Dice{8, 2, 3}));
         EXPECT_EQ(monster_attack(h, m, 3), (Dice{0, 0, 0}));
-        EXPECT_TRUE(monster_switch(h, m, MonsterSwitch::poison_attack));
-        EXPECT_TRUE(monster_switch(h, m, MonsterSwitch::paralysis_attack));
-        EXPECT_TRUE(monster_switch(h, m, MonsterSwitch::paralysis_resist));
-        EXPECT_FALSE(monster_switch(h, m, MonsterSwitch::petrify_attack));
-        EXPECT_TRUE(monster_switch(h, m, MonsterSwitch::petrify_resist));
-        EXPECT_TRUE(monster_switch(h, m, MonsterSwitch::critical_attack));
-        EXPECT_FALSE(monster_switch(h, m, MonsterSwitch::critical_resist));
-        EXPECT_EQ(monster_drain_level(h, m), 3);
-        EXPECT_EQ(monster_breath(h, m), 2);
-        EXPECT_EQ(monster_gaze(h, m), 3);
         EXPECT_EQ(monster_group_dice(h, m), (Dice{3, 2, 1}));
-        EXPECT_EQ(monster_frequency(h, m), 10);
         EXPECT_EQ(monster_hp_dice(h, m), (Dice{8, 3, 5}));
-        EXPECT_EQ(monster_armour_class(h, m), -5);
-        EXPECT_EQ(monster_regeneration(h, m), 7);
-        EXPECT_EQ(monster_spell_evasion(h, m), 50);
-        EXPECT_TRUE(monster_switch(h, m, MonsterSwitch::blast_resistant));
-        EXPECT_EQ(monster_damage_reduction(h, m, 0), 100);
-        EXPECT_EQ(monster_damage_reduction(h, m, 1), 70);
-        EXPECT_EQ(monster_cold_vulnerability(h, m), 10);
-        EXPECT_EQ(monster_damage_reduction(h, m, 2), 40);
-        EXPECT_EQ(monster_fire_vulnerability(h, m), 0);
-        EXPECT_TRUE(monster_switch(h, m, MonsterSwitch::sleep_resistant));
-        EXPECT_EQ(monster_wake_up(h, m), 9);
-        EXPECT_EQ(monster_companion(h, m), 2);
-        EXPECT_EQ(monster_companion_chance(h, m), 25);
-        EXPECT_TRUE(monster_switch(h, m, MonsterSwitch::calls_help));
-        EXPECT_TRUE(monster_switch(h, m, MonsterSwitch::flees));
-        EXPECT_TRUE(monster_switch(h, m, MonsterSwitch::not_negotiable));
-        EXPECT_TRUE(monster_switch(h, m, MonsterSwitch::no_escape));
-        EXPECT_EQ(monster_experience(h, m), 500);
-        EXPECT_EQ(monster_wandering_treasure_row(h, m), 15);
-        EXPECT_EQ(monster_guard_treasure_row(h, m), 29);
         EXPECT_EQ(monster_agility_dice(h, m), (Dice{4, 2, 5}));
-        EXPECT_EQ(monster_intelligence(h, m), 9);
         EXPECT_TRUE(monster_large(h, m));
-        EXPECT_EQ(monster_attack_pattern(h, m), 19);
-        EXPECT_EQ(monster_picture(h, m), 200);
-        EXPECT_EQ(monster_unidentified_picture(h, m), 80);
-        EXPECT_EQ(monster_corrosion_mode(h, m), 2);
-        EXPECT_EQ(monster_corrosion_on_hit(h, m), 40);
-        EXPECT_EQ(monster_corrosion_on_miss(h, m), 40);
         // The item digits sharing the cells stayed.
         EXPECT_EQ(packing::pair(h.MONSTERS(m, 21), 2), 17);
         EXPECT_EQ(packing::pair(h.MONSTERS(m, 25), 0), 33);
@@ -163,13 +169,13 @@ TEST(MonsterEditor, FieldsByClickOnTheirFrames) {
     Game& g = t.g;
     const int m = 0;
     plat::Script s;
-    s.click(50, 5 * 18 + 5).click(130, 400);                  // type: box 1 of the upper band
-    s.click(50, 9 * 18 + 5).click(464, 420);                  // attack count 6
-    s.click(50, 15 * 18 + 5).click(16 + 36 * 4 + 5, 210);     // attack 6 by the grid: 4,
+    s.click(50, 5 * 18 + 5).click(130, 400);                    // type: box 1 of the upper band
+    s.click(50, 9 * 18 + 5).click(464, 420);                    // attack count 6
+    s.click(50, 15 * 18 + 5).click(16 + 36 * 4 + 5, 210);       // attack 6 by the grid: 4,
     s.click(16 + 36 * 5 + 5, 210).click(16 + 36 * 6 + 5, 210);  // 5, 6
     s.click(400, 19 * 18 + 5).click(200, 420).click(250, 420);  // agility: faces 1 by click, count 2 by click
-    s.click(16 + 36 * 7 + 5, 210);                               // then the constant by the grid: 7
-    s.click(400, 3 * 18 + 5).click(355, 322);                    // AC 0 on the grid
+    s.click(16 + 36 * 7 + 5, 210);                              // then the constant by the grid: 7
+    s.click(400, 3 * 18 + 5).click(355, 322);                   // AC 0 on the grid
     s.click(400, 11 * 18 + 5).click(grid_x(119), grid_y(119)).click(16 + 36 * 10 + 5, 210);  // companion
     s.click(100, 5);
     ASSERT_EQ(t.run(m, s), "returned");
@@ -224,12 +230,9 @@ TEST(MonsterEditor, RulesRefuseFieldsAndMarkThemRed) {
         bool refused;
     };
     const Case cases[] = {
-        {1, 1, 1, "6", 50, 4 * 18 + 5, true},
-        {0, 1, 1, "6", 50, 4 * 18 + 5, false},
-        {1, 1, 1, "?", 400, 420, true},
-        {0, 0, 1, "$", 400, 21 * 18 + 5, true},
-        {0, 1, 1, "$", 400, 21 * 18 + 5, false},
-        {0, 1, 0, "!", 400, 400, true},
+        {1, 1, 1, "6", 50, 4 * 18 + 5, true},    {0, 1, 1, "6", 50, 4 * 18 + 5, false},
+        {1, 1, 1, "?", 400, 420, true},          {0, 0, 1, "$", 400, 21 * 18 + 5, true},
+        {0, 1, 1, "$", 400, 21 * 18 + 5, false}, {0, 1, 0, "!", 400, 400, true},
         {0, 1, 0, "?", 400, 420, true},
     };
     for (const Case& c : cases) {
@@ -332,8 +335,15 @@ TEST(MonsterEditor, ChoicesByKeyAndClick) {
     const Case cases[] = {
         {plat::Script().key("7").key("a"), 1, 5214, 9214},
         {plat::Script().key("7").keys("0G").key("1"), 1, 5214, 214},
-        {plat::Script().key("7").click(9, 400).click(75, 400).click(631, 400).click(100, 395).click(600, 420)
-             .click(70, 414), 1, 0, 8000},
+        {plat::Script()
+             .key("7")
+             .click(9, 400)
+             .click(75, 400)
+             .click(631, 400)
+             .click(100, 395)
+             .click(600, 420)
+             .click(70, 414),
+         1, 0, 8000},
         {plat::Script().key("7").click(630, 400), 1, 0, 7000},
         {plat::Script().key("B").click(228, 420).click(192, 413).key("7").click(192, 420), 1, 308, 0},
         {plat::Script().key("B").key("5"), 1, 320, 520},
@@ -343,8 +353,8 @@ TEST(MonsterEditor, ChoicesByKeyAndClick) {
         {plat::Script().key("O").click(310, 400), 4, 1234, 11234},
         {plat::Script().key("O").click(500, 400), 4, 1234, 21234},
         {plat::Script().key("O").click(499, 400), 4, 1234, 31234},
-        {plat::Script().key("J").click(91, 400).click(517, 400).click(200, 395).keys("05").click(290, 400), 21, 0,
-         10000},
+        {plat::Script().key("J").click(91, 400).click(517, 400).click(200, 395).keys("05").click(290, 400),
+         21, 0, 10000},
         {plat::Script().key("K").click(300, 414), 22, 12468, 12468},
         {plat::Script().key("M").click(225, 420).click(231, 420).click(585, 420).click(232, 420), 10, 11525,
          11125},
@@ -443,7 +453,8 @@ TEST(MonsterEditor, TableOperations) {
     {  // copy 5 onto 9 by the grid
         Monst t;
         filled(t);
-        ASSERT_EQ(t.run(4, plat::Script().click(250, 45).key("1").click(grid_x(8), grid_y(8)).key("0")), "returned");
+        ASSERT_EQ(t.run(4, plat::Script().click(250, 45).key("1").click(grid_x(8), grid_y(8)).key("0")),
+                  "returned");
         EXPECT_EQ(t.name(8, 0), "M5");
         EXPECT_EQ(t.cell(8, 0), 4);
         EXPECT_EQ(t.g.ITEMS(8, 26), 10000 * 5 + 8);
@@ -473,9 +484,9 @@ TEST(MonsterEditor, TableOperations) {
         EXPECT_EQ(t.name(118, 0), "M120");
         EXPECT_EQ(t.name(119, 0), "");
         EXPECT_EQ(t.cell(119, 0), -29999);
-        EXPECT_EQ(t.cell(9, 21), 900);                  // the item digits stay with the row
-        EXPECT_EQ(t.g.ITEMS(9, 26), 10000 * 2 + 9);     // monster 11's frequency, item 9's digits
-        EXPECT_EQ(t.cell(9, 17), 700);                  // companions are not renumbered
+        EXPECT_EQ(t.cell(9, 21), 900);               // the item digits stay with the row
+        EXPECT_EQ(t.g.ITEMS(9, 26), 10000 * 2 + 9);  // monster 11's frequency, item 9's digits
+        EXPECT_EQ(t.cell(9, 17), 700);               // companions are not renumbered
         EXPECT_EQ(t.g.ITEMS(119, 26), 119);
     }
     {
