@@ -1,7 +1,9 @@
 // The monster editor played through on the headless platform.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "data/items.h"
 #include "data/monsters.h"
@@ -579,6 +581,55 @@ TEST(MonsterEditor, PicturesFromBitmaps) {
     redraw.dir.write("CM.BMP", pixel_bmp(0x445566));
     ASSERT_EQ(redraw.run(0, plat::Script().key("5")), "script");
     EXPECT_NE(redraw.pixel(520, 221), 0x445566U);
+}
+
+}  // namespace
+
+namespace {
+
+// Random keys, clicks and typed lines over the editor, from a new and from a damaged scenario: it
+// may only return or wait for more.
+TEST(MonsterEditorSoak, RandomInputNeverRaisesAnError) {
+    const std::string keys = "0123456789AaBbCcDdEeFfHhJjKkMmNnOoPpQqRrSsTtXxYyZz=^+-*/@\\&#%$!? \r";
+    const std::vector<std::string> lines = {
+        "",    "0",   "1",     "999",   " 999",        "2.5", "-1",
+        "120", "121", "60000", "1E+30", "99999999999", "a,b", "ABCDEFGHIJKLMNOPQRSTU",
+        "abc"};
+    for (bool damaged : {false, true}) {
+        Monst t;
+        std::mt19937 rng(damaged ? 11 : 5);
+        const auto any = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+        if (damaged) {
+            const float odd[] = {1E+30F, -1E+30F, -5, 99999, 123456.7F, -25000, 2.5F, 987654321.0F};
+            for (int m = 0; m < 120; ++m)
+                for (int c = 0; c < 26; ++c)
+                    if (any(3) == 0) t.g.MONSTERS(m, c) = odd[any(8)];
+            for (int r : {rf::holy_max_level, rf::magic_max_level, rf::unknown_monster_names,
+                          rf::weapon_range, rf::monster_graphics})
+                t.g.RULES(r) = odd[any(8)];
+            t.g.MONSTER_NAMES(3, 0) = std::string(40, '\x82');
+        } else {
+            t.g.RULES(rf::monster_graphics) = 1;
+            t.g.RULES(rf::weapon_range) = 1;
+        }
+        plat::Script s;
+        for (int i = 0; i < 1000; ++i) {
+            const int kind = any(10);
+            if (kind < 5) {
+                s.key(std::string(1, keys[static_cast<std::size_t>(any(static_cast<int>(keys.size())))]));
+            } else if (kind < 9) {
+                s.click(any(640), any(432));
+            } else {
+                s.line(lines[static_cast<std::size_t>(any(static_cast<int>(lines.size())))]);
+            }
+        }
+        t.play(s);
+        for (int run = 0; run < 500 && !t.p.script_done(); ++run) {
+            const std::string how = edtest::ended([&] { MONST(t.g); });
+            ASSERT_TRUE(how == "returned" || how == "script") << how << (damaged ? " damaged" : " new");
+        }
+        EXPECT_FALSE(t.p.picture_loaded());
+    }
 }
 
 }  // namespace
