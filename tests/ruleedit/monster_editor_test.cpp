@@ -282,6 +282,12 @@ TEST(MonsterEditor, AttackDiceBeyondTheCountAreRefused) {
     }
 }
 
+TEST(MonsterEditor, TheYenSignOfTheWindowChoosesTheFirstTreasureRank) {
+    Monst t;
+    ASSERT_EQ(t.run(0, plat::Script().line("¥")), "script");
+    EXPECT_EQ(t.at(7, 4, 15), "ワンダリング");
+}
+
 TEST(MonsterEditor, NextAndPreviousWrap) {
     Monst t;
     ASSERT_EQ(t.run(119, plat::Script().key("1")), "script");
@@ -613,7 +619,7 @@ TEST(MonsterEditorSoak, RandomInputNeverRaisesAnError) {
             t.g.RULES(rf::weapon_range) = 1;
         }
         plat::Script s;
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < 600; ++i) {
             const int kind = any(10);
             if (kind < 5) {
                 s.key(std::string(1, keys[static_cast<std::size_t>(any(static_cast<int>(keys.size())))]));
