@@ -92,16 +92,22 @@ int monster_wake_up(const Game& g, int m) {
     return packing::rot10.decode(packing::digit(col(g, m, field::monsters::wake_up), 3));
 }
 
-bool monster_switch(const Game& g, int m, MonsterSwitch s) {
-    struct Place {
-        int column;
-        int digit;
-    };
-    static constexpr Place places[] = {
+namespace {
+struct SwitchPlace {
+    int column;
+    int digit;
+};
+const SwitchPlace& switch_place(MonsterSwitch s) {
+    static constexpr SwitchPlace places[] = {
         {3, 4},  {5, 4},  {7, 4},  {8, 4},  {9, 4},  {10, 3}, {10, 4}, {11, 4},
         {12, 4}, {13, 4}, {14, 4}, {15, 4}, {20, 4}, {21, 4}, {22, 4}, {23, 4},
     };
-    const Place& p = places[static_cast<int>(s)];
+    return places[static_cast<int>(s)];
+}
+}  // namespace
+
+bool monster_switch(const Game& g, int m, MonsterSwitch s) {
+    const SwitchPlace& p = switch_place(s);
     return packing::digit(col(g, m, p.column), p.digit) == 1;
 }
 
@@ -152,6 +158,8 @@ void set_default_monster_row(Game& g, int m) {
         }
     }
     set_monster_frequency(g, m, 10);
+    g.MONSTER_NAMES(m, field::monster_names::name).clear();
+    g.MONSTER_NAMES(m, field::monster_names::unidentified_name).clear();
 }
 
 void set_default_monsters(Game& g) {
@@ -163,4 +171,115 @@ void set_default_monsters(Game& g) {
         g.MONSTER_NAMES(m, field::monster_names::unidentified_name).clear();
     }
     for (int i = 0; i < field::items::rows; ++i) g.ITEMS(i, field::items::carry_mask) = 0;
+}
+
+// ---- the monster editor's stores ----
+
+namespace {
+
+void store(Game& g, int m, int c, double v) { g.MONSTERS(m, c) = static_cast<float>(v); }
+double cell(const Game& g, int m, int c) { return g.MONSTERS(m, c); }
+// Column c's digit, pair or part from 10^k up replaced by v.
+void digit_at(Game& g, int m, int c, int k, long long v) {
+    store(g, m, c, packing::with_digit(cell(g, m, c), k, v));
+}
+void pair_at(Game& g, int m, int c, int k, long long v) {
+    store(g, m, c, packing::with_pair(cell(g, m, c), k, v));
+}
+void above_at(Game& g, int m, int c, int k, long long v) {
+    store(g, m, c, packing::with_above(cell(g, m, c), k, v));
+}
+
+}  // namespace
+
+void set_monster_experience(Game& g, int m, long long experience) {
+    store(g, m, field::monsters::experience, static_cast<double>(experience - 30000));
+}
+void set_monster_type(Game& g, int m, int type) { above_at(g, m, 1, 3, type); }
+void set_monster_attack_count(Game& g, int m, int count) { digit_at(g, m, 1, 2, count); }
+void set_monster_level(Game& g, int m, int level) { above_at(g, m, 2, 2, level); }
+void set_monster_armour_class(Game& g, int m, int ac) { pair_at(g, m, 3, 2, ac + 70); }
+void set_monster_unhittable(Game& g, int m) { pair_at(g, m, 3, 2, 0); }
+void set_monster_attack_part(Game& g, int m, int k, int part, int value) {
+    if (k < 1 || k > 6 || part < 0 || part > 2) plat::raise(9);
+    pair_at(g, m, 3 * k - 2 + part, 0, value);
+}
+void set_monster_hp_part(Game& g, int m, int part, int value) {
+    if (part < 0 || part > 2) plat::raise(9);
+    if (part == 1) return above_at(g, m, 6, 2, value);
+    pair_at(g, m, part == 0 ? 5 : 4, 2, value);
+}
+void set_monster_group_part(Game& g, int m, int part, int value) {
+    if (part < 0 || part > 2) plat::raise(9);
+    digit_at(g, m, 7 + part, 2, value);
+}
+void set_monster_agility_faces_count(Game& g, int m, int faces, int count) {
+    store(g, m, 12, packing::with_group(cell(g, m, 12), 2, 2, 10LL * faces + count));
+}
+void set_monster_agility_constant(Game& g, int m, int constant) { pair_at(g, m, 13, 2, constant); }
+void set_monster_gaze(Game& g, int m, int gaze) { above_at(g, m, 4, 4, gaze); }
+void set_monster_holy_spell_level(Game& g, int m, int level) { digit_at(g, m, 7, 3, level); }
+void set_monster_magic_spell_level(Game& g, int m, int level) { digit_at(g, m, 8, 3, level); }
+void set_monster_breath(Game& g, int m, int breath) { digit_at(g, m, 9, 3, breath); }
+void set_monster_drain_level(Game& g, int m, int level) { digit_at(g, m, 10, 2, level); }
+void set_monster_regeneration(Game& g, int m, int hp) { pair_at(g, m, 11, 2, hp); }
+void set_monster_spell_evasion(Game& g, int m, int percent) { above_at(g, m, 16, 2, percent); }
+void set_monster_companion(Game& g, int m, int row) { above_at(g, m, 17, 2, row); }
+void set_monster_companion_chance(Game& g, int m, int percent) { above_at(g, m, 18, 2, percent); }
+void set_monster_picture(Game& g, int m, int picture) { above_at(g, m, 19, 2, picture); }
+void set_monster_unidentified_picture(Game& g, int m, int picture) { pair_at(g, m, 19, 0, picture); }
+void set_monster_wandering_treasure_row(Game& g, int m, int row) { pair_at(g, m, 14, 2, row); }
+void set_monster_guard_treasure_row(Game& g, int m, int row) { pair_at(g, m, 15, 2, row); }
+void set_monster_attack_pattern(Game& g, int m, int row) { pair_at(g, m, 20, 0, row); }
+void set_monster_intelligence(Game& g, int m, int shown) {
+    digit_at(g, m, 20, 2, packing::rot9.encode(shown));
+}
+void set_monster_wake_up(Game& g, int m, int shown) { digit_at(g, m, 20, 3, packing::rot10.encode(shown)); }
+
+bool monster_switch_shown(const Game& g, int m, MonsterSwitch s) {
+    const SwitchPlace& p = switch_place(s);
+    if (p.digit == 3) return packing::digit(col(g, m, p.column), 3) != 0;
+    return packing::high(col(g, m, p.column)) != 0;
+}
+void set_monster_switch(Game& g, int m, MonsterSwitch s, bool on) {
+    const SwitchPlace& p = switch_place(s);
+    if (p.digit == 3) return digit_at(g, m, p.column, 3, on);
+    above_at(g, m, p.column, 4, on);
+}
+void set_monster_damage_reduction(Game& g, int m, int element, int percent) {
+    if (element < 0 || element > 2) plat::raise(9);
+    pair_at(g, m, field::monsters::damage_reduction + element, 0, packing::fold50.encode(percent));
+}
+void set_monster_cold_vulnerability(Game& g, int m, int percent) {
+    pair_at(g, m, 22, 2, packing::fold20.encode(percent));
+}
+void set_monster_fire_vulnerability(Game& g, int m, int percent) {
+    pair_at(g, m, 23, 2, packing::fold20.encode(percent));
+}
+void set_monster_corrosion_mode(Game& g, int m, int mode) { above_at(g, m, 24, 4, mode); }
+void set_monster_corrosion_on_hit(Game& g, int m, int percent) {
+    pair_at(g, m, 24, 2, packing::zero_for_100_encode(percent));
+}
+void set_monster_corrosion_on_miss(Game& g, int m, int percent) {
+    pair_at(g, m, 24, 0, packing::zero_for_100_encode(percent));
+}
+void set_monster_weapon_corrosion(Game& g, int m, int percent) { above_at(g, m, 25, 2, percent); }
+
+void move_monster_record(Game& g, int s, int d) {
+    if (s < 0 || s >= field::monsters::rows || d < 0 || d >= field::monsters::rows) plat::raise(9);
+    if (s == d) return;
+    for (int k = 0; k < 2; ++k) g.MONSTER_NAMES(d, k) = g.MONSTER_NAMES(s, k);
+    for (int c = 0; c < field::monsters::fields; ++c) {
+        const double from = cell(g, s, c);
+        if (c == field::monsters::item_nullified_spell) {
+            // The pair at 10^2 is the item's: everything else comes from s.
+            store(g, d, c, packing::with_pair(from, 2, packing::pair(cell(g, d, c), 2)));
+        } else if (c == field::monsters::item_corrosion_resist) {
+            store(g, d, c, packing::with_pair(from, 0, packing::pair(cell(g, d, c), 0)));
+        } else {
+            g.MONSTERS(d, c) = g.MONSTERS(s, c);
+        }
+    }
+    float& freq = g.ITEMS(d, field::items::frequency);
+    freq = static_cast<float>(packing::with_high(freq, packing::high(g.ITEMS(s, field::items::frequency))));
 }

@@ -135,8 +135,58 @@ int monster_weapon_corrosion(const Game& g, int m);    // %
 int monster_frequency(const Game& g, int m);
 void set_monster_frequency(Game& g, int m, int frequency);
 
-// Defaults: the record of a new scenario for one row. The row's item groups (nullified spell,
+// Defaults: the record of a new scenario for one row, names empty. The row's item groups (nullified spell,
 // corrosion resistance) and the low four digits of ITEMS(m, 26) stay; the frequency becomes 10.
 void set_default_monster_row(Game& g, int m);
 // All rows, empty names, and the item groups and all of ITEMS column 26 at 0.
 void set_default_monsters(Game& g);
+
+// ---- the monster editor's stores: each rebuilds its cell from the new whole value and keeps
+// every other field's digits ----
+void set_monster_experience(Game& g, int m, long long experience);  // stored as experience - 30000
+void set_monster_type(Game& g, int m, int type);                    // column 1 from 10^3 up
+void set_monster_attack_count(Game& g, int m, int count);           // column 1 digit 10^2
+void set_monster_level(Game& g, int m, int level);                  // column 2 from 10^2 up
+void set_monster_armour_class(Game& g, int m, int ac);              // pair ac + 70
+void set_monster_unhittable(Game& g, int m);                        // pair 0
+// Attack k (1-6): part 0 faces, 1 count, 2 constant; each the low pair of its column.
+void set_monster_attack_part(Game& g, int m, int k, int part, int value);
+// Hit-point dice: part 0 faces, 1 count (0-300), 2 constant.
+void set_monster_hp_part(Game& g, int m, int part, int value);
+// Group dice: part 0 faces, 1 count, 2 constant, one digit each.
+void set_monster_group_part(Game& g, int m, int part, int value);
+void set_monster_agility_faces_count(Game& g, int m, int faces, int count);
+void set_monster_agility_constant(Game& g, int m, int constant);
+void set_monster_gaze(Game& g, int m, int gaze);  // replaces everything from 10^4 up
+void set_monster_holy_spell_level(Game& g, int m, int level);
+void set_monster_magic_spell_level(Game& g, int m, int level);
+void set_monster_breath(Game& g, int m, int breath);
+void set_monster_drain_level(Game& g, int m, int level);
+void set_monster_regeneration(Game& g, int m, int hp);
+void set_monster_spell_evasion(Game& g, int m, int percent);
+void set_monster_companion(Game& g, int m, int row);  // MONSTERS row 0-119
+void set_monster_companion_chance(Game& g, int m, int percent);
+void set_monster_picture(Game& g, int m, int picture);
+void set_monster_unidentified_picture(Game& g, int m, int picture);
+void set_monster_wandering_treasure_row(Game& g, int m, int row);  // rank - 1
+void set_monster_guard_treasure_row(Game& g, int m, int row);
+void set_monster_attack_pattern(Game& g, int m, int row);  // RATIO_PATTERNS row 0-27
+void set_monster_intelligence(Game& g, int m, int shown);  // 1-9
+void set_monster_wake_up(Game& g, int m, int shown);       // 0-9
+// The switch as the record reads it: its part from the switch's digit up is not 0 (a damaged
+// 2 or -1 reads as on).
+bool monster_switch_shown(const Game& g, int m, MonsterSwitch s);
+// Switches on or off. A digit-4 switch replaces everything from 10^4 up; the paralysis attack
+// only its digit 10^3.
+void set_monster_switch(Game& g, int m, MonsterSwitch s, bool on);
+void set_monster_damage_reduction(Game& g, int m, int element, int percent);  // 1-100
+void set_monster_cold_vulnerability(Game& g, int m, int percent);             // 0-50, column 22
+void set_monster_fire_vulnerability(Game& g, int m, int percent);             // 0-50, column 23
+void set_monster_corrosion_mode(Game& g, int m, int mode);                    // replaces 10^4 up
+void set_monster_corrosion_on_hit(Game& g, int m, int percent);               // 1-100
+void set_monster_corrosion_on_miss(Game& g, int m, int percent);              // 1-100
+void set_monster_weapon_corrosion(Game& g, int m, int percent);               // 0-100
+
+// Moves monster record s onto row d: names, every cell but the item digits of columns 21 and 25,
+// and the frequency; the item digits of row d stay.
+void move_monster_record(Game& g, int s, int d);
