@@ -1,4 +1,5 @@
 // The carry-effect switches: whether each power of an item works when merely carried.
+#include <algorithm>
 #include <string>
 
 #include "data/items.h"
@@ -98,6 +99,9 @@ int BULK_CHOICE(Game& g, ItemEdit& e) {
     }
 }
 
+// The mask a switch changes: a damaged negative one counts as 0.
+int mask_of(const Game& g, int i) { return std::max(item_carry_mask(g, i), 0); }
+
 // A damaged mask whose four digits cannot take the bit keeps its value: the bit would spill into
 // the monster's frequency above it.
 void put_mask(Game& g, int i, int m) {
@@ -126,11 +130,11 @@ void CARRY_EFFECT_SWITCHES(Game& g, ItemEdit& e) {
         if (e.bulk_mode == 1) {
             const bool set = (BULK_CHOICE(g, e) == 2) != (e.inverted_switch == 1);
             for (int k = 1; k <= 120; ++k) {
-                const int m = item_carry_mask(g, k);
+                const int m = mask_of(g, k);
                 put_mask(g, k, set ? (m | v) : (m & ~v));
             }
         } else {
-            put_mask(g, e.current_item, item_carry_mask(g, e.current_item) ^ v);
+            put_mask(g, e.current_item, mask_of(g, e.current_item) ^ v);
         }
         e.bulk_mode = 0;
     }

@@ -177,7 +177,7 @@ ItemSection ALIGNMENT_RULE_EDIT(Game& g, ItemEdit& e) {
     static const char* const kNow[7] = {"制限なし",     "善以外",       "中立以外",  "悪以外",
                                         "善と中立以外", "悪と中立以外", "善と悪以外"};
     const int a = item_alignment(g, i);
-    if (a <= 6) g.scr.print(sj(kNow[a]));
+    if (a >= 0 && a <= 6) g.scr.print(sj(kNow[a]));
     if (a >= 1 && a <= 6) g.scr.print(sj(rule_word((item_violation(g, i) & 1) == 0)));
     const int choice = wait_pick(g, [](const Choice& c) {
         if (!c.click) {

@@ -40,10 +40,10 @@ const char* violation_word(bool curses) { return curses ? "装備で呪" : "装�
 void left_column(Game& g, int i, int kind) {
     const bool no_equip = kind == 6;
     label(g, 5, 0, 6, "7 ＴＹＰＥ　 ");
-    std::string type;
-    if (kind <= 7) {
+    std::string type;  // a damaged kind names no term
+    if (kind >= 0 && kind <= 7) {
         type = plat::cut_whole(g.TERMS(6 + kind), 16);
-    } else {
+    } else if (kind == 8 || kind == 9) {
         type = plat::cut_whole(g.TERMS(kind == 8 ? 6 : 9), 10) + "(" + sj("大型") + ")";
     }
     value_at(g, 5, 15, 8, type);
@@ -63,7 +63,7 @@ void left_column(Game& g, int i, int kind) {
     const int rule = item_alignment(g, i);
     if (no_equip) {
         a = sj("装備非対象品");
-    } else if (rule <= 6) {
+    } else if (rule >= 0 && rule <= 6) {
         a = sj(kAlign[rule]);
         if (rule > 0) a += sj(violation_word((violation & 1) == 0));
     }
