@@ -79,15 +79,25 @@ int item_broken_into(const Game& g, int i) {
     return within(packing::above(col(g, i, field::items::broken_into), 2), 1, 120, 0);
 }
 
+namespace {
+
+// Where a field of several places lives: a column and a digit or pair.
+struct Place {
+    int column;
+    int place;
+};
+// ItemResist order: a switch digit each.
+constexpr Place kResistPlaces[] = {{7, 1}, {7, 2}, {7, 3}, {7, 4}, {8, 4}, {15, 4}, {19, 4}, {21, 4}, {22, 4}};
+// Breath 1 fire, 2 cold, 3 poison, 4 stone, 5 drain: a pair each.
+constexpr Place kBreathPlaces[] = {{17, 0}, {18, 2}, {18, 0}, {19, 2}, {19, 0}};
+// DirectSpecial order: a pair each.
+constexpr Place kDirectPlaces[] = {{20, 0}, {21, 0}, {21, 2}, {22, 2}};
+
+}  // namespace
+
 bool item_resists(const Game& g, int i, ItemResist r) {
-    struct Place {
-        int column;
-        int digit;
-    };
-    static constexpr Place places[] = {{7, 1},  {7, 2},  {7, 3},  {7, 4}, {8, 4},
-                                       {15, 4}, {19, 4}, {21, 4}, {22, 4}};
-    const Place& p = places[static_cast<int>(r)];
-    return on(g, i, p.column, p.digit);
+    const Place& p = kResistPlaces[static_cast<int>(r)];
+    return on(g, i, p.column, p.place);
 }
 
 long long item_price(const Game& g, int i) {
@@ -116,14 +126,8 @@ bool item_race_barred(const Game& g, int i, int race) {
 }
 
 int item_breath_chance(const Game& g, int i, int breath) {
-    struct Place {
-        int column;
-        int place;
-    };
-    // Breath 1 fire, 2 cold, 3 poison, 4 stone, 5 drain.
-    static constexpr Place places[] = {{17, 0}, {18, 2}, {18, 0}, {19, 2}, {19, 0}};
     if (breath < 1 || breath > 5) return 0;
-    const Place& p = places[breath - 1];
+    const Place& p = kBreathPlaces[breath - 1];
     return packing::complement(packing::pair(col(g, i, p.column), p.place));
 }
 int item_breath_degree(const Game& g, int i) {
@@ -139,12 +143,7 @@ int item_critical_frequency(const Game& g, int i) {
     return second ? 4 : 3;
 }
 int item_direct_nullify(const Game& g, int i, DirectSpecial s) {
-    struct Place {
-        int column;
-        int place;
-    };
-    static constexpr Place places[] = {{20, 0}, {21, 0}, {21, 2}, {22, 2}};
-    const Place& p = places[static_cast<int>(s)];
+    const Place& p = kDirectPlaces[static_cast<int>(s)];
     return packing::complement(packing::pair(col(g, i, p.column), p.place));
 }
 int item_critical_resist(const Game& g, int i) {
@@ -359,28 +358,17 @@ void set_item_power_break_chance(Game& g, int i, int chance) {
 void set_item_weight(Game& g, int i, int weight) { put_group(g, i, field::items::weight, 0, 2, weight); }
 void set_item_broken_into(Game& g, int i, int item) { put_above(g, i, field::items::broken_into, 2, item); }
 void set_item_resists(Game& g, int i, ItemResist r, bool on) {
-    struct Place {
-        int column;
-        int digit;
-    };
-    static constexpr Place places[] = {{7, 1},  {7, 2},  {7, 3},  {7, 4}, {8, 4},
-                                       {15, 4}, {19, 4}, {21, 4}, {22, 4}};
-    const Place& p = places[static_cast<int>(r)];
+    const Place& p = kResistPlaces[static_cast<int>(r)];
     // The switches at 10^4 are the whole high part of their cells.
-    if (p.digit == 4 && p.column != 7) return put_above(g, i, p.column, 4, on ? 1 : 0);
-    put_flag(g, i, p.column, p.digit, on);
+    if (p.place == 4 && p.column != 7) return put_above(g, i, p.column, 4, on ? 1 : 0);
+    put_flag(g, i, p.column, p.place, on);
 }
 void set_item_sex(Game& g, int i, int sex) { put_group(g, i, field::items::sex, 0, 1, sex); }
 void set_item_violation(Game& g, int i, int bits) { put_group(g, i, field::items::violation, 1, 1, bits); }
 void set_item_race_mask(Game& g, int i, int mask) { put_above(g, i, field::items::race_mask, 2, mask); }
 void set_item_breath_chance(Game& g, int i, int breath, int chance) {
-    struct Place {
-        int column;
-        int place;
-    };
-    static constexpr Place places[] = {{17, 0}, {18, 2}, {18, 0}, {19, 2}, {19, 0}};
     need(breath, 1, 5);
-    const Place& p = places[breath - 1];
+    const Place& p = kBreathPlaces[breath - 1];
     put_group(g, i, p.column, p.place, 2, packing::complement(chance) % 100);
 }
 void set_item_breath_degree(Game& g, int i, int degree) {
@@ -395,12 +383,7 @@ void set_item_critical_frequency(Game& g, int i, int code) {
     put_above(g, i, 18, 4, code == 1 || code == 4 ? 1 : 0);
 }
 void set_item_direct_nullify(Game& g, int i, DirectSpecial s, int chance) {
-    struct Place {
-        int column;
-        int place;
-    };
-    static constexpr Place places[] = {{20, 0}, {21, 0}, {21, 2}, {22, 2}};
-    const Place& p = places[static_cast<int>(s)];
+    const Place& p = kDirectPlaces[static_cast<int>(s)];
     put_group(g, i, p.column, p.place, 2, packing::complement(chance) % 100);
 }
 void set_item_critical_resist(Game& g, int i, int chance) {

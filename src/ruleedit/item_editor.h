@@ -39,6 +39,9 @@ void SIGNED_VALUE_PICK(Game& g, ItemEdit& e, int n, int lo, int hi, bool all_ite
 std::optional<long long> ask_item_number(Game& g, int row, int col, const char* prompt, long long lo,
                                          long long hi, bool floor, int colour = 7);
 
+// "現在は ", a percentage and `tail` at (row, col) in colour 6.
+void show_now_percent(Game& g, int row, int col, int value, const char* tail);
+
 // The editor of field_selector; the next section.
 ItemSection FIELD_DISPATCH(Game& g, ItemEdit& e);
 

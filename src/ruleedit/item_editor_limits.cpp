@@ -123,6 +123,12 @@ std::optional<int> take_modifier(Game& g, ItemEdit& e, const Modifier& m, int no
     return static_cast<int>(g.EDIT_WORK.pick_value);
 }
 
+// The value, asked again from the member's start while a typed one is out of range.
+int modifier(Game& g, ItemEdit& e, const Modifier& m, int now, bool attacks) {
+    for (;;)
+        if (const auto v = take_modifier(g, e, m, now, attacks)) return *v;
+}
+
 // The ability whose value the item changes; -1 when every ability is switched off.
 int choose_ability(Game& g, ItemEdit& e) {
     CLEAR_PROMPT_ROWS(g);
@@ -156,12 +162,6 @@ int choose_ability(Game& g, ItemEdit& e) {
 }
 
 }  // namespace
-
-ItemSection CLASS_FLAG_TOGGLE(Game& g, ItemEdit& e) {
-    const int k = e.field_selector - 5;
-    set_item_class_barred(g, e.current_item, k, !item_class_barred(g, e.current_item, k));
-    return ItemSection::ITEM_SCREEN;
-}
 
 ItemSection ALIGNMENT_RULE_EDIT(Game& g, ItemEdit& e) {
     const int i = e.current_item;
@@ -236,26 +236,17 @@ ItemSection RACE_FLAG_TOGGLE(Game& g, ItemEdit& e) {
 }
 
 ItemSection AC_EDIT(Game& g, ItemEdit& e) {
-    std::optional<int> v;
-    while (!(v = take_modifier(g, e, kAc, item_armour_class(g, e.current_item), false))) {
-    }
-    set_item_armour_class(g, e.current_item, *v);
+    set_item_armour_class(g, e.current_item, modifier(g, e, kAc, item_armour_class(g, e.current_item), false));
     return ItemSection::ITEM_SCREEN;
 }
 
 ItemSection ATTACKS_EDIT(Game& g, ItemEdit& e) {
-    std::optional<int> v;
-    while (!(v = take_modifier(g, e, kAttacks, item_attacks(g, e.current_item), true))) {
-    }
-    set_item_attacks(g, e.current_item, *v);
+    set_item_attacks(g, e.current_item, modifier(g, e, kAttacks, item_attacks(g, e.current_item), true));
     return ItemSection::ITEM_SCREEN;
 }
 
 ItemSection HP_PER_STEP_EDIT(Game& g, ItemEdit& e) {
-    std::optional<int> v;
-    while (!(v = take_modifier(g, e, kHp, item_hp_per_step(g, e.current_item), false))) {
-    }
-    set_item_hp_per_step(g, e.current_item, *v);
+    set_item_hp_per_step(g, e.current_item, modifier(g, e, kHp, item_hp_per_step(g, e.current_item), false));
     return ItemSection::ITEM_SCREEN;
 }
 
@@ -269,4 +260,10 @@ ItemSection ABILITY_CHANGE_EDIT(Game& g, ItemEdit& e) {
             return ItemSection::ITEM_SCREEN;
         }
     }
+}
+
+ItemSection CLASS_FLAG_TOGGLE(Game& g, ItemEdit& e) {
+    const int k = e.field_selector - 5;
+    set_item_class_barred(g, e.current_item, k, !item_class_barred(g, e.current_item, k));
+    return ItemSection::ITEM_SCREEN;
 }

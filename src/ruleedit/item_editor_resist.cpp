@@ -38,9 +38,7 @@ void spell_chance_screen(Game& g, ItemEdit& e) {
     const int i = e.current_item;
     g.scr.cls();
     write_at(g, 2, 15, 7, sj("どのくらいの確率で呪文を無効化しますか ?"));
-    write_at(g, 4, 25, 6, sj("現在は "));
-    g.scr.print_number(spell_chance_now(g, i));
-    g.scr.print("% ");
+    show_now_percent(g, 4, 25, spell_chance_now(g, i), "");
     const int c = pick_percent(g, e, 0, 100, 5);
     if (c == 0) {
         set_item_resists(g, i, ItemResist::spell, false);
@@ -158,9 +156,7 @@ ItemSection CRITICAL_NULLIFY_EDIT(Game& g, ItemEdit& e) {
     const int i = e.current_item;
     g.scr.cls();
     write_at(g, 2, 6, 7, sj("モンスターの特殊攻撃のクリティカルを無効化する確率はどれくらいですか ?"));
-    write_at(g, 5, 25, 6, sj("現在は "));
-    g.scr.print_number(item_critical_resist(g, i));
-    g.scr.print(sj("% の確率で無効化します"));
+    show_now_percent(g, 5, 25, item_critical_resist(g, i), "の確率で無効化します");
     set_item_critical_resist(g, i, pick_percent(g, e, 1, 100, 6));
     return ItemSection::ITEM_SCREEN;
 }

@@ -46,12 +46,6 @@ void write_items(const ItemEdit& e, int first, F write) {
     for (int n = first; n <= 120; ++n) write(n);
 }
 
-void now_line(Game& g, int row, int col, int value, const char* tail) {
-    write_at(g, row, col, 6, sj("現在は "));
-    g.scr.print_number(value);
-    g.scr.print(sj("% ") + sj(tail));
-}
-
 // The simple pattern: title, current value, ALL_ITEMS_VALUE_PICK 1-100 typed at (row, 62).
 int pick_1_100(Game& g, ItemEdit& e, int typed_row) {
     g.WORK.mouse_button = e.chosen_by_key == 1 ? 2 : 0;
@@ -68,7 +62,7 @@ void BREATH_CHANCE_EDIT(Game& g, ItemEdit& e, int k) {
     const int i = e.current_item;
     g.scr.cls();
     write_at(g, 2, 10, 7, sj(kWords[k]) + sj("属性のブレスのダメージを減少する確率はどれくらいですか ?"));
-    now_line(g, 5, 25, item_breath_chance(g, i, k + 1), "の確率でダメージを軽減します");
+    show_now_percent(g, 5, 25, item_breath_chance(g, i, k + 1), "の確率でダメージを軽減します");
     e.all_items_flag = 0;
     const int v = e.chosen_by_key == 1 ? typed_percent_at_row_3(g) : all_items_grid(g, e, 1, 100, true);
     write_items(e, 2, [&](int n) { set_item_breath_chance(g, n, k + 1, v); });
@@ -77,7 +71,7 @@ void BREATH_CHANCE_EDIT(Game& g, ItemEdit& e, int k) {
 void BREATH_DEGREE_EDIT(Game& g, ItemEdit& e) {
     g.scr.cls();
     write_at(g, 2, 15, 7, sj("ブレスのダメージをどれだけ減らしますか ?"));
-    now_line(g, 4, 25, item_breath_degree(g, e.current_item), "のダメージを減らします");
+    show_now_percent(g, 4, 25, item_breath_degree(g, e.current_item), "のダメージを減らします");
     print_at(g, 6, 20, sj("（ダメージ減少量の設定はすべての属性のブレスに共通です）"));
     const int v = pick_1_100(g, e, 4);
     write_items(e, 1, [&](int n) { set_item_breath_degree(g, n, v); });
@@ -86,7 +80,7 @@ void BREATH_DEGREE_EDIT(Game& g, ItemEdit& e) {
 void SPELL_DAMAGE_CHANCE_EDIT(Game& g, ItemEdit& e, int k) {
     g.scr.cls();
     write_at(g, 2, 15, 7, sj(kWords[k]) + sj("呪文のダメージを減少する確率はどれくらいですか ?"));
-    now_line(g, 5, 25, item_spell_damage_chance(g, e.current_item, k), "の確率でダメージを軽減します");
+    show_now_percent(g, 5, 25, item_spell_damage_chance(g, e.current_item, k), "の確率でダメージを軽減します");
     const int v = pick_1_100(g, e, 7);
     write_items(e, 1, [&](int n) { set_item_spell_damage_chance(g, n, k, v); });
 }
@@ -94,7 +88,7 @@ void SPELL_DAMAGE_CHANCE_EDIT(Game& g, ItemEdit& e, int k) {
 void ATTACK_NULLIFY_EDIT(Game& g, ItemEdit& e, int k) {
     g.scr.cls();
     write_at(g, 2, 10, 7, sj("モンスターの特殊攻撃の") + sj(kWords[k]) + sj("を無効化する確率はどれくらいですか ?"));
-    now_line(g, 5, 25, item_direct_nullify(g, e.current_item, direct_of(k)), "の確率で無効化します");
+    show_now_percent(g, 5, 25, item_direct_nullify(g, e.current_item, direct_of(k)), "の確率で無効化します");
     const int v = pick_1_100(g, e, 6);
     write_items(e, 1, [&](int n) { set_item_direct_nullify(g, n, direct_of(k), v); });
 }
@@ -224,6 +218,12 @@ void draw_resist_menu(Game& g, int i, int k) {
 
 }  // namespace
 
+void show_now_percent(Game& g, int row, int col, int value, const char* tail) {
+    write_at(g, row, col, 6, sj("現在は "));
+    g.scr.print_number(value);
+    g.scr.print(sj("% ") + sj(tail));
+}
+
 ItemSection RESIST_MENU(Game& g, ItemEdit& e, int k) {
     const int i = e.current_item;
     for (;;) {
@@ -286,7 +286,7 @@ ItemSection CORROSION_EDIT(Game& g, ItemEdit& e) {
     if (!item_resists(g, i, ItemResist::corrosion)) return ItemSection::ITEM_SCREEN;
     g.scr.cls();
     write_at(g, 4, 10, 7, sj("モンスターの腐食を無効化する確率はどれくらいですか ?"));
-    now_line(g, 9, 25, item_corrosion_resist(g, i), "の確率で無効化します");
+    show_now_percent(g, 9, 25, item_corrosion_resist(g, i), "の確率で無効化します");
     g.WORK.mouse_button = e.chosen_by_key == 1 ? 2 : 0;
     g.WORK.mouse_x = 62;
     g.WORK.mouse_y = 6;

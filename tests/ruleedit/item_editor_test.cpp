@@ -48,29 +48,39 @@ TEST(ItemEditor, EntersOnTheChooserAndLeavesByZeroOrTheHeading) {
     EXPECT_EQ(run_item(t, 5, Script().click(245, 5)), "script");
 }
 
+// Text of the screen: (row, first column, last column) and what stands there.
+struct Shown {
+    int row, col, last;
+    const char* text;
+};
+void expect_shown(const edtest::EditorGame& t, std::initializer_list<Shown> rows) {
+    for (const Shown& s : rows) EXPECT_EQ(t.at(s.row, s.col, s.last), s.text) << s.row << "," << s.col;
+}
+
 TEST(ItemEditor, DefaultItemScreen) {
     edtest::EditorGame t;
-    Game& g = t.g;
-    g.ITEM_NAMES(1, 0) = "Broken Item";
+    t.g.ITEM_NAMES(1, 0) = "Broken Item";
     EXPECT_EQ(run_item(t, 2, {}), "script");
-    EXPECT_EQ(t.at(3, 0, 30), "5 名称");
-    EXPECT_EQ(t.at(8, 31, 59), "D ダメージ     0 D  0 +  0");
-    EXPECT_EQ(t.at(9, 31, 59), "E 追加能力値　 なし");
-    EXPECT_EQ(t.at(10, 31, 59), "F 呪文　       なし");
-    EXPECT_EQ(t.at(11, 31, 59), "G 破壊率　　   0  %");
-    EXPECT_EQ(t.at(14, 31, 59), "J 破壊後      Broken Item");
-    EXPECT_EQ(t.at(15, 31, 59), "K 呪文　　　    0%   なし1");
-    EXPECT_EQ(t.at(16, 31, 59), "K 火炎　　　       なし");
-    EXPECT_EQ(t.at(22, 31, 59), "K CRITICAL         なし");
-    EXPECT_EQ(t.at(23, 31, 59), "K 腐食　　　       なし");
-    EXPECT_EQ(t.at(0, 60), "L 攻撃距離    近距離");
-    EXPECT_EQ(t.at(5, 60), "Q クリティカル  No");
-    EXPECT_EQ(t.at(6, 60), "R ＨＰ回復  　  0 1");
-    EXPECT_EQ(t.at(7, 60), "S 呪い         なし");
-    EXPECT_EQ(t.at(9, 76), "No");
-    EXPECT_EQ(t.at(23, 74, 74), "0");
-    EXPECT_EQ(t.at(22, 0, 30), "A 性格　  　  制限なし");
-    EXPECT_EQ(t.at(6, 0, 30), "8 価格               0");
+    expect_shown(t, {
+                        {3, 0, 30, "5 名称"},
+                        {8, 31, 59, "D ダメージ     0 D  0 +  0"},
+                        {9, 31, 59, "E 追加能力値　 なし"},
+                        {10, 31, 59, "F 呪文　       なし"},
+                        {11, 31, 59, "G 破壊率　　   0  %"},
+                        {14, 31, 59, "J 破壊後      Broken Item"},
+                        {15, 31, 59, "K 呪文　　　    0%   なし1"},
+                        {16, 31, 59, "K 火炎　　　       なし"},
+                        {22, 31, 59, "K CRITICAL         なし"},
+                        {23, 31, 59, "K 腐食　　　       なし"},
+                        {0, 60, 79, "L 攻撃距離    近距離"},
+                        {5, 60, 79, "Q クリティカル  No"},
+                        {6, 60, 79, "R ＨＰ回復  　  0 1"},
+                        {7, 60, 79, "S 呪い         なし"},
+                        {9, 76, 79, "No"},
+                        {23, 74, 74, "0"},
+                        {22, 0, 30, "A 性格　  　  制限なし"},
+                        {6, 0, 30, "8 価格               0"},
+                    });
 }
 
 TEST(ItemEditor, CodedPairsShowTheirChances) {
@@ -110,13 +120,15 @@ TEST(ItemEditor, FullItemAndKinds) {
     g.INITIAL_STOCK(3) = 9999;
     g.TERMS(9) = plat::sj("盾あいうえおか");
     run_item(t, 3, {});
-    EXPECT_EQ(t.at(5, 15, 30), "盾あいうえ(大型)");
-    EXPECT_EQ(t.at(16, 31, 58), "K 火炎　　　   75% 30%(-20)0");
-    EXPECT_EQ(t.at(5, 60), "Q クリティカル  4 0");
-    EXPECT_EQ(t.at(7, 60), "S 呪い         あり");
-    EXPECT_EQ(t.at(2, 60), "N 初期在庫  　 無限");
-    EXPECT_EQ(t.at(23, 76), "Yes");
-    EXPECT_EQ(t.at(23, 31, 59), "K 腐食　　　   　非対象品");
+    expect_shown(t, {
+                        {5, 15, 30, "盾あいうえ(大型)"},
+                        {16, 31, 58, "K 火炎　　　   75% 30%(-20)0"},
+                        {5, 60, 79, "Q クリティカル  4 0"},
+                        {7, 60, 79, "S 呪い         あり"},
+                        {2, 60, 79, "N 初期在庫  　 無限"},
+                        {23, 76, 79, "Yes"},
+                        {23, 31, 59, "K 腐食　　　   　非対象品"},
+                    });
     EXPECT_EQ(t.p.screen().cell_colour(23, 31), 2);
 }
 
