@@ -52,7 +52,9 @@ void field_box(Game& g, int x1, int x2, int row) {
     g.scr.fill_box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, 1);
 }
 
-ItemSection screen(Game& g, ItemEdit& e) {
+}  // namespace
+
+ItemSection ITEM_SCREEN(Game& g, ItemEdit& e) {
     g.scr.cls();
     const bool broken = e.current_item == 1;
     for (int r = 0; r < 24; ++r) {
@@ -67,7 +69,9 @@ ItemSection screen(Game& g, ItemEdit& e) {
     return ItemSection::ITEM_MENU;
 }
 
-ItemSection menu(Game& g, const ItemEdit& e) {
+namespace {
+
+ItemSection ITEM_MENU(Game& g, const ItemEdit& e) {
     g.scr.color(6);
     for (const Box& b : {Box{140, 0, 244, 17}, Box{10, 18, 118, 35}, Box{140, 18, 244, 35}, Box{10, 36, 118, 53}})
         draw_button(g, b);
@@ -266,12 +270,12 @@ ItemSection keyed(Game& g, ItemEdit& e, const std::string& key) {
     return ItemSection::FIELD_GATE;
 }
 
-ItemSection input(Game& g, ItemEdit& e) {
+ItemSection ITEM_INPUT(Game& g, ItemEdit& e) {
     const Choice c = wait_key_or_click(g, {});
     return c.click ? clicked(g, e, c.x, c.y) : keyed(g, e, c.key);
 }
 
-ItemSection gate(Game& g, ItemEdit& e) {
+ItemSection FIELD_GATE(Game& g, ItemEdit& e) {
     const int s = e.field_selector;
     const int i = e.current_item;
     // A refused field chosen from a key's choice menu redraws the screen it overwrote.
@@ -313,16 +317,16 @@ void ITEM(Game& g) {
     for (;;) {
         switch (s) {
             case ItemSection::ITEM_SCREEN:
-                s = screen(g, e);
+                s = ITEM_SCREEN(g, e);
                 break;
             case ItemSection::ITEM_MENU:
-                s = menu(g, e);
+                s = ITEM_MENU(g, e);
                 break;
             case ItemSection::ITEM_INPUT:
-                s = input(g, e);
+                s = ITEM_INPUT(g, e);
                 break;
             case ItemSection::FIELD_GATE:
-                s = gate(g, e);
+                s = FIELD_GATE(g, e);
                 break;
             case ItemSection::FIELD_DISPATCH:
                 s = FIELD_DISPATCH(g, e);

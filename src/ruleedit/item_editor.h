@@ -19,6 +19,8 @@ struct ItemEdit {
 enum class ItemSection { ITEM_SCREEN, ITEM_MENU, ITEM_INPUT, FIELD_GATE, FIELD_DISPATCH, LEAVE };
 
 // ---- screens and subroutines ----
+// The screen cleared, the boxes of the fields offered, the record; ITEM_MENU follows.
+ItemSection ITEM_SCREEN(Game& g, ItemEdit& e);
 void ITEM_RECORD_SCREEN(Game& g, const ItemEdit& e);
 void CLEAR_PROMPT_ROWS(Game& g);
 void CHOOSE_ITEM(Game& g, ItemEdit& e);
