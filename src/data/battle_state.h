@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <string>
 // Field indexes of MEMBER_STATE (row s - 1 belongs to party slot s), MARCHING_ORDER and
 // EXP_RESULTS. A name that covers a run of fields gives the first field of the run.
@@ -29,9 +31,10 @@ constexpr int rows = 8;
 
 namespace monster_state {
 constexpr int max_hp = 0;
-constexpr int hp = 1;  // below 1: dead or an empty place
+constexpr int hp = 1;         // below 1: dead or an empty place
 constexpr int condition = 2;  // 0 able, 1 held for now, 2 held for the battle
-constexpr int seals = 3;      // digits: units spells (1 sealed, 2 spent), tens specials, hundreds breath, thousands gaze
+constexpr int seals =
+    3;  // digits: units spells (1 sealed, 2 spent), tens specials, hundreds breath, thousands gaze
 constexpr int spell_uses = 4;  // 4-5 first school, 6-7 second school
 constexpr int action = 8;      // target slot x 10 + kind
 constexpr int ac = 9;
@@ -96,5 +99,48 @@ struct Battle {
     float win_chosen = 0;
     float escape_failed = 0;
     float chosen_member = 0;  // PICK_BATTLE_MEMBER's answer: 0 back, else the party slot
+
+    // ---- the action phase: the count and the actor offered the turn ----
+    float action_count = 0;
+    float actor_row = 0;    // 0 the party, 1-4 group 0-3
+    float actor_index = 0;  // party slot - 1, or the monster's index
+    // ---- one melee attack, the party's or a monster's ----
+    float attack_count = 0;
+    float hit_chance = 0;
+    float hit_penalty = 0;
+    float hit_roll = 0;
+    float hits = 0;
+    float hit_damage = 0;
+    // ---- the monsters' choice of action ----
+    float direct_weight = 0;
+    float spell_weight = 0;
+    float special_weight = 0;
+    float intelligence = 0;
+    float weakest_member = 0;
+    float lowest_party_hp = 0;
+    float target_member = 0;
+    float target_hp = 0;
+    float back_target = 0;
+    float melee_estimate = 0;
+    float breath_estimate = 0;
+    float has_attack_spell = 0;
+    float party_casters = 0;
+    float seal_spells_chosen = 0;
+    float next_melee_target = 0;
+    // Per group, monster and plan slot: entries 0-2 the action codes, 3-5 their spells.
+    std::array<float, 4 * 9 * 6> plans{};
+    float plan_slot = 0;
+    float spell_retried = 0;
+    float spell_value = 0;
+    float spell_targets = 0;
+    float best_spell_value = 0;
+    float monster_spell_level = 0;
+    // Members able to act at the victory.
+    float survivors = 0;
+
+    float& plan(int group, int monster, int entry) {
+        return plans[static_cast<std::size_t>((group * 9 + monster) * 6 + entry)];
+    }
+
     ChestState chest;
 };

@@ -68,7 +68,7 @@ bool facing_allowed(int condition, int facing) {
     need_facing(facing);
     // Bit f for facing f: north 1, east 2, south 4, west 8.
     static constexpr int allowed[] = {15, 1, 2, 4, 8, 3, 6, 12, 9, 5, 10, 7, 14, 13, 11};
-    if (condition < 0 || condition > 14) return false;
+    if (condition < 0 || condition > 14) return true;
     return (allowed[condition] >> facing) & 1;
 }
 

@@ -130,7 +130,7 @@ struct EdgeRef {
 EdgeRef crossed_edge(int x, int y, int facing);
 
 // Facing condition of message and picture cells (P1 0-14): whether the event shows while the
-// party faces `facing`. A condition outside 0-14 lists no direction.
+// party faces `facing`. A condition outside 0-14 shows to every facing.
 bool facing_allowed(int condition, int facing);
 
 // Question cells: P0 = question text + 10 x right-answer x, P1 = answer text + 10 x right-answer y.

@@ -1,5 +1,6 @@
 #pragma once
 // The game state: every shared table, and the platform it runs on.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "data/edit_work.h"
 #include "data/section.h"
 #include "data/table.h"
+#include "data/town_cells.h"
 #include "data/work.h"
 #include "platform/platform.h"
 
@@ -126,11 +128,36 @@ struct Game {
     Battle BATTLE;
 
     // ---- numbers of the main program that several procedures read ----
-    int LOAD_MARK = 0;      // what is being loaded or shown (99, 98, 5, 3, 0)
-    int CURRENT_FLOOR = 0;  // the floor the party is on
-    int RESUME_FLAG = 0;    // 0 a new expedition, 1 a resumed one
+    int LOAD_MARK = 0;        // what is being loaded or shown (99, 98, 5, 3, 0)
+    int CURRENT_FLOOR = 0;    // the floor the party is on
+    int RESUME_FLAG = 0;      // 0 a new expedition, 1 a resumed one
+    // The dungeon walk's numbers: the cell and its feature as the last arrival found them, whether
+    // the coming arrival is a step (1), the go-straight state (0 off, 1 walking, 2 walking while an
+    // arrival runs), the last key read and the camp's last choice.
+    int PARTY_X = 0;
+    int PARTY_Y = 0;
+    int CELL_FEATURE = 0;
+    int STEP_FLAG = 0;
+    int AUTO_WALK = 0;
+    std::string KEY_TEXT;
+    int CAMP_CHOICE = 0;
+    // The coming arrival was made by a party warp, with no command since.
+    bool chained_warp = false;
     int MAP_ACCESS = 0;     // the scenario's map rule in play form
     int PREPARE_FLOOR = 0;  // floor index 0-14 of the floor file PREPARE_PLAY is reading
+
+    // ---- the town's cells ----
+    int PICKED_SLOT = 0;    // the party slot a facility serves
+    int RETIRED_FLAG = 0;   // 1 when AGE_CHECK retired the member
+    int WAITING_COUNT = 0;  // rows of the pub's list of waiting characters
+    int PUB_LISTED = 0;     // rows of that list as the pub last drew it (bound of name clicks)
+    ShopState SHOP_STATE;
+    ShopPaging SHOP_PAGING;
+    // Per page 1-9: the item before its first row and that item's catalogue group.
+    std::array<std::array<int, 2>, 10> SHOP_PAGES{};
+    // The item on each row 1-15 of the page on screen, 0 for an empty row.
+    std::array<int, 16> SHOP_ROWS{};
+    CastleCells CASTLE;
 
     // The main program's error handler is armed (after start-up seeds the random numbers).
     bool main_handler_armed = false;

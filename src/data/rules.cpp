@@ -1,5 +1,7 @@
 #include "data/rules.h"
 
+#include <algorithm>
+
 #include "data/arith.h"
 #include "data/game.h"
 #include "platform/sjis.h"
@@ -129,6 +131,9 @@ int rule_spell_revival_ageing(const Game& g) {
     return packing::digit(rule(g, field::rules::spell_revival_ageing), 3);
 }
 int rule_inn_time(const Game& g) { return at(packing::high(rule(g, field::rules::inn_time))); }
+int rule_item_slots(const Game& g) {
+    return static_cast<int>(std::clamp(arith::round_away(rule(g, field::rules::item_slots)), 1LL, 10LL));
+}
 int rule_pit_damage(const Game& g) { return at(packing::low(rule(g, field::rules::pit_damage), 3)); }
 int rule_fighter_thief_ac_step(const Game& g) {
     return packing::digit(rule(g, field::rules::fighter_thief_ac_step), 3);

@@ -186,8 +186,10 @@ int rule_no_ages(const Game& g);                   // 71 digit 1
 int rule_temple_revival_ageing(const Game& g);     // 71 digit 2
 int rule_spell_revival_ageing(const Game& g);      // 71 digit 3
 int rule_inn_time(const Game& g);                  // 71 above 10^4
-int rule_pit_damage(const Game& g);                // 73 MOD 1000
-int rule_fighter_thief_ac_step(const Game& g);     // 73 digit 3
+// Item slots per character as a loop bound: RULES.item_slots held 1-10.
+int rule_item_slots(const Game& g);
+int rule_pit_damage(const Game& g);             // 73 MOD 1000
+int rule_fighter_thief_ac_step(const Game& g);  // 73 digit 3
 // A combat thief's armour-class step: both digits of 73 above the pit damage as one number,
 // 10 x digit 4 + digit 3.
 int rule_combat_thief_ac_step(const Game& g);

@@ -1,4 +1,5 @@
 // A character's carried items and their wear.
+#include <algorithm>
 #include <string>
 
 #include "data/arith.h"
@@ -23,7 +24,7 @@ bool weights_on(const Game& g) { return rule_item_weight(g) == 1; }
 
 void IHYJ(Game& g) {
     const int r = static_cast<int>(arith::round_away(g.WORK.current_char));
-    const int n = static_cast<int>(arith::round_away(g.RULES(field::rules::item_slots)));
+    const int n = rule_item_slots(g);
     blanks(g, 7, 0, 80);
     blanks(g, 8, 0, 80);
     const int offset = n == 10 ? 0 : 6;
@@ -41,7 +42,8 @@ void IHYJ(Game& g) {
         const int col = offset + 1 + (i % per_row) * width;
         const int row = 7 + 2 * i / n;
         const bool known = slot_identified(v) > 0 || names_known;
-        print_at(g, row, col, plat::cut_whole(g.ITEM_NAMES(item, known ? 0 : 1), static_cast<std::size_t>(width - 2)));
+        print_at(g, row, col,
+                 plat::cut_whole(g.ITEM_NAMES(item, known ? 0 : 1), static_cast<std::size_t>(width - 2)));
         if (!known) g.scr.print("?");
         if (slot_equip(v) > 0) {
             print_at(g, row, col - 1, "*");

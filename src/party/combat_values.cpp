@@ -1,4 +1,6 @@
 // The members' derived combat values in MEMBER_STATE.
+#include <algorithm>
+
 #include "data/arith.h"
 #include "data/battle_state.h"
 #include "data/characters.h"
@@ -28,7 +30,7 @@ void CCHEC3(Game& g) {
     const int weight_rule = rule_item_weight(g);
     const bool weighed = weight_rule == 1;
     const int overweight = rule_overweight_rule(g);
-    const long long slots = arith::round_away(g.RULES(field::rules::item_slots));
+    const long long slots = rule_item_slots(g);
     const long long thief_step = rule_combat_thief_ac_step(g);
 
     const int n = party_size(g);

@@ -112,7 +112,7 @@ void HYOJI2(Game& g) {
     g.scr.color(6);
 
     const bool names_known = g.RULES(field::rules::unknown_item_names) == 1;
-    const long long slots = arith::round_away(g.RULES(field::rules::item_slots));
+    const long long slots = rule_item_slots(g);
     int n = 0;
     for (int s = 0; s < slots; ++s) {
         const double v = roster_slot(g, c, s + 1);

@@ -62,17 +62,6 @@ void settle(Game& g, Behind behind) {
     }
 }
 
-// The condition word of the clean-up's rows: the first that applies.
-const std::string* condition_word(const Game& g, long long code) {
-    if (code == field::condition::lost) return &g.STATUS_NAMES(8);
-    if (code == field::condition::soul) return &g.STATUS_NAMES(7);
-    if (code == field::condition::dead) return &g.STATUS_NAMES(6);
-    if (code >= field::condition::stoned) return &g.STATUS_NAMES(5);
-    if (paralysed(code)) return &g.STATUS_NAMES(3);
-    if (asleep(code)) return &g.STATUS_NAMES(2);
-    return nullptr;
-}
-
 void redraw_rows(Game& g) {
     g.scr.color(6);
     const int n = party_size(g);
@@ -172,6 +161,16 @@ bool exchange_pass(Game& g, int n) {
 }
 
 }  // namespace
+
+const std::string* party_detail::condition_word(const Game& g, long long code) {
+    if (code == field::condition::lost) return &g.STATUS_NAMES(8);
+    if (code == field::condition::soul) return &g.STATUS_NAMES(7);
+    if (code == field::condition::dead) return &g.STATUS_NAMES(6);
+    if (code >= field::condition::stoned) return &g.STATUS_NAMES(5);
+    if (paralysed(code)) return &g.STATUS_NAMES(3);
+    if (asleep(code)) return &g.STATUS_NAMES(2);
+    return nullptr;
+}
 
 void CCHEC2(Game& g) {
     remove_lost(g);

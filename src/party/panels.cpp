@@ -97,7 +97,9 @@ void HYOJI4(Game& g) {
         const int y = 30 * ((i - 1) % 4);
         draw_button(g, {214 + x, 144 + y, 335 + x, 172 + y});
         g.scr.draw_text(192 + x, 150 + y, plat::text_form(i), 13);
-        g.scr.draw_text(224 + x, 150 + y, g.ROSTER_NAMES(member_row(g, i)), 13);
+        // A damaged party entry naming no roster row keeps its box, without a name.
+        const int r = member_row(g, i);
+        if (r >= 0) g.scr.draw_text(224 + x, 150 + y, g.ROSTER_NAMES(r), 13);
     }
 }
 

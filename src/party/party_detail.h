@@ -1,6 +1,8 @@
 #pragma once
 // What the party procedures share: the member line and its parts. The members and their
 // conditions are read through data/characters.h.
+#include <string>
+
 #include "data/characters.h"
 #include "data/game.h"
 
@@ -21,6 +23,10 @@ const char* hp_mark(const Game& g, int s, int r);
 void member_line(Game& g, int row, int s, int r, const LineColumns& c);
 // Hit points through "####@" with " /" at the cursor.
 void print_hp(Game& g, int r);
+
+// The condition word of a member's line: the first of lost, soul, dead, stoned, paralysed, asleep
+// that applies; nullptr for none.
+const std::string* condition_word(const Game& g, long long code);
 
 // Exchanges two party slots with their MEMBER_STATE rows.
 void swap_slots(Game& g, int a, int b);

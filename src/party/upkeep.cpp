@@ -1,4 +1,6 @@
 // Per-step hit-point upkeep: the items' change and poison.
+#include <algorithm>
+
 #include "data/arith.h"
 #include "data/battle_state.h"
 #include "data/characters.h"
@@ -26,7 +28,7 @@ struct ItemChange {
 // works by being carried. Empty slots point to item row 0.
 ItemChange item_change(const Game& g, int r) {
     ItemChange c;
-    const long long slots = arith::round_away(g.RULES(field::rules::item_slots));
+    const long long slots = rule_item_slots(g);
     for (int j = 1; j <= slots; ++j) {
         const double code = roster_slot(g, r, j);
         const int i = slot_item(code);

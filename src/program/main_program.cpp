@@ -47,6 +47,39 @@ Section run_section(Game& g, Section s) {
             return DUNGEON_ENTRY(g);
         case Section::NEW_EXPEDITION:
             return NEW_EXPEDITION(g);
+        case Section::RESUME_WALK_CLEAR:
+        case Section::RESUME_WALK:
+        case Section::ARRIVE_CELL:
+        case Section::ENCOUNTER_ROLL:
+        case Section::QUIET_ROLL:
+        case Section::DUNGEON_INPUT:
+        case Section::STEP_FORWARD:
+        case Section::STEP_THROUGH_DOOR:
+        case Section::MOVE_PARTY:
+        case Section::MAP_VIEW:
+        case Section::SWITCH_TEST_DISPLAY:
+        case Section::DIRECT_MOVE:
+        case Section::START_BATTLE:
+        case Section::START_RANDOM_BATTLE:
+        case Section::START_WANDERING_BATTLE:
+        case Section::STAIRS_UP:
+        case Section::STAIRS_DOWN:
+        case Section::ELEVATOR:
+        case Section::FLOOR_TRAP:
+        case Section::SEARCH_CELL:
+        case Section::DUNGEON_SHOP:
+        case Section::WARP_MOVE:
+        case Section::ITEM_GATE:
+        case Section::LEVEL_GATE:
+        case Section::VEHICLE:
+        case Section::ALTAR_CELL:
+        case Section::FOUNTAIN_CELL:
+        case Section::HIDDEN_MONSTER:
+        case Section::MESSAGE_CELL:
+        case Section::QUESTION_CELL:
+        case Section::SHOW_MESSAGE_FILE:
+        case Section::PICTURE_CELL:
+            return DUNGEON_SECTION(g, s);
         case Section::PARTY_WIPED:
             return PARTY_WIPED(g);
         case Section::IN_ROCK:
@@ -57,6 +90,30 @@ Section run_section(Game& g, Section s) {
             return QUIT_PROGRAM(g);
         case Section::PROGRAM_END:
             return PROGRAM_END(g);
+        case Section::PUB_SCREEN:
+        case Section::PUB_COMMANDS:
+        case Section::SHOP_ENTRY:
+        case Section::SHOP_SCREEN:
+        case Section::SHOP_BUY:
+        case Section::SHOP_SELL:
+        case Section::SHOP_GATHER:
+        case Section::SHOP_IDENTIFY:
+        case Section::CASTLE_ENTRY:
+        case Section::CASTLE_SCREEN:
+        case Section::LEVEL_JUDGMENT:
+        case Section::POINT_ALLOCATION:
+        case Section::RANDOM_ABILITY_CHANGES:
+        case Section::LEVEL_UP_FINISH:
+        case Section::SHORTFALL_SCREEN:
+        case Section::FURTHER_JUDGMENT:
+        case Section::LEAVE_CASTLE:
+        case Section::GOAL_ENDING:
+        case Section::OFFER_GOAL_ITEM:
+        case Section::TEMPLE_ENTRY:
+        case Section::TEMPLE_HELP_LIST:
+        case Section::TEMPLE_DISPEL:
+        case Section::INN_ENTRY:
+            return TOWN_PLACE(g, s);
     }
     return Section::END;
 }

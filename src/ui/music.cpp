@@ -23,6 +23,10 @@ bool town_piece(Game& g, const std::string& prefix, int k) {
     return music_file_exists(g, prefix + "-CITY." + g.SOUND_FORMATS(k));
 }
 
+bool place_piece(Game& g, const std::string& tag) {
+    return music_file_exists(g, g.FILE_STEMS(2) + tag + g.SOUND_FORMATS(kind(g)));
+}
+
 const std::string& music_extension(const Game& g) { return g.SOUND_FORMATS(kind(g)); }
 
 // ---- the channel ----

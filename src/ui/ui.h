@@ -28,6 +28,8 @@ void start_town_music(Game& g);
 bool town_piece(Game& g, const std::string& prefix, int k);
 // A music file of that name (no wildcards) exists, in any case of its letters.
 bool music_file_exists(Game& g, const std::string& name);
+// A place's piece ("-ENCOUN." ...) of the current kind exists under the music stem.
+bool place_piece(Game& g, const std::string& tag);
 // The extension of the music files of the current kind.
 const std::string& music_extension(const Game& g);
 // Closes the piece of the current kind; sent whether or not anything plays.

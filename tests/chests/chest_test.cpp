@@ -163,7 +163,7 @@ TEST_F(ChestTest, FixedMonsterPrizesGoToFreeSlotsAndMarkTheFloor) {
     g.TRAPS(0, 0) = 1;
     set_rank_allows_trap(g, 0, 0, true);
     p.script_draws({0.01});
-    watch({"1"});
+    watch({"1", "1"});
     open(4, 1);
     EXPECT_EQ(slot_item(roster_slot(g, 1, 1)), 7);
     EXPECT_EQ(slot_item(roster_slot(g, 1, 2)), 9);

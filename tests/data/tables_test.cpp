@@ -285,7 +285,8 @@ TEST(Floors, FacingConditions) {
     EXPECT_FALSE(facing_allowed(7, field::compass::north));
     EXPECT_TRUE(facing_allowed(13, field::compass::north));
     EXPECT_FALSE(facing_allowed(13, field::compass::east));
-    EXPECT_FALSE(facing_allowed(15, field::compass::north));
+    EXPECT_TRUE(facing_allowed(15, field::compass::north));
+    EXPECT_TRUE(facing_allowed(-1, field::compass::south));
 }
 
 TEST_F(Tables, CellParametersAndCodes) {

@@ -38,17 +38,20 @@ TEST(PlayThrough, FromTheMainMenuToTheTownWithItsMusic) {
 }
 
 TEST(PlayThrough, SettingsChangedInTownSurviveTheSaveAndTheNextLoad) {
-    // Town: "1" the pub's settings; message time key 7 (4900); display mode 3; the music off; back;
-    // then "9" save and quit. The roster's levels are low, so the closing notice comes; its box ends.
+    // Town: "1" the pub, "4" its settings; message time key 7 (4900); display mode 3; the music off;
+    // back, out of the pub; then "9" save and quit. The roster's levels are low, so the closing
+    // notice comes; its box ends.
     ScenarioRun s(S().key("1")
                       .key("1")
                       .key("1")
+                      .key("4")
                       .key("1")
                       .key("7")
                       .key("2")
                       .key("3")
                       .key("3")
                       .key("4")
+                      .key("0")
                       .key("0")
                       .key("9")
                       .click(300, 420));

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data/characters.h"
 #include "support/harness.h"
 #include "support/scenario_builder.h"
 
@@ -161,7 +162,8 @@ public:
 
 private:
     void write_scenarios(harness::HeadlessGame& home) {
-        builder::write_sample(home, 3);
+        // The party stands saved on floor 1, so that the town's way into the dungeon leads there.
+        builder::write_sample(home, 3, [](Game& g) { g.PARTY(field::party::floor_facing) = 100; });
         const auto& dir = home.dir.path();
         std::vector<std::string> copied;
         for (const auto& e : std::filesystem::directory_iterator(dir)) {

@@ -56,12 +56,16 @@ struct SpellGame : PartyGame {
         SPL(g);
     }
 
-    // From now on every wait is answered by the next of `keys` (then by a blank), after the
-    // screen's text is kept in `pauses`.
+    // From now on every wait is answered by the next of `keys` (then by a blank, a bounded number
+    // of times, so a screen that never lets go ends the run instead of the test hanging), after
+    // the screen's text is kept in `pauses`.
     void watch(std::vector<std::string> keys = {}) {
         g.WORK.message_time = 10000;
-        p.set_feed([this, keys, next = std::size_t{0}]() mutable {
-            const std::string key = next < keys.size() ? keys[next++] : std::string(" ");
+        fed = 0;
+        p.set_feed([this, keys]() {
+            const std::size_t next = fed++;
+            if (next >= keys.size() + kBlanks) return plat::ScriptItem{plat::ScriptItem::Idle, "", 0, 0, 60000};
+            const std::string key = next < keys.size() ? keys[next] : std::string(" ");
             std::vector<std::string> rows;
             for (int r = 0; r < plat::kRows; ++r) {
                 std::string bytes;
@@ -85,6 +89,8 @@ struct SpellGame : PartyGame {
         return false;
     }
     std::vector<std::vector<std::string>> pauses;
+    static constexpr std::size_t kBlanks = 200;
+    std::size_t fed = 0;  // items the feed has given since watch()
 
     float& status(int r) { return g.ROSTER(r, field::roster::status); }
     float& hp(int r) { return g.ROSTER(r, field::roster::hp); }
