@@ -22,6 +22,10 @@ void need(int v, int lo, int hi) {
 
 bool on(const Game& g, int i, int c, int digit) { return packing::digit(col(g, i, c), digit) == 1; }
 
+// A cell a writer rebuilds: a damaged one (NaN, below 0, or beyond what a single holds digit for
+// digit) counts as 0, so the written field reads back.
+double held_exactly(double v) { return v >= 0 && v < 16777216.0 ? v : 0.0; }
+
 }  // namespace
 
 int item_kind(const Game& g, int i) { return packing::digit(col(g, i, field::items::kind), 0); }
@@ -75,15 +79,25 @@ int item_broken_into(const Game& g, int i) {
     return within(packing::above(col(g, i, field::items::broken_into), 2), 1, 120, 0);
 }
 
+namespace {
+
+// Where a field of several places lives: a column and a digit or pair.
+struct Place {
+    int column;
+    int place;
+};
+// ItemResist order: a switch digit each.
+constexpr Place kResistPlaces[] = {{7, 1}, {7, 2}, {7, 3}, {7, 4}, {8, 4}, {15, 4}, {19, 4}, {21, 4}, {22, 4}};
+// Breath 1 fire, 2 cold, 3 poison, 4 stone, 5 drain: a pair each.
+constexpr Place kBreathPlaces[] = {{17, 0}, {18, 2}, {18, 0}, {19, 2}, {19, 0}};
+// DirectSpecial order: a pair each.
+constexpr Place kDirectPlaces[] = {{20, 0}, {21, 0}, {21, 2}, {22, 2}};
+
+}  // namespace
+
 bool item_resists(const Game& g, int i, ItemResist r) {
-    struct Place {
-        int column;
-        int digit;
-    };
-    static constexpr Place places[] = {{7, 1},  {7, 2},  {7, 3},  {7, 4}, {8, 4},
-                                       {15, 4}, {19, 4}, {21, 4}, {22, 4}};
-    const Place& p = places[static_cast<int>(r)];
-    return on(g, i, p.column, p.digit);
+    const Place& p = kResistPlaces[static_cast<int>(r)];
+    return on(g, i, p.column, p.place);
 }
 
 long long item_price(const Game& g, int i) {
@@ -112,14 +126,8 @@ bool item_race_barred(const Game& g, int i, int race) {
 }
 
 int item_breath_chance(const Game& g, int i, int breath) {
-    struct Place {
-        int column;
-        int place;
-    };
-    // Breath 1 fire, 2 cold, 3 poison, 4 stone, 5 drain.
-    static constexpr Place places[] = {{17, 0}, {18, 2}, {18, 0}, {19, 2}, {19, 0}};
     if (breath < 1 || breath > 5) return 0;
-    const Place& p = places[breath - 1];
+    const Place& p = kBreathPlaces[breath - 1];
     return packing::complement(packing::pair(col(g, i, p.column), p.place));
 }
 int item_breath_degree(const Game& g, int i) {
@@ -135,12 +143,7 @@ int item_critical_frequency(const Game& g, int i) {
     return second ? 4 : 3;
 }
 int item_direct_nullify(const Game& g, int i, DirectSpecial s) {
-    struct Place {
-        int column;
-        int place;
-    };
-    static constexpr Place places[] = {{20, 0}, {21, 0}, {21, 2}, {22, 2}};
-    const Place& p = places[static_cast<int>(s)];
+    const Place& p = kDirectPlaces[static_cast<int>(s)];
     return packing::complement(packing::pair(col(g, i, p.column), p.place));
 }
 int item_critical_resist(const Game& g, int i) {
@@ -181,7 +184,7 @@ int item_nullified_spell(const Game& g, int i) {
 void set_item_nullified_spell(Game& g, int i, int spell) {
     need(i, 1, 120);
     float& v = g.MONSTERS(i - 1, field::monsters::item_nullified_spell);
-    v = static_cast<float>(packing::with_pair(v, 2, spell));
+    v = static_cast<float>(packing::with_pair(held_exactly(v), 2, spell));
 }
 int item_corrosion_resist(const Game& g, int i) {
     if (i == 0) return 0;
@@ -190,7 +193,7 @@ int item_corrosion_resist(const Game& g, int i) {
 void set_item_corrosion_resist(Game& g, int i, int chance) {
     need(i, 1, 120);
     float& v = g.MONSTERS(i - 1, field::monsters::item_corrosion_resist);
-    v = static_cast<float>(packing::with_pair(v, 0, packing::complement(chance)));
+    v = static_cast<float>(packing::with_pair(held_exactly(v), 0, packing::complement(chance) % 100));
 }
 
 int trap_chance_code(const Game& g) {
@@ -287,4 +290,138 @@ void set_default_items(Game& g) {
     }
     g.ITEM_NAMES(1, field::item_names::name) = plat::sj("Broken Item");
     g.ITEM_NAMES(1, field::item_names::unidentified_name) = plat::sj("Broken Item");
+}
+
+// ---- the item editor's writers ----
+
+namespace {
+
+void put_group(Game& g, int i, int c, int k, int n, long long v) {
+    need(i, 1, 120);
+    float& cell = g.ITEMS(i, c);
+    cell = static_cast<float>(packing::with_group(held_exactly(cell), k, n, v));
+}
+void put_above(Game& g, int i, int c, int k, long long v) {
+    need(i, 1, 120);
+    float& cell = g.ITEMS(i, c);
+    cell = static_cast<float>(packing::with_above(held_exactly(cell), k, v));
+}
+void put_flag(Game& g, int i, int c, int k, bool on) { put_group(g, i, c, k, 1, on ? 1 : 0); }
+
+}  // namespace
+
+void set_item_kind(Game& g, int i, int kind) { put_group(g, i, field::items::kind, 0, 1, kind); }
+void set_item_alignment(Game& g, int i, int rule) { put_group(g, i, field::items::alignment, 1, 1, rule); }
+void set_item_armour_class(Game& g, int i, int ac) {
+    put_group(g, i, field::items::armour_class, 2, 2, packing::offset50.encode(ac));
+}
+void set_item_cursed(Game& g, int i, bool cursed) { put_above(g, i, field::items::cursed, 4, cursed ? 1 : 0); }
+void set_item_class_barred(Game& g, int i, int cls, bool barred) {
+    need(cls, 0, field::classes::rows - 1);
+    put_flag(g, i, field::items::class_flags + cls / 5, 4 - cls % 5, barred);
+}
+void set_item_damage_dice(Game& g, int i, const Dice& d) {
+    put_group(g, i, field::items::damage_dice, 0, 2, d.count);
+    put_group(g, i, field::items::damage_dice, 2, 2, d.faces);
+    put_group(g, i, field::items::damage_dice + 1, 2, 2, d.constant);
+}
+void set_item_protects(Game& g, int i, int type, bool on) {
+    need(type, 0, 14);
+    if (type <= 2) return put_flag(g, i, 8, 2 - type, on);
+    if (type <= 7) return put_flag(g, i, 9, 4 - (type - 3), on);
+    if (type <= 12) return put_flag(g, i, 10, 4 - (type - 8), on);
+    put_above(g, i, type == 13 ? 4 : 14, 4, on ? 1 : 0);
+}
+void set_item_hp_per_step(Game& g, int i, int hp) {
+    put_group(g, i, field::items::hp_per_step, 0, 2, packing::offset50.encode(hp));
+}
+void set_item_ranged(Game& g, int i, bool ranged) { put_above(g, i, field::items::ranged, 4, ranged ? 1 : 0); }
+void set_item_ability_change(Game& g, int i, int amount) {
+    put_group(g, i, field::items::ability_change, 0, 2, packing::offset50.encode(amount));
+}
+void set_item_changed_ability(Game& g, int i, int ability) { put_group(g, i, 7, 0, 1, ability); }
+void set_item_attacks(Game& g, int i, int attacks) {
+    put_group(g, i, field::items::attacks, 2, 2, packing::offset50.encode(attacks));
+}
+void set_item_critical_hit(Game& g, int i, bool on) { put_above(g, i, field::items::critical_hit, 4, on ? 1 : 0); }
+void set_item_difficulty(Game& g, int i, int difficulty) {
+    put_group(g, i, field::items::difficulty, 3, 1, difficulty);
+}
+void set_item_use_spell(Game& g, int i, int spell) { put_group(g, i, field::items::use_spell, 0, 2, spell); }
+void set_item_use_break_chance(Game& g, int i, int chance) {
+    put_above(g, i, field::items::use_break_chance, 2, chance);
+}
+void set_item_miracle(Game& g, int i, int miracle) { put_group(g, i, field::items::miracle, 0, 2, miracle); }
+void set_item_power_break_chance(Game& g, int i, int chance) {
+    put_above(g, i, field::items::power_break_chance, 2, chance);
+}
+void set_item_weight(Game& g, int i, int weight) { put_group(g, i, field::items::weight, 0, 2, weight); }
+void set_item_broken_into(Game& g, int i, int item) { put_above(g, i, field::items::broken_into, 2, item); }
+void set_item_resists(Game& g, int i, ItemResist r, bool on) {
+    const Place& p = kResistPlaces[static_cast<int>(r)];
+    // The switches at 10^4 are the whole high part of their cells.
+    if (p.place == 4 && p.column != 7) return put_above(g, i, p.column, 4, on ? 1 : 0);
+    put_flag(g, i, p.column, p.place, on);
+}
+void set_item_sex(Game& g, int i, int sex) { put_group(g, i, field::items::sex, 0, 1, sex); }
+void set_item_violation(Game& g, int i, int bits) { put_group(g, i, field::items::violation, 1, 1, bits); }
+void set_item_race_mask(Game& g, int i, int mask) { put_above(g, i, field::items::race_mask, 2, mask); }
+void set_item_breath_chance(Game& g, int i, int breath, int chance) {
+    need(breath, 1, 5);
+    const Place& p = kBreathPlaces[breath - 1];
+    put_group(g, i, p.column, p.place, 2, packing::complement(chance) % 100);
+}
+void set_item_breath_degree(Game& g, int i, int degree) {
+    put_group(g, i, field::items::breath_degree, 2, 2, packing::fold50.encode(degree));
+}
+void set_item_spell_nullify(Game& g, int i, int chance) {
+    put_group(g, i, field::items::spell_nullify, 2, 2, packing::fold50.encode(chance));
+}
+void set_item_critical_frequency(Game& g, int i, int code) {
+    need(code, 1, 4);
+    put_above(g, i, 17, 4, code >= 3 ? 1 : 0);
+    put_above(g, i, 18, 4, code == 1 || code == 4 ? 1 : 0);
+}
+void set_item_direct_nullify(Game& g, int i, DirectSpecial s, int chance) {
+    const Place& p = kDirectPlaces[static_cast<int>(s)];
+    put_group(g, i, p.column, p.place, 2, packing::complement(chance) % 100);
+}
+void set_item_critical_resist(Game& g, int i, int chance) {
+    put_group(g, i, field::items::critical_resist, 0, 2, packing::complement(chance) % 100);
+}
+void set_item_spell_damage_chance(Game& g, int i, int element, int chance) {
+    need(element, 0, 1);
+    put_group(g, i, field::items::spell_damage_chance + element, 0, 2, packing::complement(chance) % 100);
+}
+void set_item_spell_damage_degree(Game& g, int i, int element, int degree) {
+    need(element, 0, 1);
+    const int c = field::items::spell_damage_degree + element;
+    put_group(g, i, c, 2, 2, packing::fold40.encode(degree < 0 ? -degree : degree));
+    put_above(g, i, c, 4, degree < 0 ? 1 : 0);
+}
+void set_item_paralysis_nullify(Game& g, int i, int chance) {
+    put_group(g, i, field::items::gaze_nullify, 0, 2, packing::fold40.encode(chance));
+}
+void set_item_petrify_nullify(Game& g, int i, int chance) {
+    put_group(g, i, field::items::gaze_nullify, 2, 2, packing::fold40.encode(chance));
+}
+void set_item_paralysis_gaze_mode(Game& g, int i, int mode) { put_above(g, i, 25, 4, mode); }
+void set_item_petrify_gaze_mode(Game& g, int i, int mode) { put_above(g, i, 20, 4, mode); }
+void set_item_carry_mask(Game& g, int i, int mask) { put_group(g, i, field::items::carry_mask, 0, 4, mask); }
+
+void move_item_record(Game& g, int s, int d) {
+    need(s, 1, 120);
+    need(d, 1, 120);
+    for (int k = 0; k < 2; ++k) g.ITEM_NAMES(d, k) = g.ITEM_NAMES(s, k);
+    g.INITIAL_STOCK(d) = g.INITIAL_STOCK(s);
+    g.SHOP_STOCK(d) = g.SHOP_STOCK(s);
+    for (int c = 0; c < field::items::carry_mask; ++c) g.ITEMS(d, c) = g.ITEMS(s, c);
+    set_item_carry_mask(g, d, item_carry_mask(g, s));
+    // Read both groups before writing: s may be d.
+    const double nullified = packing::pair(g.MONSTERS(s - 1, field::monsters::item_nullified_spell), 2);
+    const double corrosion = packing::pair(g.MONSTERS(s - 1, field::monsters::item_corrosion_resist), 0);
+    float& n = g.MONSTERS(d - 1, field::monsters::item_nullified_spell);
+    n = static_cast<float>(packing::with_pair(held_exactly(n), 2, static_cast<long long>(nullified)));
+    float& r = g.MONSTERS(d - 1, field::monsters::item_corrosion_resist);
+    r = static_cast<float>(packing::with_pair(held_exactly(r), 0, static_cast<long long>(corrosion)));
 }

@@ -159,3 +159,48 @@ int automap_level(double rule);
 void set_default_item_row(Game& g, int i);
 // All rows (column 26 wholly 0), "Broken Item" for item 1, INITIAL_STOCK and SHOP_STOCK 0.
 void set_default_items(Game& g);
+
+// ---- the item editor's writers ----
+// Each takes whole numbers, rewrites only its own digits of the cell and keeps every other digit.
+// A damaged cell (NaN, below 0, or beyond what a single holds digit for digit) is rebuilt from 0,
+// so the written field reads back.
+void set_item_kind(Game& g, int i, int kind);
+void set_item_alignment(Game& g, int i, int rule);
+void set_item_armour_class(Game& g, int i, int ac);
+void set_item_cursed(Game& g, int i, bool cursed);
+void set_item_class_barred(Game& g, int i, int cls, bool barred);
+void set_item_damage_dice(Game& g, int i, const Dice& d);
+void set_item_protects(Game& g, int i, int type, bool on);
+void set_item_hp_per_step(Game& g, int i, int hp);
+void set_item_ranged(Game& g, int i, bool ranged);
+void set_item_ability_change(Game& g, int i, int amount);
+void set_item_changed_ability(Game& g, int i, int ability);
+void set_item_attacks(Game& g, int i, int attacks);
+void set_item_critical_hit(Game& g, int i, bool on);
+void set_item_difficulty(Game& g, int i, int difficulty);
+void set_item_use_spell(Game& g, int i, int spell);  // 0 none, 1-80
+void set_item_use_break_chance(Game& g, int i, int chance);
+void set_item_miracle(Game& g, int i, int miracle);
+void set_item_power_break_chance(Game& g, int i, int chance);
+void set_item_weight(Game& g, int i, int weight);
+void set_item_broken_into(Game& g, int i, int item);
+void set_item_resists(Game& g, int i, ItemResist r, bool on);
+void set_item_sex(Game& g, int i, int sex);
+void set_item_violation(Game& g, int i, int bits);
+void set_item_race_mask(Game& g, int i, int mask);
+void set_item_breath_chance(Game& g, int i, int breath, int chance);  // breath 1-5
+void set_item_breath_degree(Game& g, int i, int degree);               // 1-100
+void set_item_spell_nullify(Game& g, int i, int chance);               // 1-100
+void set_item_critical_frequency(Game& g, int i, int code);            // 1-4
+void set_item_direct_nullify(Game& g, int i, DirectSpecial s, int chance);
+void set_item_critical_resist(Game& g, int i, int chance);
+void set_item_spell_damage_chance(Game& g, int i, int element, int chance);
+void set_item_spell_damage_degree(Game& g, int i, int element, int degree);  // -20 to 100
+void set_item_paralysis_nullify(Game& g, int i, int chance);                 // 1-100
+void set_item_petrify_nullify(Game& g, int i, int chance);
+void set_item_paralysis_gaze_mode(Game& g, int i, int mode);
+void set_item_petrify_gaze_mode(Game& g, int i, int mode);
+void set_item_carry_mask(Game& g, int i, int mask);  // the low four digits of column 26 only
+// Item record s onto number d (both 1-120): names, stocks, columns 0-25, the carry mask and the
+// item's two groups in MONSTERS; the monster's digits of the shared cells stay.
+void move_item_record(Game& g, int s, int d);

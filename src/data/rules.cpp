@@ -25,6 +25,12 @@ bool ability_in_use(const Game& g, int a) {
     need(a, 0, 7);
     return rule(g, field::rules::ability_in_use + a) != 0;
 }
+bool weapon_range_in_use(const Game& g) { return rule(g, field::rules::weapon_range) == 1; }
+bool unknown_item_names_in_use(const Game& g) { return rule(g, field::rules::unknown_item_names) != 1; }
+bool race_in_use(const Game& g, int r) {
+    need(r, 0, 7);
+    return packing::low(g.RACES(r, 0), 1) == 1;
+}
 int usable_ability(const Game& g, int a) { return ability_in_use(g, a) ? a : a ^ 1; }
 
 int ability_limit(double rule_value, int race_base) {

@@ -142,6 +142,9 @@ bool races_in_use(const Game& g);           // RULES.use_races is 0
 bool alignments_in_use(const Game& g);      // RULES.use_alignments is 1
 bool sexes_in_use(const Game& g);           // RULES.use_sexes is 1
 bool ability_in_use(const Game& g, int a);  // RULES(4 + a) non-zero; a 0-7
+bool weapon_range_in_use(const Game& g);         // RULES.weapon_range is 1
+bool unknown_item_names_in_use(const Game& g);   // RULES.unknown_item_names is not 1
+bool race_in_use(const Game& g, int r);          // units digit of RACES(r, 0) is 1; r 0-7
 // Ability a, or the other ability of its pair when a is not in use.
 int usable_ability(const Game& g, int a);
 // An ability maximum (RULES.ability_max or ability_max_2) for a race's base value: values above

@@ -20,25 +20,6 @@ Box number_box(int n) {
     return {16 + 36 * c, 202 + 36 * r, 46 + 36 * c, 226 + 36 * r};
 }
 
-void draw_number_grid(Game& g, int lo, int hi) {
-    for (int n = lo; n <= hi; ++n) {
-        const Box b = number_box(n);
-        draw_button(g, b);
-        const int shift = n < 10 ? 4 : n == 100 ? -4 : 0;
-        g.scr.draw_text(b.x1 + shift, b.y1 + 3, plat::text_form(n), 13);
-    }
-}
-
-// The number a click names on the grid, -1 for none. Rows are 36-pixel bands from y 196; columns
-// take neither border line nor the gap beside them.
-int grid_number_at(int x, int y) {
-    if (x < 16 || x > 622 || y < 202 || y > 406) return -1;
-    const int r = (y - 196) / 36;
-    for (int c = 0; c < kGridColumns; ++c)
-        if (36 * c + 16 < x && x < 36 * c + 46) return kGridColumns * r + c;
-    return -1;
-}
-
 int pick_from_grid(Game& g, int lo, int hi) {
     draw_number_grid(g, lo, hi);
     for (;;) {
@@ -110,6 +91,38 @@ void SENTAK(Game& g) {
         plat::raise(plat::kErrIllegalCall);
     const int l = static_cast<int>(lo), h = static_cast<int>(hi);
     e.pick_value = static_cast<float>(typed ? pick_typed(g, l, h) : pick_from_grid(g, l, h));
+}
+
+void draw_number_grid(Game& g, int lo, int hi) {
+    for (int n = lo; n <= hi; ++n) {
+        const Box b = number_box(n);
+        draw_button(g, b);
+        const int shift = n < 10 ? 4 : n == 100 ? -4 : 0;
+        g.scr.draw_text(b.x1 + shift, b.y1 + 3, plat::text_form(n), 13);
+    }
+}
+
+int grid_row_at(int y) { return static_cast<int>(arith::int_floor((y - 196) / 36.0)); }
+
+int grid_column_at(int x) {
+    if (x < 16 || x > 622) return -1;
+    for (int c = 0; c < kGridColumns; ++c)
+        if (36 * c + 16 < x && x < 36 * c + 46) return c;
+    return -1;
+}
+
+// Rows are 36-pixel bands from y 196; columns take neither border line nor the gap beside them.
+int grid_number_at(int x, int y) {
+    if (y < 202 || y > 406) return -1;
+    const int c = grid_column_at(x);
+    return c < 0 ? -1 : kGridColumns * grid_row_at(y) + c;
+}
+
+Choice wait_click(Game& g) {
+    g.WORK.mouse_button = 0;
+    g.p.arm_click_trap(true);
+    while (g.WORK.mouse_button == 0) g.p.wait_idle(-1);
+    return {true, "", static_cast<int>(g.WORK.mouse_x), static_cast<int>(g.WORK.mouse_y)};
 }
 
 void IHYOJI(Game& g) {
