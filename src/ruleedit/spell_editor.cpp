@@ -157,13 +157,14 @@ Section use_field(Game& g, State& st) {
 
 Section name_field(Game& g, State& st) {
     const int s = st.current_spell;
+    CLEAR_PROMPT_AREA(g);
+    text(g, 23, 29, 6, "１８字（全角９字）以内");
+    print_spell_no(g, 22, 5, 6, s);
     for (;;) {
-        CLEAR_PROMPT_AREA(g);
-        text(g, 23, 29, 6, "１８字（全角９字）以内");
-        print_spell_no(g, 22, 5, 6, s);
         g.scr.color(7);
         g.scr.locate(22, 19);
         const std::string typed = g.p.input_line(plat::sj("新しい名称は ?   "));
+        blanks(g, 22, 19, 60);
         if (typed.empty()) {
             // A spell without a name must get one.
             if (g.SPELL_NAMES(s).empty()) continue;
