@@ -34,11 +34,15 @@ void BM_SpellEditorListAndFieldMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_SpellEditorListAndFieldMenu)->Unit(benchmark::kMicrosecond);
 
+void named_spells(Game& g) {
+    set_default_spells(g);
+    for (int s = 1; s <= 80; ++s) g.SPELL_NAMES(s) = plat::sj("ファイアボール");
+}
+
 void BM_MoveSpell1To40(benchmark::State& state) {
     plat::HeadlessPlatform p(std::filesystem::temp_directory_path());
     Game g(p);
-    set_default_spells(g);
-    for (int s = 1; s <= 80; ++s) g.SPELL_NAMES(s) = plat::sj("ファイアボール");
+    named_spells(g);
     for (auto _ : state) {
         move_spell(g, 1, 40);
         benchmark::DoNotOptimize(g.SPELLS(40, 0));
@@ -49,8 +53,7 @@ BENCHMARK(BM_MoveSpell1To40)->Unit(benchmark::kNanosecond);
 void BM_CopyOneSpellRow(benchmark::State& state) {
     plat::HeadlessPlatform p(std::filesystem::temp_directory_path());
     Game g(p);
-    set_default_spells(g);
-    for (int s = 1; s <= 80; ++s) g.SPELL_NAMES(s) = plat::sj("ファイアボール");
+    named_spells(g);
     for (auto _ : state) {
         for (int c = 0; c < 6; ++c) g.SPELLS(2, c) = g.SPELLS(1, c);
         g.SPELL_NAMES(2) = g.SPELL_NAMES(1);

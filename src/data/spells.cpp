@@ -11,6 +11,12 @@ double col(const Game& g, int s, int c) { return g.SPELLS(s, c); }
 int at(long long v) { return static_cast<int>(v); }
 float& cell(Game& g, int s, int c) { return g.SPELLS(s, c); }
 float whole(double v) { return static_cast<float>(v); }
+// Rebuilds cell c of spell s from its old value.
+template <class F>
+void rewrite(Game& g, int s, int c, F f) {
+    float& v = cell(g, s, c);
+    v = whole(f(v));
+}
 
 }  // namespace
 
@@ -53,33 +59,24 @@ void set_default_spells(Game& g) {
     }
 }
 
-void set_spell_in_use(Game& g, int s, bool on) {
-    float& v = cell(g, s, field::spells::in_use);
-    v = whole(packing::with_low(v, 1, on ? 1 : 0));
-}
+void set_spell_in_use(Game& g, int s, bool on) { rewrite(g, s, field::spells::in_use, [&](double v) { return packing::with_low(v, 1, on ? 1 : 0); }); }
 void set_spell_learning_rate(Game& g, int s, int rate) {
-    float& v = cell(g, s, field::spells::learning_rate);
-    v = whole(packing::with_group(v, 1, 3, rate));
+    rewrite(g, s, field::spells::learning_rate, [&](double v) { return packing::with_group(v, 1, 3, rate); });
 }
 void set_spell_memory(Game& g, int s, int memory) {
-    float& v = cell(g, s, field::spells::memory);
-    v = whole(packing::with_high(v, memory));
+    rewrite(g, s, field::spells::memory, [&](double v) { return packing::with_high(v, memory); });
 }
 void set_spell_level(Game& g, int s, int level) {
-    float& v = cell(g, s, field::spells::level);
-    v = whole(packing::with_low(v, 1, level));
+    rewrite(g, s, field::spells::level, [&](double v) { return packing::with_low(v, 1, level); });
 }
 void set_spell_restriction(Game& g, int s, int restriction) {
-    float& v = cell(g, s, field::spells::restriction);
-    v = whole(packing::with_digit(v, 1, restriction));
+    rewrite(g, s, field::spells::restriction, [&](double v) { return packing::with_digit(v, 1, restriction); });
 }
 void set_spell_realm(Game& g, int s, int realm) {
-    float& v = cell(g, s, field::spells::realm);
-    v = whole(packing::with_digit(v, 2, realm));
+    rewrite(g, s, field::spells::realm, [&](double v) { return packing::with_digit(v, 2, realm); });
 }
 void set_spell_mp(Game& g, int s, int mp) {
-    float& v = cell(g, s, field::spells::mp);
-    v = whole(packing::with_above(v, 3, mp));
+    rewrite(g, s, field::spells::mp, [&](double v) { return packing::with_above(v, 3, mp); });
 }
 void set_spell_effect(Game& g, int s, int effect) { cell(g, s, field::spells::effect) = whole(effect); }
 void set_spell_parameter(Game& g, int s, int k, int value) {

@@ -93,12 +93,9 @@ Section spell_list_rows(Game& g, State& st) {
 
 Section spell_list_prompt(Game& g, State& st) {
     enum { next_page = 100, level_edit, leave };
-    CLEAR_PROMPT_AREA(g);
-    button(g, 64, 398, 208, 428);
-    button(g, 256, 398, 400, 428);
-    button(g, 448, 398, 592, 428);
-    gtext(g, 45, 404, "M  次のページ           L  最高レベルの変更     0  MENUに戻る");
-    text(g, 21, 4, 7, "どの呪文を変更しますか ?");
+    draw_ask(g, {{{64, 398, 208, 428}, {256, 398, 400, 428}, {448, 398, 592, 428}},
+                 404, 45, "M  次のページ           L  最高レベルの変更     0  MENUに戻る",
+                 21, 4, "どの呪文を変更しますか ?", true});
     const int a = answer(
         g,
         [](int x, int y) {
@@ -186,9 +183,7 @@ Section name_field(Game& g, State& st) {
 }
 
 Section level_field(Game& g, State& st) {
-    const int s = st.current_spell;
-    CLEAR_PROMPT_AREA(g);
-    print_spell_no(g, 21, 5, 6, s);
+    const int s = open_field(g, st, false, 21);
     text(g, 21, 19, 7, "呪文レベルはいくつにしますか ?");
     const int top = max_level(g, spell_school(s));
     for (int k = 1; k <= top; ++k) {
@@ -198,10 +193,7 @@ Section level_field(Game& g, State& st) {
     const int level = answer(
         g,
         [top](int x, int y) {
-            if (x < 44 || x > 616 || y < 395) return kNone;
-            for (int k = 1; k <= top; ++k)
-                if (64 * k - 21 < x && x < 64 * k + 41) return k;
-            return kNone;
+            return x < 44 || x > 616 || y < 395 ? kNone : band(x, 1, top, -20, 64, 60);
         },
         [top](const std::string& k) { return digit_key(k, 1, top); });
     set_spell_level(g, s, level);
@@ -305,10 +297,7 @@ Section max_spell_level_edit(Game& g, State& st) {
         const int n = answer(
             g,
             [](int x, int y) {
-                if (x < 192 || x > 544 || y < 414) return kNone;
-                for (int k = 1; k <= 9; ++k)
-                    if (40 * k + 152 <= x && x <= 40 * k + 184) return k;
-                return kNone;
+                return x < 192 || x > 544 || y < 414 ? kNone : band(x, 1, 9, 152, 40, 32);
             },
             [](const std::string& k) { return digit_key(k, 1, 9); });
         bool higher = false;

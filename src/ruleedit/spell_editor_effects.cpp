@@ -91,25 +91,20 @@ Section SPELL_EFFECT_FIELD(Game& g, State& st) {
 // ---- rates and light ----
 
 Section rate_question(Game& g, State& st) {
-    CLEAR_LIST_COLUMN(g);
-    CLEAR_PROMPT_AREA(g);
     const int effect = effect_of(g, st);
-    text(g, 22, 5, 7,
-         effect == 14   ? "アイテム等を失う確率はいくらにしますか ?"
-         : effect == 18 ? "罠の解除成功率はいくらにしますか ?"
-                        : "罠の鑑別成功率はいくらにしますか ?");
-    set_params(g, st, pick(g, st, Picker::small, 0, 100), 0, 0);
+    const char* question = effect == 14   ? "アイテム等を失う確率はいくらにしますか ?"
+                           : effect == 18 ? "罠の解除成功率はいくらにしますか ?"
+                                          : "罠の鑑別成功率はいくらにしますか ?";
+    set_params(g, st, ask_number(g, st, 5, question, Picker::small, 0, 100), 0, 0);
     return Section::SPELL_LIST_TOP;
 }
 
 Section light_questions(Game& g, State& st) {
-    for (int k = 0; k < 4; ++k) button(g, 12 + 160 * k, 414, 148 + 160 * k, 431);
-    text(g, 23, 0, 6, "1 暗闇では見えない  2 暗闇でも見える    3 隠し扉も見える　  4 暗闇隠し扉両方");
-    text(g, 22, 23, 7, "明かりの性質はどちらにしますか ?");
+    const Ask kind{{{12, 414, 148, 431}, {172, 414, 308, 431}, {332, 414, 468, 431}, {492, 414, 628, 431}},
+                   23, 0, "1 暗闇では見えない  2 暗闇でも見える    3 隠し扉も見える　  4 暗闇隠し扉両方",
+                   22, 23, "明かりの性質はどちらにしますか ?"};
     set_param(g, st, 0,
-              answer(
-                  g, [](int x, int y) { return x < 12 || x > 628 || y < 414 ? kNone : x / 160 + 1; },
-                  [](const std::string& k) { return digit_key(k, 1, 4); }));
+              ask_boxes(g, kind, [](int x, int y) { return x < 12 || x > 628 || y < 414 ? kNone : x / 160 + 1; }, 4));
     for (;;) {
         CLEAR_PROMPT_AREA(g);
         text(g, 23, 25, 6, "1 - 400 歩   (期限なしならば 999)       ");
@@ -132,10 +127,7 @@ Section light_questions(Game& g, State& st) {
               answer(
                   g,
                   [](int x, int y) {
-                      if (x < 452 || x > 604 || y < 394 || y > 415) return kNone;
-                      for (int i = 0; i <= 3; ++i)
-                          if (452 + 40 * i <= x && x <= 484 + 40 * i) return i;
-                      return kNone;
+                      return x < 452 || x > 604 || y < 394 || y > 415 ? kNone : band(x, 0, 3, 452, 40, 32);
                   },
                   // Only "0" itself gives none ahead.
                   [](const std::string& k) { return k == "0" ? 0 : digit_key(k, 1, 3); }));
@@ -148,14 +140,8 @@ namespace {
 
 // The two boxes on row 23 that the AC duration and the revival question share: 1 or 2.
 int two_box_question(Game& g, const char* labels, const char* question) {
-    CLEAR_PROMPT_AREA(g);
-    button(g, 152, 414, 312, 431);
-    button(g, 344, 414, 504, 431);
-    text(g, 23, 17, 6, labels);
-    text(g, 22, 19, 7, question);
-    return answer(
-        g, [](int x, int y) { return x < 152 || x > 504 || y < 414 ? kNone : x < 328 ? 1 : 2; },
-        [](const std::string& k) { return digit_key(k, 1, 2); });
+    return ask_boxes(g, {{{152, 414, 312, 431}, {344, 414, 504, 431}}, 23, 17, labels, 22, 19, question},
+                     [](int x, int y) { return x < 152 || x > 504 || y < 414 ? kNone : x < 328 ? 1 : 2; }, 2);
 }
 
 Section hp_cure_dice(Game& g, State& st) {
@@ -170,10 +156,7 @@ Section hp_cure_dice(Game& g, State& st) {
         return Section::SPELL_LIST_TOP;
     }
     set_param(g, st, 1, faces);
-    CLEAR_LIST_COLUMN(g);
-    CLEAR_PROMPT_AREA(g);
-    text(g, 22, 5, 7, "何個用いますか ?");
-    set_param(g, st, 2, pick(g, st, Picker::large, 1, 30));
+    set_param(g, st, 2, ask_number(g, st, 5, "何個用いますか ?", Picker::large, 1, 30));
     return Section::SPELL_LIST_TOP;
 }
 
@@ -190,10 +173,7 @@ Section status_cure(Game& g, State& st) {
     const int c = answer(
         g,
         [](int x, int y) {
-            if (x < 432 || x > 608 || y < 35 || y > 341) return kNone;
-            for (int i = 1; i <= 9; ++i)
-                if (36 * i - 1 <= y && y <= 36 * i + 17) return i;
-            return kNone;
+            return x < 432 || x > 608 || y < 35 || y > 341 ? kNone : band(y, 1, 9, -1, 36, 18);
         },
         [](const std::string& k) { return digit_key(k, 1, 9); });
     set_param(g, st, 1, c);
@@ -229,10 +209,8 @@ Section ability_question(Game& g, State& st) {
     const int a = answer(
         g,
         [&](int x, int y) {
-            if (x < 416 || x > 496 || y < 30 || y > 312) return kNone;
-            for (int i = 1; i <= 8; ++i)
-                if (36 * i - 6 <= y && y <= 36 * i + 24) return usable(i);
-            return kNone;
+            const int i = x < 416 || x > 496 || y < 30 || y > 312 ? kNone : band(y, 1, 8, -6, 36, 30);
+            return i == kNone ? kNone : usable(i);
         },
         [&](const std::string& k) {
             const int i = digit_key(k, 1, 8);
@@ -252,15 +230,13 @@ Section holy_party_effects(Game& g, State& st, Entry at) {
     const int effect = effect_of(g, st);
     if (effect == 1) return hp_cure_dice(g, st);
     if (effect == 2) return status_cure(g, st);
-    CLEAR_LIST_COLUMN(g);
-    CLEAR_PROMPT_AREA(g);
-    text(g, 22, 5, 7, "いくつ変化させますか ?");
-    if (effect == 5) {
-        set_param(g, st, 1, pick(g, st, Picker::small, 1, 50));
+    const bool hit = effect == 5;
+    set_param(g, st, 1,
+              ask_number(g, st, 5, "いくつ変化させますか ?", hit ? Picker::small : Picker::large, 1, hit ? 50 : 20));
+    if (hit) {
         set_param(g, st, 2, 0);
         return Section::SPELL_LIST_TOP;
     }
-    set_param(g, st, 1, pick(g, st, Picker::large, 1, 20));
     if (effect == 4) return ability_question(g, st);
     set_param(g, st, 2, two_box_question(g, "1   一回の戦闘中のみ    2   一回の探索中ずっと", "効果の持続はどちらですか ?"));
     return Section::SPELL_LIST_TOP;
@@ -269,10 +245,7 @@ Section holy_party_effects(Game& g, State& st, Entry at) {
 // ---- holy enemy effects ----
 
 Section damage_dice(Game& g, State& st, int blank) {
-    CLEAR_LIST_COLUMN(g);
-    CLEAR_PROMPT_AREA(g);
-    text(g, 22, 5, 7, "ダメージ判定には何面サイを用いますか ?");
-    set_param(g, st, 1, pick(g, st, Picker::large, 1, 30));
+    set_param(g, st, 1, ask_number(g, st, 5, "ダメージ判定には何面サイを用いますか ?", Picker::large, 1, 30));
     blanks(g, 22, 5, blank);
     text(g, 22, 5, 7, "何個用いますか ?");
     set_param(g, st, 2, pick(g, st, Picker::large, 1, 30));
@@ -282,32 +255,24 @@ Section damage_dice(Game& g, State& st, int blank) {
 namespace {
 
 Section damage_form(Game& g, State& st) {
-    CLEAR_PROMPT_AREA(g);
-    button(g, 56, 414, 312, 431);
-    button(g, 352, 414, 608, 431);
-    text(g, 23, 5, 6, "1  サイの目と同じダメージを与える    2  サイの目と同じだけＨＰを残す");
-    text(g, 22, 19, 7, "与えるダメージはどちらの形式にしますか ?");
-    st.choice = answer(
-        g, [](int x, int y) { return x < 56 || x > 608 || y < 414 ? kNone : x < 332 ? 1 : 2; },
-        [](const std::string& k) { return digit_key(k, 1, 2); }, &st.chosen_by_key);
+    const Ask form{{{56, 414, 312, 431}, {352, 414, 608, 431}},
+                   23, 5, "1  サイの目と同じダメージを与える    2  サイの目と同じだけＨＰを残す",
+                   22, 19, "与えるダメージはどちらの形式にしますか ?"};
+    st.choice = ask_boxes(
+        g, form, [](int x, int y) { return x < 56 || x > 608 || y < 414 ? kNone : x < 332 ? 1 : 2; }, 2,
+        &st.chosen_by_key);
     if (st.choice == 1) return damage_dice(g, st, 42);
     set_param(g, st, 1, 99);
-    CLEAR_LIST_COLUMN(g);
-    CLEAR_PROMPT_AREA(g);
-    text(g, 22, 5, 7, "残すＨＰ判定には何面サイを用いますか ?");
-    set_param(g, st, 2, pick(g, st, Picker::large, 1, 30));
+    set_param(g, st, 2, ask_number(g, st, 5, "残すＨＰ判定には何面サイを用いますか ?", Picker::large, 1, 30));
     return Section::SPELL_LIST_TOP;
 }
 
 Section identify_duration(Game& g, State& st) {
-    button(g, 56, 414, 216, 431);
-    button(g, 240, 414, 400, 431);
-    button(g, 424, 414, 584, 431);
-    text(g, 23, 5, 6, "1  その戦闘時のみ      2  その階のみ          3  一回の冒険中ずっと");
-    text(g, 22, 19, 7, "正体識別の持続時間はいくらにしますか ?");
-    const int d = answer(
-        g, [](int x, int y) { return x < 56 || x > 584 || y < 414 ? kNone : x < 228 ? 1 : x > 412 ? 3 : 2; },
-        [](const std::string& k) { return digit_key(k, 1, 3); });
+    const Ask q{{{56, 414, 216, 431}, {240, 414, 400, 431}, {424, 414, 584, 431}},
+                23, 5, "1  その戦闘時のみ      2  その階のみ          3  一回の冒険中ずっと",
+                22, 19, "正体識別の持続時間はいくらにしますか ?"};
+    const int d = ask_boxes(
+        g, q, [](int x, int y) { return x < 56 || x > 584 || y < 414 ? kNone : x < 228 ? 1 : x > 412 ? 3 : 2; }, 3);
     set_param(g, st, 1, d);
     set_param(g, st, 2, 0);
     return Section::SPELL_LIST_TOP;
@@ -325,10 +290,7 @@ Section holy_enemy_effects(Game& g, State& st, Entry at) {
     const int effect = effect_of(g, st);
     if (effect == 13) return identify_duration(g, st);
     if (effect == 12) {
-        CLEAR_LIST_COLUMN(g);
-        CLEAR_PROMPT_AREA(g);
-        text(g, 22, 3, 7, "呪文抵抗力を何％減らしますか ?");
-        set_param(g, st, 1, pick(g, st, Picker::small, 1, 100));
+        set_param(g, st, 1, ask_number(g, st, 3, "呪文抵抗力を何％減らしますか ?", Picker::small, 1, 100));
         set_param(g, st, 2, 0);
         return Section::SPELL_LIST_TOP;
     }

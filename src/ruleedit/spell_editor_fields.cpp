@@ -11,10 +11,7 @@
 namespace spled {
 
 Section SPELL_LEARNING_RATE_FIELD(Game& g, State& st) {
-    const int s = st.current_spell;
-    CLEAR_LIST_COLUMN(g);
-    CLEAR_PROMPT_AREA(g);
-    print_spell_no(g, 22, 5, 6, s);
+    const int s = open_field(g, st, true, 22);
     text(g, 22, 15, 7, "習得率はいくつにしますか ?");
     set_spell_learning_rate(g, s, pick(g, st, Picker::small, 0, 100));
     g.scr.color(6);
@@ -38,12 +35,10 @@ int one_or_two(Game& g, int left, int split, int right) {
 }  // namespace
 
 Section SPELL_MEMORY_FIELD(Game& g, State& st) {
-    const int s = st.current_spell;
-    CLEAR_PROMPT_AREA(g);
+    const int s = open_field(g, st, false, 22);
     button(g, 64, 413, 240, 431);
     button(g, 272, 413, 616, 431);
     text(g, 23, 6, 6, "1   使用しても忘れない    2   一度使用すると再度習得しなければならない");
-    print_spell_no(g, 22, 5, 6, s);
     text(g, 22, 29, 7, "どちらにしますか ?");
     const int a = one_or_two(g, 64, 256, 616);
     g.scr.fill_box(64, 413, 616, 431, 0);
@@ -75,10 +70,7 @@ constexpr const char* kRestrictionNames[7] = {
 }  // namespace
 
 Section SPELL_RESTRICTION_FIELD(Game& g, State& st) {
-    const int s = st.current_spell;
-    CLEAR_LIST_COLUMN(g);
-    CLEAR_PROMPT_AREA(g);
-    print_spell_no(g, 22, 5, 6, s);
+    const int s = open_field(g, st, true, 22);
     text(g, 23, 14, 6, "現在は ");
     // A damaged digit 7-9 has no short name.
     const int now = spell_restriction(g, s);
@@ -89,10 +81,7 @@ Section SPELL_RESTRICTION_FIELD(Game& g, State& st) {
     const int c = answer(
         g,
         [](int x, int y) {
-            if (x < 433 || x > 625) return kNone;
-            for (int n = 1; n <= 7; ++n)
-                if (54 * n + 8 <= y && y <= 54 * n + 46) return n;
-            return kNone;
+            return x < 433 || x > 625 ? kNone : band(y, 1, 7, 8, 54, 38);
         },
         [](const std::string& k) { return digit_key(k, 1, 7); });
     set_spell_restriction(g, s, c - 1);
@@ -100,9 +89,7 @@ Section SPELL_RESTRICTION_FIELD(Game& g, State& st) {
 }
 
 Section SPELL_REALM_FIELD(Game& g, State& st) {
-    const int s = st.current_spell;
-    CLEAR_PROMPT_AREA(g);
-    print_spell_no(g, 21, 5, 6, s);
+    const int s = open_field(g, st, false, 21);
     text(g, 22, 63, 6, "現在は ");
     g.scr.print_number(spell_realm(g, s));
     for (int n = 1; n <= 3; ++n) {
@@ -117,10 +104,7 @@ Section SPELL_REALM_FIELD(Game& g, State& st) {
         g,
         [](int x, int y) {
             if (x < 192 || x > 560 || y < 413) return kNone;
-            if (x >= 400) return 0;
-            for (int n = 1; n <= 3; ++n)
-                if (64 * n + 128 <= x && x <= 64 * n + 160) return n;
-            return kNone;
+            return x >= 400 ? 0 : band(x, 1, 3, 128, 64, 32);
         },
         // Only "0" itself means common to all realms.
         [](const std::string& k) { return k == "0" ? 0 : digit_key(k, 1, 3); });
@@ -132,10 +116,7 @@ Section SPELL_REALM_FIELD(Game& g, State& st) {
 }
 
 Section SPELL_MP_FIELD(Game& g, State& st) {
-    const int s = st.current_spell;
-    CLEAR_LIST_COLUMN(g);
-    CLEAR_PROMPT_AREA(g);
-    print_spell_no(g, 22, 5, 6, s);
+    const int s = open_field(g, st, true, 22);
     text(g, 23, 14, 6, "現在は ");
     g.scr.print_number(spell_mp(g, s));
     text(g, 22, 12, 7, "必要ＭＰはいくつにしますか ?");

@@ -116,6 +116,27 @@ int answer(Game& g, const std::function<int(int x, int y)>& click, const std::fu
     }
 }
 
+int band(int v, int first, int last, int start, int step, int width) {
+    for (int n = first; n <= last; ++n)
+        if (start + step * n <= v && v <= start + step * n + width) return n;
+    return kNone;
+}
+
+void draw_ask(Game& g, const Ask& q) {
+    CLEAR_PROMPT_AREA(g);
+    for (const Box& b : q.boxes) draw_button(g, b);
+    if (q.graphic)
+        gtext(g, q.label_col, q.label_row, q.labels);
+    else
+        text(g, q.label_row, q.label_col, 6, q.labels);
+    text(g, q.question_row, q.question_col, 7, q.question);
+}
+
+int ask_boxes(Game& g, const Ask& q, const std::function<int(int x, int y)>& click, int keys, int* by_key) {
+    draw_ask(g, q);
+    return answer(g, click, [keys](const std::string& k) { return digit_key(k, 1, keys); }, by_key);
+}
+
 int digit_key(const std::string& key, int lo, int hi) {
     const double v = plat::val(key);
     return v >= lo && v <= hi ? static_cast<int>(v) : kNone;
@@ -163,10 +184,7 @@ void PICK_MONSTER_TARGET(Game& g, State& st) {
     st.choice = answer(
         g,
         [](int x, int y) {
-            if (x < 408 || x > 584) return kNone;
-            for (int k = 1; k <= 3; ++k)
-                if (54 * k + 7 < y && y < 54 * k + 47) return k;
-            return kNone;
+            return x < 408 || x > 584 ? kNone : band(y, 1, 3, 8, 54, 38);
         },
         [](const std::string& k) { return digit_key(k, 1, 3); }, &st.chosen_by_key);
 }
@@ -250,6 +268,20 @@ int pick(Game& g, const State& st, Picker which, int lo, int hi) {
     else
         PICK_NUMBER_LARGE(g, st);
     return static_cast<int>(g.EDIT_WORK.pick_value);
+}
+
+int open_field(Game& g, const State& st, bool list_column, int row) {
+    if (list_column) CLEAR_LIST_COLUMN(g);
+    CLEAR_PROMPT_AREA(g);
+    print_spell_no(g, row, 5, 6, st.current_spell);
+    return st.current_spell;
+}
+
+int ask_number(Game& g, const State& st, int col, const char* question, Picker which, int lo, int hi) {
+    CLEAR_LIST_COLUMN(g);
+    CLEAR_PROMPT_AREA(g);
+    text(g, 22, col, 7, question);
+    return pick(g, st, which, lo, hi);
 }
 
 // ---- the open spell's parameters ----

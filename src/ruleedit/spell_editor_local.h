@@ -1,6 +1,7 @@
 #pragma once
 // The spell editor's sections, state and local subroutines, for its own files only.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,21 @@ int answer(Game& g, const std::function<int(int x, int y)>& click, const std::fu
 int digit_key(const std::string& key, int lo, int hi);
 // A letter `first`..`last` in either case as 0, 1, ..., else kNone.
 int letter_key(const std::string& key, char first, char last);
+// The n in first..last whose band start + step x n to start + step x n + width holds v, else kNone.
+int band(int v, int first, int last, int start, int step, int width);
+// On the cleared prompt area: boxes, their labels (row, col, text colour 6) and the question (row,
+// col, text colour 7); then the answer a click gives by `click` or a key 1 to `keys`.
+// With `graphic` the labels are graphic text in colour 13 with their corner at (label_col, label_row).
+struct Ask {
+    std::initializer_list<Box> boxes;
+    int label_row, label_col;
+    const char* labels;
+    int question_row, question_col;
+    const char* question;
+    bool graphic = false;
+};
+void draw_ask(Game& g, const Ask& q);
+int ask_boxes(Game& g, const Ask& q, const std::function<int(int x, int y)>& click, int keys, int* by_key = nullptr);
 // A typed line read at (row, col) after the prompt in text colour 7, and its value; false when it
 // is too large for a number.
 bool typed_value(Game& g, int row, int col, std::string_view prompt_utf8, double& v);
@@ -75,19 +91,19 @@ void PICK_NUMBER_LARGE(Game& g, const State& st);
 enum class Picker { small, large };
 // Sets the range cells, runs the picker, returns the answer.
 int pick(Game& g, const State& st, Picker which, int lo, int hi);
+// The list column and the prompt area cleared, the question at row 22 from `col`, then pick().
+int ask_number(Game& g, const State& st, int col, const char* question, Picker which, int lo, int hi);
+
+// A field's dialog begins: the list column (when asked) and the prompt area cleared, "No " and
+// the open spell's number at (row, 5). Returns the spell.
+int open_field(Game& g, const State& st, bool list_column, int row);
 
 // ---- parameter cells of the open spell ----
 void set_param(Game& g, const State& st, int k, int value);  // k 0-2
 void set_params(Game& g, const State& st, int p1, int p2, int p3);
 int effect_of(const Game& g, const State& st);
 
-// ---- sections and dialogs in the other files ----
-Section spell_list_top(Game& g, State& st);
-Section spell_list_rows(Game& g, State& st);
-Section spell_list_prompt(Game& g, State& st);
-Section spell_field_menu(Game& g, State& st);
-Section max_spell_level_edit(Game& g, State& st);
-
+// ---- the fields of the field menu, each returning the section it continues at ----
 Section SPELL_LEARNING_RATE_FIELD(Game& g, State& st);
 Section SPELL_MEMORY_FIELD(Game& g, State& st);
 Section SPELL_RESTRICTION_FIELD(Game& g, State& st);

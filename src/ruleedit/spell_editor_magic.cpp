@@ -121,10 +121,8 @@ void chosen_miracle(Game& g, State& st) {
               answer(
                   g,
                   [top](int x, int y) {
-                      if (x < 152 || x > 432 || y < 160 || y > 224) return kNone;
-                      for (int c = 2; c <= 5; ++c)
-                          if (72 * c + 8 <= x && x <= 72 * c + 72) return c <= top ? c : kNone;
-                      return kNone;
+                      const int c = x < 152 || x > 432 || y < 160 || y > 224 ? kNone : band(x, 2, 5, 8, 72, 64);
+                      return c <= top ? c : kNone;
                   },
                   [top](const std::string& k) {
                       const int c = digit_key(k, 2, 5);
@@ -138,14 +136,11 @@ Section miracle_questions(Game& g, State& st) {
     g.scr.cls();
     g.WORK.mouse_y = 1000;
     MIRACL2(g);
-    button(g, 24, 399, 200, 429);
-    button(g, 232, 399, 408, 429);
-    button(g, 440, 399, 616, 429);
-    gtext(g, 8, 405, "1  決まった１つが起こる   2  ランダムに起こる       3  １つを選択できる");
-    text(g, 21, 19, 7, "奇跡の起き方はどれにしますか ?");
-    const int mode = answer(
-        g, [](int x, int y) { return x < 24 || x > 616 || y < 399 ? kNone : x < 216 ? 1 : x > 424 ? 3 : 2; },
-        [](const std::string& k) { return digit_key(k, 1, 3); });
+    const Ask q{{{24, 399, 200, 429}, {232, 399, 408, 429}, {440, 399, 616, 429}},
+                405, 8, "1  決まった１つが起こる   2  ランダムに起こる       3  １つを選択できる",
+                21, 19, "奇跡の起き方はどれにしますか ?", true};
+    const int mode = ask_boxes(
+        g, q, [](int x, int y) { return x < 24 || x > 616 || y < 399 ? kNone : x < 216 ? 1 : x > 424 ? 3 : 2; }, 3);
     set_param(g, st, 0, mode);
     if (mode == 1) fixed_miracle(g, st);
     if (mode == 2) random_miracle(g, st);
@@ -221,37 +216,28 @@ void type_rows(Game& g, int count) {
 }
 
 Section ability_damage(Game& g, State& st) {
-    CLEAR_PROMPT_AREA(g);
-    for (int k = 0; k < 4; ++k) button(g, 138 + 96 * k, 414, 214 + 96 * k, 431);
-    text(g, 23, 16, 6, "1  体力度   2  知識度   3  信仰度   4  幸運度");
-    text(g, 22, 19, 7, "ダメージの基準になる能力値はどれですか ?");
-    st.choice = answer(
-        g, [](int x, int y) { return x < 138 || x > 502 || y < 414 ? kNone : x < 224 ? 1 : (x - 224) / 96 + 2; },
-        [](const std::string& k) { return digit_key(k, 1, 4); }, &st.chosen_by_key);
+    const Ask q{{{138, 414, 214, 431}, {234, 414, 310, 431}, {330, 414, 406, 431}, {426, 414, 502, 431}},
+                23, 16, "1  体力度   2  知識度   3  信仰度   4  幸運度",
+                22, 19, "ダメージの基準になる能力値はどれですか ?"};
+    st.choice = ask_boxes(
+        g, q, [](int x, int y) { return x < 138 || x > 502 || y < 414 ? kNone : x < 224 ? 1 : (x - 224) / 96 + 2; }, 4,
+        &st.chosen_by_key);
     set_param(g, st, 1, st.choice);
-    CLEAR_LIST_COLUMN(g);
-    CLEAR_PROMPT_AREA(g);
-    text(g, 22, 3, 7, "ダメージは (能力値×レベル) の何％ですか ?");
-    set_param(g, st, 2, pick(g, st, Picker::small, 1, 100));
+    set_param(g, st, 2, ask_number(g, st, 3, "ダメージは (能力値×レベル) の何％ですか ?", Picker::small, 1, 100));
     return Section::SPELL_LIST_TOP;
 }
 
 Section vanish_rule(Game& g, State& st) {
-    CLEAR_PROMPT_AREA(g);
-    button(g, 90, 414, 310, 431);
-    button(g, 346, 414, 566, 431);
-    text(g, 23, 10, 6, "1  ある種類のモンスター        2  あるレベル以下のモンスター");
-    text(g, 22, 23, 7, "消滅するのはどちらですか ?");
-    st.choice = answer(
-        g, [](int x, int y) { return x < 90 || x > 566 || y < 414 ? kNone : x < 328 ? 1 : 2; },
-        [](const std::string& k) { return digit_key(k, 1, 2); }, &st.chosen_by_key);
+    const Ask q{{{90, 414, 310, 431}, {346, 414, 566, 431}},
+                23, 10, "1  ある種類のモンスター        2  あるレベル以下のモンスター",
+                22, 23, "消滅するのはどちらですか ?"};
+    st.choice = ask_boxes(
+        g, q, [](int x, int y) { return x < 90 || x > 566 || y < 414 ? kNone : x < 328 ? 1 : 2; }, 2,
+        &st.chosen_by_key);
     CLEAR_PROMPT_AREA(g);
     set_param(g, st, 1, st.choice);
     if (st.choice == 2) {
-        CLEAR_LIST_COLUMN(g);
-        CLEAR_PROMPT_AREA(g);
-        text(g, 22, 3, 7, "消滅するモンスターは何レベル以下ですか ?");
-        set_param(g, st, 2, pick(g, st, Picker::small, 1, 50));
+        set_param(g, st, 2, ask_number(g, st, 3, "消滅するモンスターは何レベル以下ですか ?", Picker::small, 1, 50));
         return Section::SPELL_LIST_TOP;
     }
     CLEAR_LIST_COLUMN(g);
@@ -295,10 +281,7 @@ Section magic_special_effects(Game& g, State& st) {
             g, [](int x, int y) { return x < 416 || x > 576 || y < 36 || y > 323 ? kNone : (y - 36) / 18; },
             [](const std::string& k) { return type_key(k, 'G'); });
     } else if (effect == 9) {
-        CLEAR_LIST_COLUMN(g);
-        CLEAR_PROMPT_AREA(g);
-        text(g, 22, 15, 7, "いくつ変化させますか ?");
-        a = pick(g, st, Picker::large, 1, 20);
+        a = ask_number(g, st, 15, "いくつ変化させますか ?", Picker::large, 1, 20);
     } else {
         struct Area {
             int x1, x2;
@@ -342,48 +325,37 @@ Section state_question(Game& g, State& st) {
     st.choice = answer(
         g,
         [](int x, int y) {
-            if (x < 418 || x > 574 || y < 35 || y > 197) return kNone;
-            for (int i = 1; i <= 5; ++i)
-                if (36 * i - 2 < y && y < 36 * i + 18) return i;
-            return kNone;
+            return x < 418 || x > 574 || y < 35 || y > 197 ? kNone : band(y, 1, 5, -1, 36, 18);
         },
         [](const std::string& k) { return digit_key(k, 1, 5); }, &st.chosen_by_key);
     set_param(g, st, 1, st.choice);
-    CLEAR_LIST_COLUMN(g);
-    CLEAR_PROMPT_AREA(g);
-    text(g, 22, 5, 7, "呪文の強さはどの程度ですか ?");
-    set_param(g, st, 2, pick(g, st, Picker::small, 1, 100));
+    set_param(g, st, 2, ask_number(g, st, 5, "呪文の強さはどの程度ですか ?", Picker::small, 1, 100));
     return Section::SPELL_LIST_TOP;
 }
 
 Section party_support_effects(Game& g, State& st) {
     PICK_PARTY_TARGET(g, st);
     set_param(g, st, 0, st.choice);
-    CLEAR_LIST_COLUMN(g);
-    CLEAR_PROMPT_AREA(g);
-    text(g, 22, 5, 7, "いくつ変化させますか ?");
     const int effect = effect_of(g, st);
-    if (effect == 13) {
-        set_param(g, st, 1, spell_protection.encode(pick(g, st, Picker::small, 1, 100)));
+    const bool ward = effect == 13;
+    const int n = ask_number(g, st, 5, "いくつ変化させますか ?", ward ? Picker::small : Picker::large, 1, ward ? 100 : 20);
+    if (ward) {
+        set_param(g, st, 1, spell_protection.encode(n));
         set_param(g, st, 2, 0);
         return Section::SPELL_LIST_TOP;
     }
-    set_param(g, st, 1, pick(g, st, Picker::large, 1, 20));
+    set_param(g, st, 1, n);
     if (effect == 11) return holy_party_effects(g, st, Entry::ability);
     set_param(g, st, 2, 0);
     return Section::SPELL_LIST_TOP;
 }
 
 Section movement_questions(Game& g, State& st) {
-    CLEAR_PROMPT_AREA(g);
-    button(g, 154, 414, 310, 431);
-    button(g, 342, 414, 500, 431);
-    text(g, 23, 18, 6, "1  飛行して移動する    2  姿を消して移動する");
-    text(g, 22, 19, 7, "効果はどれにしますか ?");
+    const Ask kind{{{154, 414, 310, 431}, {342, 414, 500, 431}},
+                   23, 18, "1  飛行して移動する    2  姿を消して移動する",
+                   22, 19, "効果はどれにしますか ?"};
     set_param(g, st, 0,
-              answer(
-                  g, [](int x, int y) { return x < 154 || x > 500 || y < 414 ? kNone : x < 326 ? 1 : 2; },
-                  [](const std::string& k) { return digit_key(k, 1, 2); }));
+              ask_boxes(g, kind, [](int x, int y) { return x < 154 || x > 500 || y < 414 ? kNone : x < 326 ? 1 : 2; }, 2));
     for (;;) {
         CLEAR_PROMPT_AREA(g);
         text(g, 23, 25, 6, "1 - 800 歩   (制限なしならば 999)       ");
@@ -399,15 +371,11 @@ Section movement_questions(Game& g, State& st) {
             break;
         }
     }
-    CLEAR_PROMPT_AREA(g);
-    button(g, 98, 414, 258, 431);
-    button(g, 286, 414, 448, 431);
-    button(g, 474, 414, 636, 431);
-    text(g, 23, 11, 6, "1 戦闘･休息で中断する  2  休息で中断する　     3 ＳＡＶＥで中断する");
-    text(g, 22, 19, 7, "効果の期限はどれにしますか ?");
-    const int expiry = answer(
-        g, [](int x, int y) { return x < 98 || x > 636 || y < 414 ? kNone : x < 272 ? 1 : x > 461 ? 3 : 2; },
-        [](const std::string& k) { return digit_key(k, 1, 3); });
+    const Ask q{{{98, 414, 258, 431}, {286, 414, 448, 431}, {474, 414, 636, 431}},
+                23, 11, "1 戦闘･休息で中断する  2  休息で中断する　     3 ＳＡＶＥで中断する",
+                22, 19, "効果の期限はどれにしますか ?"};
+    const int expiry = ask_boxes(
+        g, q, [](int x, int y) { return x < 98 || x > 636 || y < 414 ? kNone : x < 272 ? 1 : x > 461 ? 3 : 2; }, 3);
     set_param(g, st, 1, expiry - 1);
     return Section::SPELL_LIST_TOP;
 }

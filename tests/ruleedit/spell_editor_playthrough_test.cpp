@@ -40,16 +40,13 @@ TEST(SpellEditorPlay, MadeSavedReadBackAndCast) {
     read_system_file_for_play(later.g);
     const Game& g = later.g;
     EXPECT_EQ(plat::to_utf8(g.SPELL_NAMES(1)), "ヒール");
-    EXPECT_TRUE(spell_in_use(g, 1));
-    EXPECT_EQ(spell_level(g, 1), 3);
-    EXPECT_EQ(spell_learning_rate(g, 1), 80);
-    EXPECT_EQ(spell_memory(g, 1), 2);
-    EXPECT_EQ(spell_restriction(g, 1), 1);
-    EXPECT_EQ(spell_mp(g, 1), 5);
-    EXPECT_EQ(g.SPELLS(1, 2), 1);
-    EXPECT_EQ(g.SPELLS(1, 3), 2);
-    EXPECT_EQ(g.SPELLS(1, 4), 8);
-    EXPECT_EQ(g.SPELLS(1, 5), 2);
+    // In use, level 3, rate 80, memory 2, characters only, 5 points; HP recovery, one member, 2d8.
+    const int fields[] = {spell_in_use(g, 1), spell_level(g, 1), spell_learning_rate(g, 1), spell_memory(g, 1),
+                          spell_restriction(g, 1), spell_mp(g, 1)};
+    const int want_fields[] = {1, 3, 80, 2, 1, 5};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(fields[i], want_fields[i]) << i;
+    const float want_effect[] = {1, 2, 8, 2};
+    for (int c = 2; c < 6; ++c) EXPECT_EQ(g.SPELLS(1, c), want_effect[c - 2]) << c;
 
     SpellGame play;
     play.join(0, "アレン", 1, 1, 40);
