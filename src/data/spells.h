@@ -34,6 +34,22 @@ int spell_realm(const Game& g, int s);          // hundreds digit of column 1, 0
 int spell_mp(const Game& g, int s);             // INT(column 1 / 1000)
 int spell_school(int s);                        // 0 holy for 1-40, 1 magic for 41-80
 
+// ---- the spell editor's writers: each rebuilds its cell, every other digit keeps its value ----
+void set_spell_in_use(Game& g, int s, bool on);               // units digit of column 0
+void set_spell_learning_rate(Game& g, int s, int rate);       // 0-100
+void set_spell_memory(Game& g, int s, int memory);            // 0-3, from 10^4 up
+void set_spell_level(Game& g, int s, int level);              // units digit of column 1
+void set_spell_restriction(Game& g, int s, int restriction);  // 0-6, tens digit
+void set_spell_realm(Game& g, int s, int realm);              // 0-3, hundreds digit
+void set_spell_mp(Game& g, int s, int mp);                    // from 10^3 up
+void set_spell_effect(Game& g, int s, int effect);            // column 2
+void set_spell_parameter(Game& g, int s, int k, int value);   // parameter k 0-2, plain whole number
+// The cleared record: name empty, not in use, learning rate 100, level 1, everything else 0.
+void clear_spell(Game& g, int s);
+// Moves the record of spell p (six numbers and the name) to position q; the records between shift
+// one place towards p. Nothing that names a spell by its number is renumbered.
+void move_spell(Game& g, int p, int q);
+
 // Who may cast a spell of a restriction code (0-6); a code outside lets nobody cast it.
 enum class Caster { character, fixed_monster, ordinary_monster };
 bool caster_allowed(int restriction, Caster who);
