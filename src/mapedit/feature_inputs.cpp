@@ -61,7 +61,7 @@ std::vector<Option> digit_boxes(Game& g, int count, const std::function<Box(int 
     return out;
 }
 
-void draw_number_grid(Game& g, int first, int count) {
+void draw_coordinate_grid(Game& g, int first, int count) {
     for (int i = 0; i < count; ++i) {
         const Box b = grid_box(i);
         const int n = first + i, c = i % 4, r = i / 4;
@@ -99,7 +99,7 @@ void draw_three_box(Game& g, int k, const std::string& key) {
 
 int ASK_NORTH(Game& g) {
     g.scr.fill_box(372, 125, 639, 431, 0);
-    draw_number_grid(g, 0, 20);
+    draw_coordinate_grid(g, 0, 20);
     write_at(g, 3, 47, 7, sj("北にいくつの所ですか ?"));
     return wait_coordinate(g);
 }

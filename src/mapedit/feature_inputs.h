@@ -19,7 +19,7 @@ std::vector<Option> digit_boxes(Game& g, int count, const std::function<Box(int 
 // ---- the grid of four columns (floors, coordinates, levels) ----
 // Boxes for the numbers first .. first + count - 1, box i at column i MOD 4, row INT(i / 4); each
 // number's key (a digit, or the letter of number - 10 + "A") just left of its box.
-void draw_number_grid(Game& g, int first, int count);
+void draw_coordinate_grid(Game& g, int first, int count);
 // The box index (0 .. count - 1) a click names, -1 for none (gaps and borders choose nothing).
 int number_grid_at(int x, int y, int count);
 

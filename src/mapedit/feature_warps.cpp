@@ -82,7 +82,7 @@ EditorSection ASK_WARP_DESTINATION(Game& g, EditorFiles& ef, int step) {
     const MapEdit& m = ef.MAP_EDIT;
     const int count = floors_in_dungeon(g.RULES(field::rules::floor_count));
     if (step == 1) write_at(g, 3, 47, 7, sj("地下何階に出現しますか ?"));
-    draw_number_grid(g, 1, count);
+    draw_coordinate_grid(g, 1, count);
     draw_button(g, {392, 365, 636, 420});
     g.scr.draw_text(378, 386, "0", 13);
     g.scr.draw_text(450, 377, sj("街へ戻る"), 13, 2, 2);
@@ -142,7 +142,7 @@ EditorSection CONDITIONAL_WARP_DIALOG(Game& g, EditorFiles& ef) {
         g.scr.print(sj(choice == 4 ? "高い" : "低い"));
         print_at(g, 3, 47, sj("キャラクターのレベルがいくつ"));
         print_at(g, 4, 47, sj("以下ならワープしますか ?"));
-        draw_number_grid(g, 1, 20);
+        draw_coordinate_grid(g, 1, 20);
         while (value == 0) {
             const Choice c = wait_choice(g);
             if (c.click) {
