@@ -432,7 +432,8 @@ TEST(MapEditorSoak, RandomInputOnDamagedFloorsNeverFails) {
         int events = 0;
         e.r.p.set_feed([&]() -> plat::ScriptItem {
             if (++events > 4000) return {plat::ScriptItem::Close};
-            if (rng() % 3 == 0)
+            // A click only where one is taken: a typed line waits for keys alone.
+            if (rng() % 3 == 0 && e.r.p.click_trap_armed())
                 return {plat::ScriptItem::Click, "", static_cast<int>(rng() % 640), static_cast<int>(rng() % 432)};
             return {plat::ScriptItem::Key, std::string(1, keys[rng() % keys.size()])};
         });

@@ -44,8 +44,9 @@ TEST(SystemMenu, ClicksAndKeysOpenTheirEntries) {
         {Script().click(30, 380).click(610, 380), 5, "                             どれを変更しますか ?"},
         {Script().keys("JO+"), 5, "                             どれを変更しますか ?"},
         {Script().key("4"), 1, "         商店"},
-        {Script().click(500, 150), 10, "                        呪文エディタ（準備中） 0"},
-        {Script().key("e"), 10, "                        呪文エディタ（準備中） 1"},
+        // The spell editor opens on the school's list (its spell A differs between the schools).
+        {Script().click(500, 150), 10, "A                    1  0   0   0   0 100 1 1     敵の呪文能力を無くす(戦闘中)10"},
+        {Script().key("e"), 10, "A                    1  0   0   0   0 100 1 1     味方のＡＣを減少する(戦闘中)10"},
         {Script().click(150, 350), 1, "         神殿"},
         {Script().key("5"), 1, "         宿屋"},
     };
@@ -63,9 +64,9 @@ TEST(SystemMenu, ClicksAndKeysOpenTheirEntries) {
 
 TEST(SystemMenu, HolyThenMagicSpellsHandTheSchoolOver) {
     Rules r;
-    r.go(Script().key("D").key("x").key("E"));
+    r.go(Script().key("D").key("0").key("E"));
     EXPECT_EQ(r.t.g.WORK.spell_school, 1);
-    EXPECT_EQ(r.row(10), "                        呪文エディタ（準備中） 1");
+    EXPECT_EQ(r.row(10), "A                    1  0   0   0   0 100 1 1     味方のＡＣを減少する(戦闘中)10");
 }
 
 TEST(SystemMenu, ADoubleByteCharacterAtAKeyIsIgnoredWhole) {
