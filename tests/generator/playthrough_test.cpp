@@ -19,8 +19,8 @@ using gentest::at;
 
 TEST(GeneratedPlay, ASingleHeroScenarioIsMadeAndPlayed) {
     // Editor, slot 1, one adventurer, 3 floors, difficulty 0, play; from the town into the dungeon
-    // (past the page of walking keys).
-    harness::Run r(plat::Script().key("2").key("1").key("3").key("3").key("0").key("1").key("7").key(" ").close());
+    // (play from the entrance, then on from the camp).
+    harness::Run r(plat::Script().key("2").key("1").key("3").key("3").key("0").key("1").key("7").key("0").key("0").close());
     r.run();
     EXPECT_EQ(r.ended_by, "end") << r.script_note;
     EXPECT_TRUE(r.went_through(Section::TOWN_SCREEN));
