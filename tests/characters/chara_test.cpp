@@ -344,4 +344,24 @@ TEST_F(CharaTest, UsingAnItemsSpell) {
     }
 }
 
+TEST_F(CharaTest, CastingAHealingSpellOnAnotherMember) {
+    // Holy spell 1, level 1: heals one chosen member in full.
+    g.SPELLS(1, 0) = 1 + 10 * 50;
+    g.SPELLS(1, 1) = 1;
+    g.SPELLS(1, field::spells::effect) = 1;
+    g.SPELLS(1, field::spells::parameters) = 2;
+    g.SPELLS(1, field::spells::parameters + 1) = 99;
+    g.SPELL_NAMES(1) = sj("ヒール");
+    g.WORK.holy_spells = 1;
+    g.WORK.message_time = 0;
+    set_knows_spell(g, 0, 1, true);
+    g.ROSTER_TOTALS(0, field::roster_totals::holy_max) = 1;
+    g.ROSTER_TOTALS(0, field::roster_totals::holy_now) = 1;
+    g.ROSTER(1, field::roster::hp) = 3;
+    // cast, spell 1, member 2; then leave the menu
+    ASSERT_TRUE(run(CHARA, Script().key("1").key("1").key("2").key("0")));
+    EXPECT_EQ(g.ROSTER(1, field::roster::hp), 8);
+    EXPECT_EQ(g.ROSTER_TOTALS(0, field::roster_totals::holy_now), 0);
+}
+
 }  // namespace
