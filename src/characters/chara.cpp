@@ -517,10 +517,11 @@ void CHARA(Game& g) {
     g.WORK.mouse_y = 0;
     const int n = party_size(g);
     auto valid = [&](int s) { return s >= 1 && s <= n && member_row(g, s) >= 0; };
-    const long long direct = arith::int_floor(entry / 1000);
-    if (entry > 999 && valid(static_cast<int>(std::min<long long>(direct, 9)))) {
+    // Only a member's number times 1000 can name one; anything larger (or damaged) names none.
+    const int direct = entry > 999 && entry < 10000 ? static_cast<int>(arith::int_floor(entry / 1000)) : 0;
+    if (valid(direct)) {
         m.direct = true;
-        m.slot = static_cast<int>(direct);
+        m.slot = direct;
         at = Step::SHOW_MEMBER;
     } else if (n == 1 && valid(1)) {
         m.slot = 1;
