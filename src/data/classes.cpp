@@ -32,6 +32,34 @@ int class_magic_schools(const Game& g, int k) {
 }
 int class_sex_rule(const Game& g, int k) { return packing::digit(g.CLASSES(k, field::classes::sex_rule), 2); }
 
+void set_class_in_use(Game& g, int k, bool on) {
+    float& v = g.CLASSES(k, field::classes::flags);
+    v = static_cast<float>(packing::with_digit(v, 0, on ? 1 : 0));
+}
+void set_class_sex_rule(Game& g, int k, int rule) {
+    float& v = g.CLASSES(k, field::classes::sex_rule);
+    v = static_cast<float>(packing::with_above(v, 2, rule));
+}
+void set_class_holy_schools(Game& g, int k, int code) {
+    float& v = g.CLASSES(k, field::classes::holy_schools);
+    v = static_cast<float>(packing::with_above(v, 2, code));
+}
+void set_class_magic_schools(Game& g, int k, int code) {
+    float& v = g.CLASSES(k, field::classes::magic_schools);
+    v = static_cast<float>(packing::with_above(v, 2, code));
+}
+void set_class_bars_alignment(Game& g, int k, int alignment, bool barred) {
+    // The tens digit is always rebuilt as 0.
+    float& v = g.CLASSES(k, field::classes::good_barred - 1 + alignment);
+    v = static_cast<float>(packing::with_low(v, 2, barred ? 1 : 0));
+}
+void set_class_hp_code(Game& g, int k, const HpCode& hp) {
+    g.CLASSES(k, field::classes::hp_code) = static_cast<float>(100 * hp.first_die + 10 * hp.base + hp.level_die);
+}
+void set_class_level_factor(Game& g, int k, double f) {
+    g.LEVEL_FACTORS(k) = static_cast<float>(static_cast<double>(arith::round_even(f * 1e6)) / 1e6);
+}
+
 bool school_allows(int code, int realm) {
     // Realms 1, 2, 3 as bits 1, 2, 4.
     static constexpr int offered[] = {7, 1, 2, 4, 3, 5, 6, 0};

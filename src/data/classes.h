@@ -58,6 +58,14 @@ bool class_bars_alignment(const Game& g, int k, int alignment);
 int class_holy_schools(const Game& g, int k);   // hundreds digit of column 9, code 0-7
 int class_magic_schools(const Game& g, int k);  // hundreds digit of column 10
 int class_sex_rule(const Game& g, int k);       // hundreds digit of column 11: 0, 1 female only, 2 male only
+// Setters of the packed class cells; the other digit groups of each cell stay.
+void set_class_in_use(Game& g, int k, bool on);
+void set_class_sex_rule(Game& g, int k, int rule);  // 0-2
+void set_class_holy_schools(Game& g, int k, int code);   // 0-7
+void set_class_magic_schools(Game& g, int k, int code);  // 0-7
+void set_class_bars_alignment(Game& g, int k, int alignment, bool barred);  // alignment 1-3
+// The factor taken to whole millionths, the form the system file keeps.
+void set_class_level_factor(Game& g, int k, double f);
 // Whether a school code (0-7) offers realm 1-3 to a character of the class. Code 7 (common
 // spells only) and codes above 7 offer none.
 bool school_allows(int code, int realm);
@@ -69,6 +77,7 @@ struct HpCode {
     int level_die = 0;
 };
 HpCode class_hp_code(const Game& g, int k);
+void set_class_hp_code(Game& g, int k, const HpCode& hp);  // each part 0-9
 
 // LEVEL_FACTORS <-> LEVEL_FACTOR_PARTS, the form in which the system file keeps the factors:
 // R = the factor in millionths; part 0 = INT(R / 1000), part 1 = R MOD 1000.
