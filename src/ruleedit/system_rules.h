@@ -51,6 +51,7 @@ Section TEMPLE_EDITOR(Game& g, State& s);
 Section CHEST_TRAP_EDITOR(Game& g, State& s);
 Section ALIGNMENT_EDITOR(Game& g, State& s);
 Section SEX_EDITOR(Game& g, State& s);
+Section RACE_EDITOR(Game& g, State& s);
 
 // ---- dialog helpers ----
 
