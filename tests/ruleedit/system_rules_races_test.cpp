@@ -80,4 +80,18 @@ TEST(RaceEditor, ANotUsedRaceAnswersOnlyBackAndUse) {
     EXPECT_EQ(r.t.row(5), "                             どれを変更しますか ?");  // back at the menu
 }
 
+TEST(RaceEditor, SettersKeepTheNeighbouringDigits) {
+    edtest::EditorGame t;
+    t.g.RACES(0, rc::lifespan) = 49999;
+    set_race_lifespan(t.g, 0, 125);
+    EXPECT_EQ(t.g.RACES(0, rc::lifespan), 49125);
+    set_race_holding_code(t.g, 0, 0);
+    EXPECT_EQ(t.g.RACES(0, rc::lifespan), 9125);
+    t.g.RACES(0, rc::in_use) = 91;
+    set_race_in_use(t.g, 0, false);
+    EXPECT_EQ(t.g.RACES(0, rc::in_use), 90);
+    set_race_in_use(t.g, 0, true);
+    EXPECT_TRUE(race_in_use(t.g, 0));
+}
+
 }  // namespace
