@@ -119,6 +119,18 @@ int race_holding_code(const Game& g, int r) { return packing::digit(g.RACES(r, f
 int race_lifespan(const Game& g, int r) {
     return static_cast<int>(packing::low(g.RACES(r, field::races::lifespan), 3));
 }
+void set_race_in_use(Game& g, int r, bool on) {
+    float& v = g.RACES(r, field::races::in_use);
+    v = static_cast<float>(packing::with_digit(v, 0, on ? 1 : 0));
+}
+void set_race_holding_code(Game& g, int r, int code) {
+    float& v = g.RACES(r, field::races::holding);
+    v = static_cast<float>(packing::with_high(v, code));
+}
+void set_race_lifespan(Game& g, int r, int years) {
+    float& v = g.RACES(r, field::races::lifespan);
+    v = static_cast<float>(packing::with_low(v, 3, years));
+}
 int holding_shown(int code) { return static_cast<int>(arith::mod(code + 2, 5)); }
 int holding_code(int shown) { return shown <= 1 ? shown + 3 : shown - 2; }
 bool holding_bars(int shown, int kind) {

@@ -95,6 +95,9 @@ long long class_experience_for_level(const Game& g, int k, int n);
 // ---- RACES ----
 int race_holding_code(const Game& g, int r);  // digit 4 of column 10
 int race_lifespan(const Game& g, int r);      // column 10 MOD 1000
+void set_race_in_use(Game& g, int r, bool on);             // units digit of column 0
+void set_race_holding_code(Game& g, int r, int code);      // column 10 from digit 4 up
+void set_race_lifespan(Game& g, int r, int years);         // low three digits of column 10
 // Holding power as shown (0-4) from its stored code, and back.
 int holding_shown(int code);  // (code + 2) MOD 5
 int holding_code(int shown);  // shown + 3 for 0 and 1, else shown - 2

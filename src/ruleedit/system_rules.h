@@ -52,6 +52,7 @@ Section CHEST_TRAP_EDITOR(Game& g, State& s);
 Section ALIGNMENT_EDITOR(Game& g, State& s);
 Section SEX_EDITOR(Game& g, State& s);
 Section CLASS_EDITOR(Game& g, State& s);
+Section RACE_EDITOR(Game& g, State& s);
 
 // ---- dialog helpers ----
 
