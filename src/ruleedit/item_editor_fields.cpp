@@ -44,7 +44,7 @@ ItemSection ITEM_NAME_EDIT(Game& g, ItemEdit& e) {
         const std::string cut = plat::cut_whole(typed, 16);
         if (name_refusal(cut)) {
             // A comma or colon would shift every later value of the system file.
-            write_at(g, 23, 19, 3, sj("「,」「:」、先頭の「\"」、前後の空白は使えません"));
+            write_at(g, 23, 19, 3, sj(kNameRefusalMessage));
             g.p.pause(100);
             continue;
         }

@@ -105,7 +105,7 @@ S EDIT_MONSTER_NAMES(MonsterEditor& e, int f) {
         // The scenario file would not give such a name back as typed.
         if (name_refusal(cut)) {
             CLEAR_MONSTER_PROMPT(g);
-            write_at(g, 23, 11, 3, sj("「,」「:」、先頭の「\"」、前後の空白は使えません"));
+            write_at(g, 23, 11, 3, sj(kNameRefusalMessage));
             g.p.pause(100);
             continue;
         }

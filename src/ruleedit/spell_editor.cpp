@@ -170,7 +170,7 @@ Section name_field(Game& g, State& st) {
         const std::string cut = plat::cut_whole(typed, 18);
         if (name_refusal(cut)) {
             // Names are stored unquoted: a comma would shift every later value of the system file.
-            text(g, 21, 19, 3, "「,」「:」、先頭の「\"」、前後の空白は使えません");
+            text(g, 21, 19, 3, kNameRefusalMessage);
             g.p.pause(100);
             continue;
         }

@@ -200,7 +200,7 @@ void ask_name(Game& g, std::string& name, std::size_t bytes, int row, int col, c
             }
             // A comma or colon would shift every later value of the system file.
             blanks(g, hint.row, 0, 79);
-            refuse(g, hint.row, 10, "「,」「:」、先頭の「\"」、前後の空白は使えません");
+            refuse(g, hint.row, 10, kNameRefusalMessage);
             blanks(g, hint.row, 0, 79);
         }
         blanks(g, row, col, 79 - col);
