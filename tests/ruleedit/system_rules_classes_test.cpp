@@ -5,6 +5,7 @@
 #include "data/classes.h"
 #include "data/rules.h"
 #include "editor/editor_fixture.h"
+#include "ruleedit/systm_run.h"
 #include "platform/sjis.h"
 #include "ruleedit/ruleedit.h"
 
@@ -14,15 +15,8 @@ namespace rf = field::rules;
 namespace cf = field::classes;
 using plat::Script;
 
-struct Rules {
-    edtest::EditorGame t;
-    std::string how;
-    void go(const Script& s) {
-        t.play(s);
-        how = edtest::ended([&] { SYSTM(t.g); });
-    }
+struct Rules : SystmRun {
     float cell(int k, int f) const { return t.g.CLASSES(k, f); }
-    std::string row(int n) const { return t.row(n); }
 };
 
 TEST(ClassSetters, EachKeepsTheOtherDigitGroups) {

@@ -4,6 +4,7 @@
 #include "data/classes.h"
 #include "data/rules.h"
 #include "editor/editor_fixture.h"
+#include "ruleedit/systm_run.h"
 #include "platform/sjis.h"
 #include "ruleedit/ruleedit.h"
 
@@ -13,14 +14,7 @@ namespace rf = field::rules;
 namespace rc = field::races;
 using plat::Script;
 
-struct Races {
-    edtest::EditorGame t;
-    std::string how;
-    void go(const Script& s) {
-        t.play(s);
-        how = edtest::ended([&] { SYSTM(t.g); });
-    }
-};
+using Races = SystmRun;
 
 TEST(RaceEditor, CarryingClassAndLifespanKeepTheOtherGroup) {
     Races r;

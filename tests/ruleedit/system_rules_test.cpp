@@ -9,6 +9,7 @@
 #include "data/rules.h"
 #include "data/treasure.h"
 #include "editor/editor_fixture.h"
+#include "ruleedit/systm_run.h"
 #include "platform/sjis.h"
 #include "ruleedit/ruleedit.h"
 
@@ -17,16 +18,8 @@ namespace {
 namespace rf = field::rules;
 using plat::Script;
 
-// A new scenario in memory and SYSTM run over a script; `how` says how the run ended.
-struct Rules {
-    edtest::EditorGame t;
-    std::string how;
-    void go(const Script& s) {
-        t.play(s);
-        how = edtest::ended([&] { SYSTM(t.g); });
-    }
+struct Rules : SystmRun {
     float rule(int i) const { return t.g.RULES(i); }
-    std::string row(int n) const { return t.row(n); }
 };
 
 // ---- the menu ----
