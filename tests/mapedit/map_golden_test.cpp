@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "editor/editor.h"
 #include "editor/editor_files.h"
 #include "mapedit/map_editor.h"
+#include "mapedit/map_fixture.h"
 #include "platform/sjis.h"
 #include "support/harness.h"
 #include "support/scenario_builder.h"
@@ -104,14 +104,8 @@ struct GoldenEditing {
             return plat::ScriptItem{plat::ScriptItem::Close};
         });
         try {
-            for (S s = from;;) {
-                try {
-                    s = run_map_editor_section(r.g, ef, s);
-                } catch (const EditorContinueAt& c) {
-                    s = c.section;
-                }
-                EXPECT_TRUE(s != S::EDITOR_TOP_MENU && s != S::AFTER_FLOOR_MENU) << "left the map editor";
-            }
+            (void)maptest::run_sections(r.g, ef, from, {S::EDITOR_TOP_MENU, S::AFTER_FLOOR_MENU});
+            ADD_FAILURE() << "left the map editor, or waited for input without a frame";
         } catch (const plat::ProgramEnd&) {
         }
         EXPECT_TRUE(taken);
