@@ -71,41 +71,40 @@ void BM_ComposeClearedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeClearedFrame)->Unit(benchmark::kMicrosecond);
 
-// A floor of every feature letter, the cursor in its middle, as the palette shows it.
-void feature_floor(Game& g, EditorFiles& ef) {
-    for (int x = 0; x < 20; ++x)
-        for (int y = 0; y < 20; ++y) {
-            g.FLOOR_MAP(x, y, 0) = static_cast<float>(100 * x + (x + 20 * y) % 39);
-            g.FLOOR_MAP(x, y, 1) = static_cast<float>(100 * y + 1);
-            g.FLOOR_MAP(x, y, 2) = 1502;
-            g.FLOOR_MAP(x, y, 3) = 301;
-        }
-    ef.MAP_EDIT.floor = 2;
-    mapedit::set_cursor(ef.MAP_EDIT, 9, 10);
-}
+// The feature palette's screen on a floor of every feature letter, the cursor in its middle.
+struct FeatureScreen {
+    FeatureScreen() {
+        for (int x = 0; x < 20; ++x)
+            for (int y = 0; y < 20; ++y) {
+                g.FLOOR_MAP(x, y, 0) = static_cast<float>(100 * x + (x + 20 * y) % 39);
+                g.FLOOR_MAP(x, y, 1) = static_cast<float>(100 * y + 1);
+                g.FLOOR_MAP(x, y, 2) = 1502;
+                g.FLOOR_MAP(x, y, 3) = 301;
+            }
+        ef.MAP_EDIT.floor = 2;
+        mapedit::set_cursor(ef.MAP_EDIT, 9, 10);
+    }
+    plat::HeadlessPlatform p{bench_folder()};
+    Game g{p};
+    EditorFiles ef;
+};
 
 // FEATURE_DIALOG_END until the palette waits again.
 void BM_FeatureDialogEnd(benchmark::State& state) {
-    plat::HeadlessPlatform p(bench_folder());
-    Game g(p);
-    EditorFiles ef;
-    feature_floor(g, ef);
+    FeatureScreen f;
     for (auto _ : state) {
-        EditorSection s = FEATURE_DIALOG_END(g, ef);
-        while (s != EditorSection::FEATURE_PALETTE_WAIT) s = run_map_editor_section(g, ef, s);
+        EditorSection s = FEATURE_DIALOG_END(f.g, f.ef);
+        while (s != EditorSection::FEATURE_PALETTE_WAIT) s = run_map_editor_section(f.g, f.ef, s);
     }
 }
 BENCHMARK(BM_FeatureDialogEnd)->Unit(benchmark::kMicrosecond);
 
 // A feature without parameters placed on the cursor cell: its planes, its letter and the cursor box.
 void BM_FeaturePlaced(benchmark::State& state) {
-    plat::HeadlessPlatform p(bench_folder());
-    Game g(p);
-    EditorFiles ef;
-    feature_floor(g, ef);
+    FeatureScreen f;
     for (auto _ : state) {
-        g.FLOOR_MAP(9, 10, 0) = 17;
-        benchmark::DoNotOptimize(FEATURE_PLACED(g, ef));
+        f.g.FLOOR_MAP(9, 10, 0) = 17;
+        benchmark::DoNotOptimize(FEATURE_PLACED(f.g, f.ef));
     }
 }
 BENCHMARK(BM_FeaturePlaced)->Unit(benchmark::kMicrosecond);
