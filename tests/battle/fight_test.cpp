@@ -189,7 +189,7 @@ TEST_F(BattleTest, ChestAlarmChainsASecondEncounter) {
     EXPECT_EQ(g.ROSTER(0, rf::kills), 2);
     EXPECT_EQ(g.ROSTER_TOTALS(0, field::roster_totals::experience), 160);
     EXPECT_EQ(g.WORK.chained_battle, 0);
-    EXPECT_EQ(g.WORK.battle_site, 3);  // the chained encounter is a room's
+    EXPECT_EQ(g.WORK.battle_site, 3);               // the chained encounter is a room's
     EXPECT_EQ(slot_item(roster_slot(g, 0, 1)), 0);  // the alarm went off instead of the prize
     for (const std::string& c : media()) EXPECT_EQ(c.rfind("OPEN", 0), std::string::npos) << c;  // music off
 }

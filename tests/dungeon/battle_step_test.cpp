@@ -12,9 +12,6 @@
 namespace {
 
 using dungeon_test::Walk;
-using S = plat::Script;
-namespace ft = field::features;
-using field::compass::north;
 
 TEST(BattleFromAStep, TheVictoryStandsAndTheWalkGoesOnOnTheSameCell) {
     struct Case {
@@ -27,13 +24,13 @@ TEST(BattleFromAStep, TheVictoryStandsAndTheWalkGoesOnOnTheSameCell) {
                           {"room", false, Section::START_RANDOM_BATTLE, 3}};
     for (const Case& c : cases) {
         // Into the dungeon, out of the camp, one step north onto (5, 6).
-        Walk w(S().key("0").key("0").key("8"));
+        Walk w(plat::Script().key("0").key("0").key("8"));
         if (c.placed) {
-            w.floor(1).feature(5, 6, ft::monster_on_entry, 1);
+            w.floor(1).feature(5, 6, field::features::monster_on_entry, 1);
         } else {
             w.floor(1).room(5, 6, field::rooms::room).room(5, 7, field::rooms::room);
         }
-        w.resume_at(1, 5, 5, north);
+        w.resume_at(1, 5, 5, field::compass::north);
         put_monster(w.g, 1, {.experience = 100, .hp = 1, .group = 1});
         w.g.ENCOUNTERS(0, 1) = 1;  // corridor wanderers, all a weak party meets in a room
         w.g.ENCOUNTERS(0, 2) = 1;
