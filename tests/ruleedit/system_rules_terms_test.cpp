@@ -68,6 +68,8 @@ TEST(DisplayTerms, KeysAndClicksChooseRowsPagesAndTheWayBack) {
         {Script().key("9"), "どのように変更しますか ?"},
         {Script().click(320, 18), "どのように変更しますか ?"},
         {Script().click(639, 377), "どのように変更しますか ?"},
+        // "ア" typed at the wait: its second byte is no "A".
+        {Script().key("\x83").key("A"), "用語(2)へ"},
         {Script().key("L").key("P").click(319, 100).click(400, 17).click(400, 378).click(500, 400),
          "用語(2)へ"},
     };
