@@ -55,7 +55,8 @@ void BM_SpellWindowFortyEntries(benchmark::State& state) {
 }
 BENCHMARK(BM_SpellWindowFortyEntries);
 
-void BM_ComposeFullTextLayer(benchmark::State& state) {
+// The whole text layer, half single-byte and half full-width characters.
+void BM_ComposeMixedWidthTextLayer(benchmark::State& state) {
     Caster c;
     for (int r = 0; r < plat::kRows; ++r) {
         c.g.scr.locate(r, 0);
@@ -67,7 +68,7 @@ void BM_ComposeFullTextLayer(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.data());
     }
 }
-BENCHMARK(BM_ComposeFullTextLayer);
+BENCHMARK(BM_ComposeMixedWidthTextLayer);
 
 void BM_ClassChangeAtLevel99(benchmark::State& state) {
     Caster c;
