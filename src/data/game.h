@@ -164,4 +164,7 @@ struct Game {
     // Told each section the main loop enters, when set (a test harness watches the order); the
     // program itself keeps no record.
     std::function<void(Section)> on_section;
+    // Told the number of each error the editor's error handler takes, when set (a test watches for
+    // errors the editor does not expect).
+    std::function<void(int)> on_editor_error;
 };

@@ -105,6 +105,7 @@ bool decode_opened_scenario(Game& g, const CharacterChecks& stored) {
 // ---- errors and the ways out ----
 
 EditorResume EDITOR_ERROR_HANDLER(Game& g, EditorFiles& ef, const plat::GameError& e) {
+    if (g.on_editor_error) g.on_editor_error(e.number);
     // An output cut short must never replace the file it was to renew.
     g.p.files().discard_all();
     blanks(g, 11, 23, 50);

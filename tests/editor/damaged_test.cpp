@@ -1,5 +1,5 @@
-// The editor's screens under random input over damaged rosters and rules: no numbered error, no
-// end of the program but the window's, no wait that takes no input.
+// The editor's screens under random input over damaged rosters and rules: no numbered error but a
+// file error its handler deals with, no wait that takes no input.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -37,6 +37,14 @@ TEST(EditorDamaged, RandomInputOverDamagedRostersAndRules) {
         edtest::EditorGame t;
         damage(t.g, rng);
         t.g.WORK.test_play = 1;  // straight to the top menu, the scenario in memory
+        // The handler ends the program silently on any error but the file errors it deals with, so
+        // an end alone would hide a fault: every error it takes must be one of those.
+        std::vector<int> unexpected;
+        t.g.on_editor_error = [&](int n) {
+            const bool file_error = n == 63 || n == 67 || n == 72 || n == 73 ||
+                                    (n == 54 && t.g.EDIT_WORK.edit_file_stage == 9);
+            if (!file_error) unexpected.push_back(n);
+        };
         long events = 0;
         auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
         t.p.set_feed([&]() -> plat::ScriptItem {
@@ -65,6 +73,7 @@ TEST(EditorDamaged, RandomInputOverDamagedRostersAndRules) {
         // The editor may be left (test play, main menu); only the window's close or the end menu's
         // entry 4 end the program. A failure shows the screen it stopped on.
         EXPECT_TRUE(how == "returned" || how == "end") << "seed " << seed << ": " << how;
+        EXPECT_EQ(unexpected, std::vector<int>{}) << "seed " << seed << ": errors the editor's handler took";
     }
 }
 
