@@ -34,10 +34,15 @@ void write_text(const fs::path& p, const std::string& text) {
 }
 
 // The actual frame and where it differs (magenta) over a dimmed golden, for review.
-void leave_actual(const std::string& name, const plat::Image& actual, const plat::Image* expected,
-                  const std::string& text) {
+fs::path out_dir() {
     const fs::path out = fs::current_path() / "golden-out";
     fs::create_directories(out);
+    return out;
+}
+
+void leave_actual(const std::string& name, const plat::Image& actual, const plat::Image* expected,
+                  const std::string& text) {
+    const fs::path out = out_dir();
     plat::write_png((out / (name + ".png")).string(), actual);
     write_text(out / (name + ".txt"), text);
     if (!expected || expected->px.size() != actual.px.size()) return;
@@ -45,6 +50,18 @@ void leave_actual(const std::string& name, const plat::Image& actual, const plat
     for (std::size_t i = 0; i < diff.px.size(); ++i)
         diff.px[i] = diff.px[i] == actual.px[i] ? (diff.px[i] >> 2) & 0x3F3F3F : 0xFF00FF;
     plat::write_png((out / (name + "-diff.png")).string(), diff);
+}
+
+// Where the text `actual` first differs from the golden `want`, empty when they are alike.
+std::string text_difference(const std::string& name, const std::string& want, const std::string& actual) {
+    if (want == actual) return "";
+    std::istringstream a(actual), b(want);
+    std::string la, lb;
+    for (int r = 0; std::getline(a, la) && std::getline(b, lb); ++r)
+        if (la != lb)
+            return "golden " + name + ": text row " + std::to_string(r) + " is \"" + la + "\", expected \"" +
+                   lb + "\"";
+    return "golden " + name + ": text differs";
 }
 
 }  // namespace
@@ -84,18 +101,22 @@ std::string compare(const std::string& name, const std::vector<std::uint32_t>& c
           << "; actual and difference in golden-out/";
         return m.str();
     }
-    const std::string want = read_text(txt);
-    if (want != text) {
-        leave_actual(name, actual, &expected, text);
-        std::istringstream a(text), b(want);
-        std::string la, lb;
-        for (int r = 0; std::getline(a, la) && std::getline(b, lb); ++r)
-            if (la != lb)
-                return "golden " + name + ": text row " + std::to_string(r) + " is \"" + la +
-                       "\", expected \"" + lb + "\"";
-        return "golden " + name + ": text differs";
+    const std::string why = text_difference(name, read_text(txt), text);
+    if (!why.empty()) leave_actual(name, actual, &expected, text);
+    return why;
+}
+
+std::string compare_text(const std::string& name, const std::string& text) {
+    const fs::path txt = golden_dir() / (name + ".txt");
+    if (updating()) {
+        fs::create_directories(golden_dir());
+        write_text(txt, text);
+        return "";
     }
-    return "";
+    const std::string why = fs::exists(txt) ? text_difference(name, read_text(txt), text)
+                                            : "golden " + name + " is missing (VOLKA_UPDATE_GOLDEN=1 writes it)";
+    if (!why.empty()) write_text(out_dir() / (name + ".txt"), text);
+    return why;
 }
 
 }  // namespace golden

@@ -19,4 +19,7 @@ std::string text_dump(const plat::Screen& s);
 std::string compare(const std::string& name, const std::vector<std::uint32_t>& canvas,
                     const std::string& text);
 
+// The same for a screen whose drawing layer adds nothing: only the text golden `name`.txt.
+std::string compare_text(const std::string& name, const std::string& text);
+
 }  // namespace golden
