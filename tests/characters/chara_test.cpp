@@ -312,7 +312,7 @@ TEST_F(CharaTest, RulesCursesAndWeight) {
 }
 
 TEST_F(CharaTest, UsingAnItemsSpell) {
-    // Holy spell 1: heals the user (scope 1); the stand-in spell does nothing else.
+    // Holy spell 1: heals the user (scope 1).
     g.SPELLS(1, 0) = 1 + 10 * 50;
     g.SPELLS(1, 1) = 1;
     g.SPELLS(1, field::spells::effect) = 1;
