@@ -155,8 +155,8 @@ TEST_F(ClassChangeTest, AbilitiesGoBackToTheRaceWithLocalTallies) {
     g.RULES(ru::class_change_resets_abilities) = 1;
     g.RULES(ru::use_races) = 0;
     g.RULES(ru::use_sexes) = 1;
-    g.RULES(ru::ability_in_use + 1) = 0;     // ability 1 follows ability 0
-    g.RULES(ru::ability_in_use + 6) = 0;     // a pair both off keeps only what the race gives
+    g.RULES(ru::ability_in_use + 1) = 0;  // ability 1 follows ability 0
+    g.RULES(ru::ability_in_use + 6) = 0;  // a pair both off keeps only what the race gives
     g.RULES(ru::ability_in_use + 7) = 0;
     g.ROSTER(0, ro::profile) = 10000 + 100;  // a woman
     set_rule_sex_ability_mod(g, 1, 0, 2);
