@@ -105,11 +105,15 @@ void SHOW_PARTY_AND_BOX(Game& g) {
 
 void WAIT_ANY_INPUT(Game& g) {
     g.scr.color(6);
-    const Choice c = wait_key_or_click(g, [&g](int read) {
-        const int counter = read % 101;
-        if (counter == 1) print_at(g, 12, 31, "Click Left Button");
-        if (counter == 51) print_at(g, 12, 31, "   Hit Any Key   ");
-    });
+    // The prompt changes at polls 1 and 51 of every 101; poll 0 of a cycle keeps the last form.
+    const Choice c = wait_key_or_click(
+        g,
+        [](int read) {
+            if (read == 0) return -1;
+            const int counter = read % 101;
+            return counter >= 1 && counter <= 50 ? 0 : 1;
+        },
+        [&g](int form) { print_at(g, 12, 31, form == 0 ? "Click Left Button" : "   Hit Any Key   "); });
     g.KEY_TEXT = c.key;
     g.scr.color(6);
 }

@@ -184,7 +184,7 @@ Section DIRECT_MOVE(Game& g) {
     do {
         g.WORK.mouse_button = 0;
         g.p.arm_click_trap(true);
-        while (g.WORK.mouse_button == 0) g.p.wait_idle(1);
+        while (g.WORK.mouse_button == 0) g.p.wait_idle(-1);
         x = static_cast<int>(g.WORK.mouse_x);
         y = static_cast<int>(g.WORK.mouse_y);
     } while (x < 19 || x > 338 || y < 37 || y > 395);

@@ -44,6 +44,8 @@ void CCHEC3(Game& g) {
         field(field::member_state::damage_bonus) = 0;
         field(field::member_state::hit_bonus) = 0;
         field(field::member_state::extra_equipment) = 0;
+        // A damaged party entry naming no roster row has no values to derive.
+        if (r < 0) continue;
 
         for (int k = 0; k < 8; ++k) {
             const int from = g.RULES(field::rules::ability_in_use + k) == 0 ? k ^ 1 : k;

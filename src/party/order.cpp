@@ -27,7 +27,7 @@ long long slot_code(const Game& g, int s) { return condition_code(g, member_row(
 void remove_lost(Game& g) {
     for (int s = 1; s <= party_size(g);) {
         const int r = member_row(g, s);
-        if (condition_code(g, r) < field::condition::lost) {
+        if (r < 0 || condition_code(g, r) < field::condition::lost) {
             ++s;
             continue;
         }
@@ -55,6 +55,8 @@ void settle(Game& g, Behind behind) {
         moved = false;
         const int n = party_size(g);
         for (int s = 1; s < n; ++s) {
+            // A damaged entry naming no roster row keeps its place.
+            if (member_row(g, s) < 0 || member_row(g, s + 1) < 0) continue;
             if (!behind(slot_code(g, s), slot_code(g, s + 1))) continue;
             swap_slots(g, s, s + 1);
             moved = true;
@@ -70,9 +72,10 @@ void redraw_rows(Game& g) {
         const int row = 15 + s;
         const int top = 18 * s + 269;
         const int bottom = 18 * s + 286;
-        const long long code = condition_code(g, r);
         blanks(g, row, 9, 70);
         g.scr.fill_box(65, top, 85, bottom, 0);
+        if (r < 0) continue;  // a damaged entry naming no roster row leaves its line blank
+        const long long code = condition_code(g, r);
 
         const double hp = g.ROSTER(r, field::roster::hp);
         const double max_hp = g.ROSTER(r, field::roster::max_hp);

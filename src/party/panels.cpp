@@ -61,6 +61,7 @@ void HYOJI(Game& g) {
         const int r = member_row(g, s);
         const int row = base + s;
         blanks(g, row, 0, 79);
+        if (r < 0) continue;  // a damaged entry naming no roster row leaves its line blank
         member_line(g, row, s, r, kPanelColumns);
         // In town the condition columns are the town screen's own.
         if (!in_town) panel_condition(g, row, condition_code(g, r));
@@ -113,7 +114,7 @@ void HYOJI5(Game& g) {
         blanks(g, row, 0, 70);
         print_at(g, row, 8, plat::text_form(i));
         draw_button(g, {86, 36 * i + 103, 218, 36 * i + 130});
-        member_line(g, row, i, r, kPanelColumns);
+        if (r >= 0) member_line(g, row, i, r, kPanelColumns);
     }
 }
 

@@ -15,6 +15,7 @@ void KIKAN(Game& g) {
     const bool free_paralysis_cure = g.RULES(field::rules::temple_service + 1) == 0;
     for (int s = 1; s <= n; ++s) {
         const int r = member_row(g, s);
+        if (r < 0) continue;  // a damaged entry naming no roster row
         set_roster_left_floor(g, r, 0);
         g.ROSTER(r, field::roster::left_position) = 0;
         g.ROSTER(r, field::roster::ac_bonus) = 0;
@@ -28,7 +29,8 @@ void KIKAN(Game& g) {
     // MEMBER_STATE row.
     int size = n;
     for (int s = 1; s <= size;) {
-        if (condition_code(g, member_row(g, s)) == field::condition::normal) {
+        const int r = member_row(g, s);
+        if (r < 0 || condition_code(g, r) == field::condition::normal) {
             ++s;
             continue;
         }

@@ -58,9 +58,10 @@ void CCHEC(Game& g) {
         const int r = member_row(g, s);
         const int row = 15 + s;
         float& change_cell = g.MEMBER_STATE(s - 1, field::member_state::hp_per_step);
+        change_cell = 0;
+        if (r < 0) continue;  // a damaged entry naming no roster row
         float& hp_cell = g.ROSTER(r, field::roster::hp);
         const double max_hp = g.ROSTER(r, field::roster::max_hp);
-        change_cell = 0;
 
         if (g.ROSTER(r, field::roster::status) > 18000) {
             hp_cell = 0;

@@ -113,7 +113,7 @@ int read_entry(Game& g, F pick) {
             const int n = pick(key);
             if (n >= 0) return n;
         }
-        g.p.wait_input(1);
+        g.p.wait_input(-1);
     }
 }
 

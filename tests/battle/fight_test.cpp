@@ -1,5 +1,6 @@
 // Whole battles through FIGHT with a scripted player.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -207,13 +208,138 @@ TEST_F(BattleTest, OneBackInTheMenuStepsToTheNearestMemberWhoCanAct) {
     EXPECT_NE(screens[2][6].find("太郎 は どうしますか ?"), std::string::npos);
 }
 
-TEST_F(BattleTest, AnErrorOutsideAPictureEndsOnTheFatalScreen) {
-    monster(0, {.hp = 1, .group = 1});
+// The platform fails while the battle waits for the player at its command menu, far from any
+// picture: a general error and a picture's own number alike.
+TEST(BattleErrors, AnErrorOutsideAPictureEndsOnTheFatalScreen) {
+    for (const int number : {9, 63}) {
+        BattleGame t;
+        t.monster(0, {.hp = 1, .group = 1});
+        t.join(0, "太郎", 30);
+        bool raised = false;
+        t.p.set_feed([&] {
+            if (!raised) {
+                raised = true;
+                plat::raise(number);
+            }
+            return plat::ScriptItem{plat::ScriptItem::Close};
+        });
+        EXPECT_FALSE(t.fight());
+        EXPECT_TRUE(raised);
+        EXPECT_EQ(t.end_code, 1) << number;
+    }
+}
+
+TEST_F(BattleTest, APartyEntryNamingNoRowIsPassedOver) {
+    g.WORK.message_time = 10000;
+    monster(0, {.experience = 100, .hp = 1, .group = 1});
     join(0, "太郎", 30);
-    g.PARTY(field::party::members) = 99;  // names no roster row: the party panel cannot draw it
-    answer({});
-    fight();
-    EXPECT_EQ(end_code, 1);
+    join(1, "花子", 30);
+    join(2, "次郎", 30);
+    g.PARTY(field::party::members) = 99;      // slot 1 names no roster row
+    g.PARTY(field::party::members + 2) = 0;  // nor does slot 3
+    answer(keys("1", 40));
+    ASSERT_TRUE(fight());
+    EXPECT_TRUE(shown(6, "花子 は どうしますか ?"));
+    EXPECT_FALSE(shown(6, "太郎 は どうしますか ?"));
+    EXPECT_EQ(g.ROSTER(1, rf::kills), 1);
+    EXPECT_EQ(g.ROSTER_TOTALS(1, field::roster_totals::experience), 100);
+    EXPECT_EQ(g.ROSTER_TOTALS(0, field::roster_totals::experience), 0);
+    // The damaged entries stay as they were stored.
+    EXPECT_EQ(g.PARTY(field::party::size), 3);
+    std::vector<float> entries;
+    for (int s = 0; s < 3; ++s) entries.push_back(g.PARTY(field::party::members + s));
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<float>{0, 2, 99}));
+}
+
+// Damaged tables: each battle is fought out with a bounded player and never ends in an error.
+TEST(BattleBadInput, DamagedValuesNeverEndInAnError) {
+    struct Case {
+        const char* what;
+        std::function<void(BattleGame&)> damage;
+        std::function<void(const BattleGame&)> check;
+    };
+    // Category 3 of floor 1 is row 1 alone, under another name than the placed row 0.
+    const auto category_3_is_row_1 = [](BattleGame& t) {
+        t.g.ENCOUNTERS(0, 5) = 1;
+        t.g.ENCOUNTERS(0, 6) = 1;
+        t.monster(1, {.hp = 1, .group = 1, .name = "ゴブリン", .unknown = "ゴブリン"});
+    };
+    const auto rolled = [](const BattleGame& t) { EXPECT_TRUE(t.shown(1, "ゴブリン")); };
+    const auto won_one = [](const BattleGame& t) { EXPECT_EQ(t.g.ROSTER(0, rf::kills), 1); };
+    const auto encounter = [](BattleGame& t, float first, float last) {
+        t.g.WORK.encounter_kind = 3;
+        t.g.FLOOR_MAP(5, 5, 0) = 0;
+        t.g.ENCOUNTERS(0, 5) = first;
+        t.g.ENCOUNTERS(0, 6) = last;
+    };
+    const Case cases[] = {
+        {"placed monster 500",
+         [&](BattleGame& t) {
+             category_3_is_row_1(t);
+             t.g.FLOOR_MAP(5, 5, 0) = 50010;
+         },
+         rolled},
+        {"placed monster -3",
+         [&](BattleGame& t) {
+             category_3_is_row_1(t);
+             t.g.FLOOR_MAP(5, 5, 0) = -290;
+         },
+         rolled},
+        {"encounter rows reversed",
+         [&](BattleGame& t) {
+             encounter(t, 60, 50);
+             t.monster(60, {.hp = 1, .group = 1});
+         },
+         won_one},
+        {"encounter rows huge",
+         [&](BattleGame& t) {
+             encounter(t, 1e7f, 3e7f);
+             t.monster(119, {.hp = 1, .group = 1});
+         },
+         won_one},
+        {"companion 200",
+         [](BattleGame& t) {
+             t.g.MONSTERS(0, field::monsters::companion) = 20000;
+             t.g.MONSTERS(0, field::monsters::companion_chance) = 10000;
+         },
+         [](const BattleGame& t) {
+             EXPECT_EQ(t.g.ROSTER(0, rf::kills), 1);
+             EXPECT_FALSE(t.shown(2, "スライム"));
+         }},
+        {"pattern 99", [](BattleGame& t) { t.g.MONSTERS(0, 20) = 99; }, won_one},
+        {"type 20", [](BattleGame& t) { t.g.MONSTERS(0, 1) = 20000; }, won_one},
+        {"slot code 50001",
+         [](BattleGame& t) {
+             roster_slot(t.g, 0, 1) = 50001;
+             roster_slot(t.g, 0, 2) = 1999;  // equipped, item 999
+         },
+         [](const BattleGame& t) {
+             EXPECT_EQ(t.g.ROSTER(0, rf::kills), 1);
+             EXPECT_EQ(roster_slot(t.g, 0, 2), 1999);
+         }},
+        {"item slots 99", [](BattleGame& t) { t.g.RULES(field::rules::item_slots) = 99; }, won_one},
+        {"party size 99", [](BattleGame& t) { t.g.RULES(field::rules::party_max) = 99; }, won_one},
+        {"front attackers 99", [](BattleGame& t) { t.g.RULES(field::rules::front_attackers) = 99; }, won_one},
+        {"party entry naming no row",
+         [](BattleGame& t) {
+             t.join(1, "花子", 30);
+             t.g.PARTY(field::party::members + 1) = 21;
+         },
+         won_one},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BattleGame t;
+        t.monster(0, {.hp = 1, .group = 1});
+        t.join(0, "太郎", 30);
+        t.g.ROSTER(0, rf::level) = 9;  // the encounter category stays 3, no halving
+        c.damage(t);
+        t.answer(BattleGame::keys("1", 60));
+        EXPECT_TRUE(t.fight());
+        EXPECT_NE(t.end_code, 1);
+        c.check(t);
+    }
 }
 
 TEST_F(BattleTest, SpellPathAsksTheCostAndChargesTheLevel) {
@@ -227,7 +353,7 @@ TEST_F(BattleTest, SpellPathAsksTheCostAndChargesTheLevel) {
     g.SPELLS(1, 0) = 10501;  // in use, learnt at rate 50, costs a level
     g.WORK.holy_spells = 1;
     g.SPELLS(1, 1) = 1001;   // level 1
-    g.SPELLS(1, 2) = 14;     // sends the party home (the stand-in answers 2500)
+    g.SPELLS(1, 2) = 14;     // sends the party home: the spell code 2500
     g.SPELLS(1, 3) = 3;
     g.SPELL_NAMES(1) = plat::sj("帰還の呪文です長い名");
     // spell, entry 1, No (back to the school), entry 1, Yes, confirm; then the messages

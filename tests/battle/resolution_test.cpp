@@ -51,6 +51,27 @@ TEST_F(ResolutionTest, HalvingOfAWeakPartysFirstGroup) {
     EXPECT_EQ(g.GROUP_SIZES(0), 9);
 }
 
+// Stored rate 90 reads as 100 %: the share roll decides; stored 91 reads as 0 %: nobody is surprised.
+TEST_F(ResolutionTest, SurpriseRatesAtTheFoldOfTheCode) {
+    struct Case {
+        float stored;
+        std::vector<double> draws;  // site, rate, share
+        float surprise;
+    };
+    const Case cases[] = {{9000, {0.5, 0.99, 0.0}, 1}, {9100, {0.5, 0.01, 0.0}, 0}};
+    for (const Case& c : cases) {
+        BattleGame t;
+        t.join(0, "太郎", 30);
+        t.monster(0, {.hp = 5});
+        t.g.GROUPS(0) = 0;
+        t.g.GROUP_SIZES(0) = 1;
+        t.g.RULES(field::rules::ambush_rate) = c.stored;
+        for (double d : c.draws) t.p.script_draws({d});
+        EXPECT_EQ(fight::SURPRISE(t.g), fight::Step::FULL_ENCOUNTER);
+        EXPECT_EQ(t.g.BATTLE.surprise, c.surprise) << c.stored;
+    }
+}
+
 TEST_F(ResolutionTest, SpellSupplyOfAMonster) {
     fight::MONSTER_SPELL_USES(g, 0, 0, 4, 3);
     EXPECT_EQ(g.MONSTER_STATE(0, 0, 4), 234);
@@ -102,6 +123,27 @@ TEST_F(EstimateTest, MonsterEstimateAgainstTheArmour) {
     EXPECT_EQ(estimate(0, 2, 2), 67);
     EXPECT_EQ(estimate(0, 2, -5), 67);
     EXPECT_EQ(estimate(0, 2, -6), 0);
+}
+
+// The first school's effect 11 serves members only: a monster never plans it, however keen on spells.
+TEST_F(ResolutionTest, MonstersNeverPlanTheMembersOnlyEffect) {
+    join(0, "太郎", 30);
+    monster(0, {.hp = 20, .pattern = 26, .intelligence = 5});  // spells only; intelligence 1
+    set_monster_holy_spell_level(g, 0, 9);
+    for (int sp = 1; sp <= 80; ++sp) set_spell_in_use(g, sp, false);
+    set_spell_in_use(g, 1, true);
+    set_spell_level(g, 1, 1);
+    set_spell_restriction(g, 1, 0);
+    set_spell_effect(g, 1, 11);
+    no_groups();
+    group(0, 0, std::vector<float>(9, 20));
+    for (int m = 0; m < 9; ++m) g.MONSTER_STATE(0, m, mf::spell_uses) = 9;  // nine of level 1
+    g.BATTLE.pattern_mode = 3;
+    fight::choose_all_monsters(g);
+    for (int m = 0; m < 9; ++m) {
+        EXPECT_NE(g.MONSTER_STATE(0, m, mf::spell), 1) << m;
+        EXPECT_NE(static_cast<int>(g.MONSTER_STATE(0, m, mf::action)) % 10, 1) << m;
+    }
 }
 
 TEST_F(ResolutionTest, WeakestMemberScan) {
@@ -342,22 +384,29 @@ TEST_F(ResolutionTest, CriticalChanceOfAFighterThief) {
     }
 }
 
+// A picture file that is missing or is no bitmap: the number is drawn in its place.
 TEST_F(ResolutionTest, MissingMonsterPictureShowsItsNumber) {
-    g.RULES(field::rules::monster_graphics) = 1;
-    g.WORK.monster_pictures = 4;
-    monster(0, {});
-    g.MONSTERS(0, 19) = 2600;  // picture 26, file 1AM.BMP
-    no_groups();
-    group(0, 0, {5});
-    g.GROUP_UNIDENTIFIED(0) = 0;
-    g.BATTLE.picture_group = 0;
-    fight::SHOW_MONSTER_PICTURE(g);
-    bool drawn = false;
-    for (int y = 72; y < 90; ++y)
-        for (int x = 24; x < 80; ++x)
-            if (pixel(x, y) == plat::palette(15)) drawn = true;
-    EXPECT_TRUE(drawn);
-    EXPECT_FALSE(g.p.picture_loaded());
+    for (const bool present : {false, true}) {
+        BattleGame t;
+        if (present) t.dir.write("1AM.BMP", "not a bitmap");
+        t.g.RULES(field::rules::monster_graphics) = 1;
+        t.g.WORK.monster_pictures = 4;
+        t.monster(0, {});
+        t.g.MONSTERS(0, 19) = 2600;  // picture 26, file 1AM.BMP
+        t.g.GROUPS.fill(-1);
+        t.g.GROUPS(0) = 0;
+        t.g.GROUP_SIZES(0) = 1;
+        t.g.MONSTER_STATE(0, 0, mf::hp) = 5;
+        t.g.GROUP_UNIDENTIFIED(0) = 0;
+        t.g.BATTLE.picture_group = 0;
+        fight::SHOW_MONSTER_PICTURE(t.g);
+        bool drawn = false;
+        for (int y = 72; y < 90; ++y)
+            for (int x = 24; x < 80; ++x)
+                if (t.pixel(x, y) == plat::palette(15)) drawn = true;
+        EXPECT_TRUE(drawn) << present;
+        EXPECT_FALSE(t.g.p.picture_loaded()) << present;
+    }
 }
 
 TEST_F(ResolutionTest, DrainHoldsTheMaximumAtOne) {

@@ -312,7 +312,7 @@ TEST_F(CharaTest, RulesCursesAndWeight) {
 }
 
 TEST_F(CharaTest, UsingAnItemsSpell) {
-    // Holy spell 1: heals the user (scope 1); the stand-in spell does nothing else.
+    // Holy spell 1: heals the user (scope 1).
     g.SPELLS(1, 0) = 1 + 10 * 50;
     g.SPELLS(1, 1) = 1;
     g.SPELLS(1, field::spells::effect) = 1;
@@ -401,6 +401,93 @@ TEST_F(CharaTest, CastingAHealingSpellOnAnotherMember) {
     ASSERT_TRUE(run(CHARA, Script().key("1").key("1").key("2").key("0")));
     EXPECT_EQ(g.ROSTER(1, field::roster::hp), 8);
     EXPECT_EQ(g.ROSTER_TOTALS(0, field::roster_totals::holy_now), 0);
+}
+
+// Row 0 casts from a school (0 holy, 1 magic) whose list holds n spells of level 1, each healing
+// its caster; it knows only the one at list position `entry` and has one use of level 1.
+struct CastGame : CharaGame {
+    CastGame(int school, int n, int entry) : spell(40 * school + entry) {
+        for (int s = 40 * school + 1; s <= 40 * school + n; ++s) {
+            set_spell_in_use(g, s, true);
+            set_spell_level(g, s, 1);
+            set_spell_effect(g, s, 1);
+            set_spell_parameter(g, s, 0, 1);
+        }
+        g.WORK(work_run::school_spells + school) = static_cast<float>(n);  // counted when play starts
+        set_knows_spell(g, 0, spell, true);
+        g.ROSTER_TOTALS(0, school == 0 ? tot::holy_max : tot::magic_max) = 1;
+        g.ROSTER_TOTALS(0, school == 0 ? tot::holy_now : tot::magic_now) = 1;
+        g.ROSTER_TOTALS(0, tot::experience) = 5000;
+        g.WORK.message_time = 0;
+    }
+    int spell;
+};
+
+TEST_F(CharaTest, CastingFromTheMenu) {
+    struct Setup {
+        int n = 1, entry = 1, school = 0, effect = 1, memory = 0, level = 1;
+        bool dungeon = false;
+        float exp_base = 1000;
+    };
+    struct Outcome {
+        bool paid = false;
+        int level = 1;  // 0: lost
+        std::int32_t experience = 5000;
+        bool known = true;
+    };
+    struct Case {
+        const char* what;
+        Setup set;
+        Script choice;  // after the cast command: the entry, and the answer to a question
+        Outcome out;
+    };
+    const Script one = Script().key("1");
+    // Entry 9 heads the second column: 24 spells are 18 wide in columns of 24, 25 are 16 wide in
+    // columns of 20, 33 are 12 wide in columns of 16; a click on the column's left edge misses.
+    const Case cases[] = {
+        {"18 wide", {.n = 24, .entry = 9}, Script().click(202, 240), {.paid = true}},
+        {"18 wide, edge", {.n = 24, .entry = 9}, Script().click(201, 240), {}},
+        {"16 wide", {.n = 25, .entry = 9}, Script().click(170, 240), {.paid = true}},
+        {"16 wide, edge", {.n = 25, .entry = 9}, Script().click(169, 240), {}},
+        {"12 wide", {.n = 33, .entry = 9}, Script().click(138, 240), {.paid = true}},
+        {"12 wide, edge", {.n = 33, .entry = 9}, Script().click(137, 240), {}},
+        {"= is entry 40", {.n = 40, .entry = 40}, Script().key("="), {.paid = true}},
+        {"= beyond a short list", {.n = 24, .entry = 24}, Script().key("="), {}},
+        // What town refuses; the dungeon takes the same holy spell, and refuses a magic chest spell.
+        {"holy 13 in town", {.effect = 13}, one, {}},
+        {"holy 13 in the dungeon", {.effect = 13, .dungeon = true}, one, {.paid = true}},
+        {"magic 14 in town", {.school = 1, .effect = 14}, one, {}},
+        {"magic 16 in the dungeon", {.school = 1, .effect = 16, .dungeon = true}, one, {.paid = true}},
+        {"magic 18 in the dungeon", {.school = 1, .effect = 18, .dungeon = true}, one, {}},
+        // The memory question and what the spell costs the caster.
+        {"level 2 to 1", {.memory = 1, .level = 2}, Script().key("1").key("Y"), {true, 1, 0}},
+        {"level 1 is lost", {.memory = 1}, Script().key("1").enter(), {true, 0, 0}},
+        {"no", {.memory = 1, .level = 2}, Script().key("1").key("0"), {.level = 2}},
+        {"level and spell", {.memory = 3, .level = 3}, Script().key("1").key("y"), {true, 2, 1000, false}},
+        {"spell only", {.memory = 2}, Script().key("1").key("5"), {.paid = true, .known = false}},
+        {"experience held at 1e9",
+         {.memory = 1, .level = 3, .exp_base = 3e9f},
+         Script().key("1").key("+"),
+         {true, 2, 1000000000}},
+    };
+    for (const Case& c : cases) {
+        CastGame t(c.set.school, c.set.n, c.set.entry);
+        set_spell_effect(t.g, t.spell, c.set.effect);
+        set_spell_memory(t.g, t.spell, c.set.memory);
+        set_roster_level(t.g, 0, c.set.level);
+        t.g.CLASSES(0, field::classes::exp_base) = c.set.exp_base;
+        if (c.set.dungeon) t.g.PARTY(field::party::floor_facing) = 100;
+        Script s = Script().key("1");
+        for (const auto& i : c.choice.items) s.items.push_back(i);
+        // A refused choice waits again: "0" goes back, and "0" leaves the menu.
+        ASSERT_TRUE(t.run(CHARA, s.key("0").key("0"))) << c.what;
+        const int now = c.set.school == 0 ? tot::holy_now : tot::magic_now;
+        EXPECT_EQ(t.g.ROSTER_TOTALS(0, now), c.out.paid ? 0 : 1) << c.what;
+        EXPECT_EQ(roster_level(t.g, 0), c.out.level) << c.what;
+        EXPECT_EQ(t.g.ROSTER(0, ro::status), c.out.level == 0 ? 30000 : 1) << c.what;
+        EXPECT_EQ(t.g.ROSTER_TOTALS(0, tot::experience), c.out.experience) << c.what;
+        EXPECT_EQ(knows_spell(t.g, 0, t.spell), c.out.known) << c.what;
+    }
 }
 
 }  // namespace

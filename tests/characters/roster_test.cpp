@@ -155,14 +155,20 @@ TEST_F(ClassChangeTest, AbilitiesGoBackToTheRaceWithLocalTallies) {
     g.RULES(ru::class_change_resets_abilities) = 1;
     g.RULES(ru::use_races) = 0;
     g.RULES(ru::use_sexes) = 1;
-    g.RULES(ru::ability_in_use + 1) = 0;     // ability 1 follows ability 0
+    g.RULES(ru::ability_in_use + 1) = 0;  // ability 1 follows ability 0
+    g.RULES(ru::ability_in_use + 6) = 0;  // a pair both off keeps only what the race gives
+    g.RULES(ru::ability_in_use + 7) = 0;
     g.ROSTER(0, ro::profile) = 10000 + 100;  // a woman
     set_rule_sex_ability_mod(g, 1, 0, 2);
     for (int a = 0; a < 8; ++a) g.RACES(0, field::races::base + a) = 6;
+    // What an earlier call left in the adjustment cells must not reach the abilities.
+    for (int a = 0; a < 8; ++a) g.WORK(work_run::sex_adjust + a) = 77;
     ASSERT_TRUE(change("4"));
     EXPECT_EQ(ability(g, 0, 0), 8);
     EXPECT_EQ(ability(g, 0, 1), 8);
     EXPECT_EQ(ability(g, 0, 2), 6);
+    EXPECT_EQ(ability(g, 0, 6), 6);
+    EXPECT_EQ(ability(g, 0, 7), 6);
 }
 
 TEST_F(RosterTest, DeletingALostCharacterClosesTheGapAndThePartyFollows) {

@@ -6,10 +6,12 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mapedit/feature_fixture.h"
 #include "mapedit/map_editor.h"
+#include "platform/screen.h"
 
 namespace {
 
@@ -112,6 +114,55 @@ TEST(DrawCell, EveryValueDrawsOneLetterInItsOwnCell) {
                         ASSERT_EQ(s.cell_colour(r, c), 5) << what << " touched " << r << "," << c;
                     }
         }
+    }
+}
+
+// A cursor move first takes the mark off the old cell and restores what that cell shows, by the
+// edit kind; the new cell gets its mark unless the preview is showing.
+TEST(DrawCursorCell, AMoveRestoresTheOldCellByEditKind) {
+    struct Case {
+        const char* what;
+        int kind, preview;
+        float feature, room;  // planes 0 and 3 of the old cell
+        char shown;           // its text cell after: 'x' the mark left there, 0 a blank
+        int colour;
+    };
+    const Case cases[] = {
+        {"walls", 1, 0, 8, 1, 'x', 5},
+        {"features", 2, 0, 8, 1, 'D', 6},
+        {"feature outside the table", 2, 0, 50, 1, '!', 3},
+        {"plain floor", 2, 0, 0, 1, 0, 0},
+        {"features, preview shown", 2, 1, 8, 0, 'D', 6},
+        // The "+" takes the text colour in force (2 here).
+        {"room", 3, 0, 8, 1, '+', 2},
+        {"room won in play", 3, 0, 0, 1201, '+', 2},
+        {"room rounded to 1", 3, 0, 0, 0.6f, '+', 2},
+        {"room code 2", 3, 0, 8, 2, 'x', 5},
+        {"corridor", 3, 0, 8, 0, 'x', 5},
+        {"rooms, preview shown", 3, 1, 0, 1, '+', 2},
+    };
+    for (const Case& c : cases) {
+        feattest::Editing t;
+        MapEdit& m = t.ef.MAP_EDIT;
+        m.kind = c.kind;
+        m.preview_shown = c.preview;
+        t.set({c.feature, 0, 0, c.room});
+        fill_marks(t.g.scr);
+        t.play(plat::Script().key("6"));
+        WAIT_INPUT_EDITOR(t.g, t.ef);
+        ASSERT_EQ(m.cursor_x, 4) << c.what;
+        const plat::Screen& s = t.g.scr;
+        EXPECT_EQ(s.cell_byte(17, 9), static_cast<unsigned char>(c.shown)) << c.what;
+        if (c.shown != 0) {
+            EXPECT_EQ(s.cell_colour(17, 9), c.colour) << c.what;
+        }
+        EXPECT_EQ(s.cell_byte(17, 10), 'x') << c.what;
+        // The old square (72,312)-(78,318) is blanked, its surroundings kept.
+        for (const auto& [x, y] : {std::pair{72, 312}, std::pair{78, 318}})
+            EXPECT_EQ(t.pixel(x, y), plat::palette(0)) << c.what;
+        for (const auto& [x, y] : {std::pair{71, 315}, std::pair{79, 315}, std::pair{75, 311}, std::pair{75, 319}})
+            EXPECT_EQ(t.pixel(x, y), plat::palette(4)) << c.what;
+        EXPECT_EQ(t.pixel(91, 315), plat::palette(c.preview == 1 ? 4 : 11)) << c.what;
     }
 }
 

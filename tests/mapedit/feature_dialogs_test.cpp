@@ -156,6 +156,10 @@ TEST(FeatureDialogs, RefusedInputLeavesTheDialogWaiting) {
     const Case cases[] = {
         {"elevator top above the floor", ELEVATOR_DIALOG, 5, 15, true, S().key("6").key("0").key(13).key(30)},
         {"elevator gaps", ELEVATOR_DIALOG, 15, 15, false, S().click(450, 150).click(420, 182).click(392, 150)},
+        // A double-byte character is no key: "ア" stands neither for floor 10 nor for coordinate 10,
+        // so the key after it is still the answer to the same question (and refused there).
+        {"elevator top ア", ELEVATOR_DIALOG, 15, 15, true, S().key(plat::sj("ア")).key("f")},
+        {"warp north ア", WARP_DIALOG, 2, 15, true, S().key("C").key(plat::sj("ア")).key("H")},
         {"trap gaps and keys", TRAP_DIALOG, 2, 15, false, S().click(400, 277).click(400, 281).click(391, 250).key("5")},
         {"class change with spell schools", FOUNTAIN_DIALOG, 2, 15, true, S().key("9")},
         {"item number typed", ITEM_DIALOG, 2, 15, true,

@@ -23,6 +23,7 @@
 namespace {
 
 using maptest::cols;
+using S = plat::Script;
 
 // A scenario with floors 1 and 2 on disk, opened in the editor, and floor `floor` plain in memory
 // with the restrictions {0, 1, 0, 4}, matching its entry rules.
@@ -201,6 +202,75 @@ TEST(FloorSave, ChangedRestrictionsStayInMemoryWhenTheUserLeaves) {
         EXPECT_TRUE(e.nothing_written()) << c.what;
         EXPECT_EQ(e.r.g.WORK.play_ready, 1) << c.what;
         EXPECT_TRUE(e.r.g.FLOOR_ENTRY_RULES == e.r.g.FLOOR_ENTRY_RULES_COPY) << c.what;
+    }
+}
+
+// The last pixel inside each click area and the first outside it, on the restriction screen and in
+// both sub-menus; the script ends while the screen still waits (or after the save).
+TEST(FloorSave, ClicksCountOnlyInsideTheirAreas) {
+    enum Runs { Both, WithAlignments, WithoutAlignments };
+    enum Waits { Restrictions, Location, Alignment };
+    struct Case {
+        const char* what;
+        Runs runs;
+        S input;
+        bool saved;      // the floor was saved and the flow returned
+        float rules[3];  // FLOOR_RULES(0), (1) and (3) after, from {0, 1, 4}
+        Waits waiting;   // the screen still waiting when the script ends
+    };
+    const Case cases[] = {
+        {"save row, right edge", Both, S().click(428, 290), true, {0, 1, 4}, Restrictions},
+        {"save row, past it", Both, S().click(429, 290), false, {0, 1, 4}, Restrictions},
+        {"save row, left edge", Both, S().click(164, 283), true, {0, 1, 4}, Restrictions},
+        {"save row, before it", Both, S().click(163, 290), false, {0, 1, 4}, Restrictions},
+        {"restriction 1, left of it", Both, S().click(523, 60), false, {0, 1, 4}, Restrictions},
+        {"restriction 1, left edge", Both, S().click(524, 60), false, {1, 1, 4}, Restrictions},
+        {"restriction 1, last pixel", Both, S().click(627, 78), false, {1, 1, 4}, Restrictions},
+        {"restriction 1, right border", Both, S().click(628, 60), false, {0, 1, 4}, Restrictions},
+        {"restriction 1, above it", Both, S().click(560, 47), false, {0, 1, 4}, Restrictions},
+        {"between restrictions 1 and 2", Both, S().click(560, 80), false, {0, 1, 4}, Restrictions},
+        {"restriction 4's row", WithAlignments, S().click(560, 186), false, {0, 1, 4}, Alignment},
+        {"restriction 4's row", WithoutAlignments, S().click(560, 170), false, {0, 1, 0}, Restrictions},
+        // Location magic, stored 1: a box chooses its code, anything else leaves it waiting.
+        {"location, left of the boxes", Both, S().key("4").click(231, 330), false, {0, 1, 4}, Location},
+        {"location, left edge", Both, S().key("4").click(232, 330), false, {0, 0, 4}, Restrictions},
+        {"location, right edge", Both, S().key("4").click(424, 400), false, {0, 2, 4}, Restrictions},
+        {"location, right of the boxes", Both, S().key("4").click(425, 330), false, {0, 1, 4}, Location},
+        {"location, last row of box 0", Both, S().key("4").click(300, 346), false, {0, 0, 4}, Restrictions},
+        {"location, gap under box 0", Both, S().key("4").click(300, 347), false, {0, 1, 4}, Location},
+        {"location, gap over box 1", Both, S().key("4").click(300, 354), false, {0, 1, 4}, Location},
+        {"location, first row of box 1", Both, S().key("4").click(300, 355), false, {0, 1, 4}, Restrictions},
+        {"location, below box 2", Both, S().key("4").click(300, 419), false, {0, 1, 4}, Location},
+        {"location, O", Both, S().key("4").key("O"), false, {0, 0, 4}, Restrictions},
+        {"location, 3", Both, S().key("4").key("3"), false, {0, 1, 4}, Location},
+        // Alignments, stored 4.
+        {"alignment, right edge", WithAlignments, S().key("6").click(360, 300), false, {0, 1, 0}, Restrictions},
+        {"alignment, past it", WithAlignments, S().key("6").click(361, 300), false, {0, 1, 4}, Alignment},
+        {"alignment, left of it", WithAlignments, S().key("6").click(231, 300), false, {0, 1, 4}, Alignment},
+        {"alignment, above box 0", WithAlignments, S().key("6").click(300, 287), false, {0, 1, 4}, Alignment},
+        {"alignment, last row of box 6", WithAlignments, S().key("6").click(300, 413), false, {0, 1, 6}, Restrictions},
+        {"alignment, below box 6", WithAlignments, S().key("6").click(300, 414), false, {0, 1, 4}, Alignment},
+        {"alignment, o", WithAlignments, S().key("6").key("o"), false, {0, 1, 0}, Restrictions},
+        {"alignment, 7", WithAlignments, S().key("6").key("7"), false, {0, 1, 4}, Alignment},
+    };
+    const std::pair<int, const char*> questions[] = {
+        {13, "以上の設定でよろしいですか ?"}, {15, "制限はどれにしますか ?"}, {14, "侵入可能な性格は ?"}};
+    for (const Case& c : cases) {
+        for (bool alignments : {true, false}) {
+            if ((c.runs == WithAlignments && !alignments) || (c.runs == WithoutAlignments && alignments)) continue;
+            const std::string what = std::string(c.what) + (alignments ? "" : ", no alignments");
+            Editing e(c.input, 2, alignments);
+            EXPECT_EQ(e.save(), c.saved ? "returned" : "script ended") << what;
+            EXPECT_TRUE(e.r.p.script_done()) << what;
+            EXPECT_EQ(e.nothing_written(), !c.saved) << what;
+            if (!c.saved) {  // a save leaves the tables in their stored form
+                EXPECT_EQ(e.r.g.FLOOR_RULES(0), c.rules[0]) << what;
+                EXPECT_EQ(e.r.g.FLOOR_RULES(1), c.rules[1]) << what;
+                EXPECT_EQ(e.r.g.FLOOR_RULES(3), alignments ? c.rules[2] : 0) << what;
+            }
+            const auto& [row, question] = questions[c.waiting];
+            EXPECT_EQ(e.r.row(row), cols({{row == 13 ? 23 : 29, question}})) << what;
+        }
     }
 }
 

@@ -176,6 +176,24 @@ TEST_F(ScreenTest, TextLayerDoubleByteAndEdges) {
     EXPECT_EQ(s.cell_byte(10, 79), 'Q');
 }
 
+TEST_F(ScreenTest, ACellOutsideTheScreenIsAnIllegalCall) {
+    s.locate(23, 79);  // the last cell is on the screen
+    EXPECT_EQ(s.row(), 23);
+    EXPECT_EQ(s.col(), 79);
+    s.locate(4, 9);
+    for (auto [row, col] : {std::pair{-1, 0}, {24, 0}, {0, -1}, {0, 80}, {100, 100}}) {
+        try {
+            s.locate(row, col);
+            ADD_FAILURE() << row << "," << col << " was taken";
+        } catch (const plat::GameError& e) {
+            EXPECT_EQ(e.number, 5) << row << "," << col;
+        }
+        // The refused call moves nothing: the next print still goes where it went.
+        EXPECT_EQ(s.row(), 4);
+        EXPECT_EQ(s.col(), 9);
+    }
+}
+
 TEST_F(ScreenTest, OverwritingHalfADoubleByteCharacterEmptiesTheOtherHalf) {
     s.locate(0, 0);
     s.print(sj("漢字"));

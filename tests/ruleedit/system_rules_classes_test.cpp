@@ -97,8 +97,10 @@ TEST(ClassPage1, ExperienceAndFactorPassOnlyWithinTheLimits) {
         r.t.g.RULES(rf::exp_growth_stop) = 19;
         r.go(Script().key("7").key("1").key("5").line("2").idle(200));
         EXPECT_EQ(r.t.g.LEVEL_FACTORS(0), 2);
-        EXPECT_EQ(r.t.at(21, 21), "レベル上限    25");
-        EXPECT_EQ(r.t.at(23, 31), "Click Left Button");
+        // The notice clears the drawing only: it is written over the question's text.
+        EXPECT_EQ(r.t.at(21, 21, 30), "レベル上限");
+        EXPECT_EQ(r.t.at(21, 34, 36), " 25");  // the number form's leading blank
+        EXPECT_EQ(r.t.at(23, 31, 47), "Click Left Button");
     }
 }
 
