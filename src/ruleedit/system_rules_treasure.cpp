@@ -140,6 +140,19 @@ void draw_rank_screen(Game& g, int r) {
     write_at(g, 18, 11, 7, sj("どれを変更しますか ?"));
 }
 
+// Before a field question: the buttons go, and with them their letters, keys and the way back,
+// which would otherwise stand in the question's row.
+void erase_buttons(Game& g) {
+    blanks(g, 18, 11, 24);
+    blanks(g, 20, 56, 12);
+    blanks(g, 21, 52, 14);
+    for (int f = 0; f < 8; ++f) blanks(g, kFieldRow[f], 0, 1);
+    for (int row = 2; row <= 17; ++row) blanks(g, row, 51, 1);
+    g.scr.fill_box(0, 36, 184, 269, 0);
+    g.scr.fill_box(408, 36, 568, 323, 0);
+    g.scr.fill_box(432, 350, 592, 423, 0);
+}
+
 // Answers of the rank screen: back, a field 0-7 (H-O), a trap slot 0-14, the no-trap flag.
 constexpr int kIgnored = -1, kBack = -2, kNoTrap = 100, kFieldBase = 200;
 
@@ -344,11 +357,7 @@ Section TREASURE_RANK_EDITOR(Game& g, State& s) {
                     DRAW_RANK_TRAPS(g, r);
                     continue;
                 }
-                blanks(g, 18, 11, 24);
-                blanks(g, 20, 56, 12);
-                g.scr.fill_box(0, 36, 184, 269, 0);
-                g.scr.fill_box(408, 36, 568, 323, 0);
-                g.scr.fill_box(432, 350, 592, 423, 0);
+                erase_buttons(g);
                 DRAW_RANK_SUMMARY(g, r);
                 ask_field(g, s, r, a - kFieldBase);
                 break;

@@ -176,6 +176,13 @@ TEST(TreasureRankEditor, RankScreenShowsTheRecord) {
     EXPECT_EQ(r.row(13), "O 最低アイテムＮｏ.      30                                              不採用");
     EXPECT_EQ(r.row(14), "  アイテム範囲           91    (  30  -  120  )                          不採用");
     EXPECT_EQ(r.row(17), "                                                   G  罠無し             Yes");
+    // A field question: the letters, keys and the way back go with their buttons.
+    Ranks q;
+    q.go(Script().key("F").line("16").key("h"));
+    EXPECT_EQ(q.row(2).substr(0, 2), "  ");
+    EXPECT_EQ(q.row(2).find(" 1 "), std::string::npos);
+    EXPECT_EQ(q.row(21), "           Ｇｏｌｄ 1 の出現確率はいくらですか ?");
+    EXPECT_EQ(q.row(23), "                   Input  0 - 100");
 }
 
 TEST(TreasureRankEditor, ClicksOnTheRankScreen) {
