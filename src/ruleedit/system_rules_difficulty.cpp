@@ -287,6 +287,18 @@ void zero_frequency(Game& g) {
     g.RULES(rf::encounter_rate) = static_cast<float>(1 - option);
 }
 
+// The answer 0..last of a column of boxes 30 pixels apart, the first at `first`: the key "0" or
+// the digit, or a click inside a box.
+int box_column_answer(const Choice& c, const Box& first, int last) {
+    if (!c.click) {
+        const int v = key_value(c.key);
+        return c.key == "0" ? 0 : v >= 1 && v <= last ? v : -1;
+    }
+    for (int k = 0; k <= last; ++k)
+        if (Box{first.x1, first.y1 + 30 * k, first.x2, first.y2 + 30 * k}.contains(c.x, c.y)) return k;
+    return -1;
+}
+
 void surprise_share(Game& g) {
     g.scr.cls();
     write_at(g, 1, 18, 7, sj("奇襲を行う側の割合はどれにしますか ?"));
@@ -304,16 +316,7 @@ void surprise_share(Game& g) {
                             13);
         }
     }
-    set_rule_ambush_ratio(g, wait_for(g, [](const Choice& c) {
-        if (!c.click) {
-            const int v = key_value(c.key);
-            return c.key == "0" ? 0 : v >= 1 && v <= 9 ? v : -1;
-        }
-        if (c.x < 160 || c.x > 450 || c.y < 100 || c.y > 396) return -1;
-        for (int k = 0; k <= 9; ++k)
-            if (c.y >= 100 + 30 * k && c.y <= 126 + 30 * k) return k;
-        return -1;
-    }));
+    set_rule_ambush_ratio(g, wait_for(g, [](const Choice& c) { return box_column_answer(c, {160, 100, 450, 126}, 9); }));
 }
 
 // Item B: both parts always typed at the bottom of the page.
@@ -483,16 +486,7 @@ void luck_check(Game& g) {
     } else {
         text(g, "現在は "), num(g, chance), text(g, " ％");
     }
-    set_trap_chance_code(g, wait_for(g, [](const Choice& c) {
-        if (!c.click) {
-            const int v = key_value(c.key);
-            return c.key == "0" ? 0 : v >= 1 && v <= 6 ? v : -1;
-        }
-        if (c.x < 310 || c.x > 378 || c.y < 150 || c.y > 354) return -1;
-        for (int k = 0; k <= 6; ++k)
-            if (c.y >= 150 + 30 * k && c.y <= 174 + 30 * k) return k;
-        return -1;
-    }));
+    set_trap_chance_code(g, wait_for(g, [](const Choice& c) { return box_column_answer(c, {310, 150, 378, 174}, 6); }));
 }
 
 void trap_menu(Game& g, State& s) {

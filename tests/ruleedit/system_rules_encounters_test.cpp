@@ -28,10 +28,13 @@ TEST(EncounterEditor, ANewScenarioShowsEveryFloor) {
     r.t.g.RULES(rf::floor_count) = 5;
     r.go(Script().key("3").keys("6F9f"));
     EXPECT_EQ(r.how, "script");
-    EXPECT_EQ(r.row(3), "1   1      4     1  ～   1     4     1  ～   1     4     1  ～   1     3     3");
-    EXPECT_EQ(r.row(7), "5   5      4     1  ～   1     4     1  ～   1     4     1  ～   1     3     3");
-    EXPECT_EQ(r.row(8), "");
-    EXPECT_EQ(r.row(19), "                   地下何階を変更しますか ?");
+    const std::pair<int, const char*> rows[] = {
+        {3, "1   1      4     1  ～   1     4     1  ～   1     4     1  ～   1     3     3"},
+        {7, "5   5      4     1  ～   1     4     1  ～   1     4     1  ～   1     3     3"},
+        {8, ""},  // floors above the count are not shown
+        {19, "                   地下何階を変更しますか ?"},
+    };
+    for (const auto& [row, text] : rows) EXPECT_EQ(r.row(row), text) << row;
 }
 
 TEST(EncounterEditor, AnswersStoreTheirDigits) {
@@ -136,12 +139,7 @@ TEST(SystemRulesSave, TreasureTrapsAndEncountersSurviveTheSave) {
                .key("3").key("2").key("3").key("2").key("4").key("2").key("1").line("11").line("12").key("0").key("0").key("0")
                .key("0"));
     SYSTM(t.g);
-    EditorFiles ef;
-    SAVE_SCENARIO_FILES(t.g, ef);
-    auto reopened = std::make_unique<Game>(t.p);
-    reopened->FILE_STEMS(1) = "1";
-    EditorFiles ef2;
-    ASSERT_EQ(EDITOR_OPEN_SCENARIO(*reopened, ef2), EditorSection::EDITOR_TOP_MENU);
+    const auto reopened = saved_and_reopened(t);
     const Game& g = *reopened;
     EXPECT_EQ(rank_item_chance(g, 19, 2), 35);
     EXPECT_EQ(trap_adopted(g, 4), adopted);
