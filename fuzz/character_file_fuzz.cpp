@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::write_file("1-C.DAT", data, size);
+    fuzz::serve_file("1-C.DAT", data, size);
     fuzz::run_reader([](Game& g) {
         CharacterChecks checks;
         read_character_file(g, checks);

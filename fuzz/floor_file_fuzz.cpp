@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::write_file("1-1F.DAT", data, size);
+    fuzz::serve_file("1-1F.DAT", data, size);
     fuzz::run_reader([](Game& g) {
         if (read_floor_file_into_store(g, 1)) decode_stored_floor(g, 0);
     });

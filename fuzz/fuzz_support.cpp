@@ -1,10 +1,8 @@
 #include "fuzz_support.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <system_error>
 
@@ -25,7 +23,7 @@ void remove_folder() {
 
 const std::filesystem::path& folder() {
     static const std::filesystem::path dir = [] {
-        // In memory when the machine has a RAM folder: every input is written there once.
+        // In memory when the machine has a RAM folder.
         std::error_code ec;
         const std::filesystem::path ram = "/dev/shm";
         const std::filesystem::path base =
@@ -44,22 +42,18 @@ const std::filesystem::path& folder() {
     return dir;
 }
 
-void write_file(const std::string& name, const std::uint8_t* data, std::size_t size) {
-    // Opened once a name and rewritten in place: no file is made or replaced per input.
-    static std::map<std::string, int> open_files;
-    int& fd = open_files[name];
-    if (fd <= 0) fd = ::open((folder() / name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0 || ::ftruncate(fd, 0) != 0) std::abort();
-    for (std::size_t done = 0; done < size;) {
-        const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
-        if (n <= 0) std::abort();
-        done += static_cast<std::size_t>(n);
-    }
+static plat::HeadlessPlatform& platform() {
+    // Made once (screen, font, files); each input gets a fresh game on it.
+    static plat::HeadlessPlatform p(folder());
+    return p;
+}
+
+void serve_file(const std::string& name, const std::uint8_t* data, std::size_t size) {
+    platform().files().serve_input(name, {reinterpret_cast<const char*>(data), size});
 }
 
 void run_reader(const std::function<void(Game&)>& read) {
-    // The platform (screen, font, files) is made once; each input gets a fresh game on it.
-    static plat::HeadlessPlatform p(folder());
+    plat::HeadlessPlatform& p = platform();
     static std::optional<Game> game;
     game.emplace(p);
     Game& g = *game;

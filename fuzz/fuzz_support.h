@@ -11,9 +11,10 @@
 
 namespace fuzz {
 
-// The folder the targets read from; made once per process.
+// The folder the platform works in; made once per process, empty: inputs never touch the disk.
 const std::filesystem::path& folder();
-void write_file(const std::string& name, const std::uint8_t* data, std::size_t size);
+// Until the next call, opening `name` reads these bytes (the fuzzer's input) from memory.
+void serve_file(const std::string& name, const std::uint8_t* data, std::size_t size);
 
 // Runs `read` on a fresh game; the errors a reader may end with are its normal outcomes.
 void run_reader(const std::function<void(Game&)>& read);

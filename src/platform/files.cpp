@@ -379,7 +379,12 @@ void Files::open_input(const std::string& name, Where w) {
     // The whole file at once: reading it value by value from memory is many times faster. No data
     // file comes near the limit; a larger file reads as if it ended there. A failed read shows at
     // the first value that needs the missing bytes.
-    in_error_ = read_file(name, in_buf_, 64u << 20, w) != 0;
+    if (!served_name_.empty() && name == served_name_) {
+        in_buf_.assign(served_bytes_.substr(0, 64u << 20));
+        in_error_ = false;
+    } else {
+        in_error_ = read_file(name, in_buf_, 64u << 20, w) != 0;
+    }
     // Nothing after the end mark is data.
     if (const std::size_t end = in_buf_.find(static_cast<char>(kEndMark)); end != std::string::npos)
         in_buf_.resize(end);

@@ -30,6 +30,12 @@ public:
         fail_output_ = error;
         fail_output_skip_ = skip;
     }
+    // Test seam: until served again, opening `name` for input reads `bytes` (kept alive by the
+    // caller) instead of the file; an empty name ends it. Lets a fuzz target skip the disk.
+    void serve_input(std::string name, std::string_view bytes) {
+        served_name_ = std::move(name);
+        served_bytes_ = bytes;
+    }
     // Closes file 1; an output file replaces the old one only now. A failed write raises 67 and
     // leaves the old file whole.
     void close_all(Where w = Where::here());
@@ -101,6 +107,8 @@ private:
     std::filesystem::path out_final_;
     std::filesystem::path out_temp_;
     bool out_failed_ = false;
+    std::string served_name_;
+    std::string_view served_bytes_;
     int fail_output_ = 0;
     int fail_output_skip_ = 0;
     int out_errno_ = 0;

@@ -39,6 +39,30 @@ struct MonsterSpec {
     const char* unknown = "何か";
 };
 
+// Row m of MONSTERS and its two names from plain values.
+inline void put_monster(Game& g, int m, const MonsterSpec& s) {
+    auto& M = g.MONSTERS;
+    M(m, 0) = static_cast<float>(s.experience - 30000);
+    M(m, 1) = static_cast<float>(s.type * 1000 + s.attacks * 100 + s.attack_faces);
+    M(m, 2) = static_cast<float>(s.level * 100 + s.attack_count);
+    M(m, 3) = static_cast<float>((s.ac + 70) * 100 + s.attack_constant);
+    M(m, 4) = static_cast<float>(s.hp * 100);
+    M(m, 5) = 0;
+    M(m, 6) = 0;
+    M(m, 7) = 0;
+    M(m, 8) = 0;
+    M(m, 9) = static_cast<float>(s.group * 100);
+    M(m, 12) = 0;
+    M(m, 13) = static_cast<float>(s.agility * 100);
+    M(m, 14) = s.negotiable ? 0 : 10000;
+    M(m, 15) = s.no_escape ? 10000 : 0;
+    M(m, 17) = 0;
+    M(m, 18) = 0;
+    M(m, 20) = static_cast<float>(s.intelligence * 100 + s.pattern);
+    g.MONSTER_NAMES(m, 0) = plat::sj(s.name);
+    g.MONSTER_NAMES(m, 1) = plat::sj(s.unknown);
+}
+
 struct BattleGame : harness::HeadlessGame {
     BattleGame() {
         name_click_routine(g);
@@ -63,28 +87,7 @@ struct BattleGame : harness::HeadlessGame {
         g.FLOOR_MAP(5, 5, 0) = 10;                  // feature 10 with monster row 0
     }
 
-    void monster(int m, const MonsterSpec& s) {
-        auto& M = g.MONSTERS;
-        M(m, 0) = static_cast<float>(s.experience - 30000);
-        M(m, 1) = static_cast<float>(s.type * 1000 + s.attacks * 100 + s.attack_faces);
-        M(m, 2) = static_cast<float>(s.level * 100 + s.attack_count);
-        M(m, 3) = static_cast<float>((s.ac + 70) * 100 + s.attack_constant);
-        M(m, 4) = static_cast<float>(s.hp * 100);
-        M(m, 5) = 0;
-        M(m, 6) = 0;
-        M(m, 7) = 0;
-        M(m, 8) = 0;
-        M(m, 9) = static_cast<float>(s.group * 100);
-        M(m, 12) = 0;
-        M(m, 13) = static_cast<float>(s.agility * 100);
-        M(m, 14) = s.negotiable ? 0 : 10000;
-        M(m, 15) = s.no_escape ? 10000 : 0;
-        M(m, 17) = 0;
-        M(m, 18) = 0;
-        M(m, 20) = static_cast<float>(s.intelligence * 100 + s.pattern);
-        g.MONSTER_NAMES(m, 0) = plat::sj(s.name);
-        g.MONSTER_NAMES(m, 1) = plat::sj(s.unknown);
-    }
+    void monster(int m, const MonsterSpec& s) { put_monster(g, m, s); }
 
     int join(int r, const char* name, float hp = 10) {
         const int s = builder::join(g, r, name, 1, hp, hp);

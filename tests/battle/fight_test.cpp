@@ -6,9 +6,7 @@
 #include "battle_fixture.h"
 #include "data/battle_state.h"
 #include "data/floors.h"
-
-// The chest stand-in's test hook; gone once the chest is built.
-void arm_chest_alarm_standin() __attribute__((weak));
+#include "data/treasure.h"
 
 namespace {
 
@@ -163,19 +161,36 @@ TEST_F(BattleTest, DefeatAllInTestPlayWins) {
 }
 
 TEST_F(BattleTest, ChestAlarmChainsASecondEncounter) {
-    if (arm_chest_alarm_standin == nullptr) GTEST_SKIP() << "the chest is built";
-    arm_chest_alarm_standin();
-    g.ENCOUNTERS(0, 5) = 0;
-    g.ENCOUNTERS(0, 6) = 0;
-    monster(0, {.experience = 100, .level = 1, .hp = 1, .group = 1});
+    // The placed monster guards a prize, so its chest (rank row 0) is there; it can only hold the alarm.
+    g.FLOOR_MAP(5, 5, 1) = 700;
+    set_trap_adopted(g, 5, true);
+    set_rank_allows_trap(g, 0, 5, true);
+    g.TRAP_NAMES(5) = plat::sj("警報");
+    // The alarm's monsters: category 3 of floor 1 is row 1 alone.
+    g.ENCOUNTERS(0, 5) = 1;
+    g.ENCOUNTERS(0, 6) = 1;
+    monster(0, {.experience = 100, .hp = 1, .group = 1});
+    monster(1, {.experience = 60, .hp = 1, .group = 1, .name = "ゴブリン", .unknown = "影"});
     join(0, "太郎", 30);
     g.ROSTER(0, rf::level) = 9;  // no lowering of the category, no halving
-    answer(keys("11", 4));
+    set_ability(g, 0, 2, 0);     // no knowledge: the size roll never identifies a group
+    g.RULES(field::rules::unknown_monster_names) = 0;
+    g.PARTY(field::party::identify) = 1;  // known for this one battle only
+    // fight and confirm, force the chest open, fight and confirm; and a key for each message
+    g.WORK.message_time = 10000;
+    answer(keys("1", 40));
     ASSERT_TRUE(fight());
+
+    EXPECT_TRUE(shown(6, "警報 の罠が作動してしまった !"));
+    EXPECT_TRUE(shown(1, "スライム"));
+    // The chained encounter identifies afresh: the party's one-battle knowledge is spent.
+    EXPECT_TRUE(shown(1, "影"));
+    EXPECT_FALSE(shown(1, "ゴブリン"));
     EXPECT_EQ(g.ROSTER(0, rf::kills), 2);
-    EXPECT_EQ(g.ROSTER_TOTALS(0, field::roster_totals::experience), 200);
+    EXPECT_EQ(g.ROSTER_TOTALS(0, field::roster_totals::experience), 160);
     EXPECT_EQ(g.WORK.chained_battle, 0);
-    EXPECT_EQ(g.WORK.battle_site, 3);  // the chained encounter is a room's
+    EXPECT_EQ(g.WORK.battle_site, 3);               // the chained encounter is a room's
+    EXPECT_EQ(slot_item(roster_slot(g, 0, 1)), 0);  // the alarm went off instead of the prize
     for (const std::string& c : media()) EXPECT_EQ(c.rfind("OPEN", 0), std::string::npos) << c;  // music off
 }
 

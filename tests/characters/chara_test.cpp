@@ -344,6 +344,45 @@ TEST_F(CharaTest, UsingAnItemsSpell) {
     }
 }
 
+// An item's teleport: what the spell left decides where the menu goes, whether the item broke or
+// not (the break writes the slot number into the same cell).
+TEST_F(CharaTest, AnItemsTeleportOutlivesItsBreakRoll) {
+    struct Case {
+        const char* answers;  // floors up, north, east
+        double roll;          // the break roll: below 0.5 breaks
+        int code;             // what the teleport leaves
+        int position;
+    };
+    const Case cases[] = {
+        {"023", 0.0, 1000, 307},   // moved on the floor, the item broke
+        {"023", 0.99, 1000, 307},  // and kept
+        {"900", 0.0, 9000, 0},     // out into the air above the town
+        {"00K", 0.0, 8000, 5},     // into the rock west of the floor
+    };
+    for (const Case& c : cases) {
+        CharaGame t;
+        t.g.RULES(ru::floor_count) = 3;
+        t.g.PARTY(field::party::floor_facing) = 201;
+        t.g.PARTY(field::party::position) = 5;  // x 0, y 5
+        t.g.SPELLS(54, 0) = 1 + 10 * 50;
+        t.g.SPELLS(54, 1) = 1;
+        t.g.SPELLS(54, field::spells::effect) = 14;
+        t.g.ITEMS(32, it::use_spell) = 54 + 100 * 50;  // breaks at half the rolls
+        give(t.g, 0, 1, 32);
+        t.p.script_draw(c.roll);
+        Script s = Script().key("5").key("1");
+        for (const char* k = c.answers; *k != 0; ++k) s.key(std::string(1, *k));
+        s.key(" ");
+        // The menu is left without its "0".
+        ASSERT_TRUE(t.run(CHARA, s)) << c.code << " " << c.roll;
+        EXPECT_EQ(t.g.WORK.spell_code, c.code) << c.roll;
+        EXPECT_EQ(t.g.PARTY(field::party::position), c.position) << c.code;
+        EXPECT_EQ(slot_item(roster_slot(t.g, 0, 1)), c.roll < 0.5 ? 1 : 32) << c.code;
+        EXPECT_EQ(t.p.draws_taken(), 1);
+        EXPECT_EQ(t.row(9).find("空中に飛び出してしまった !") != std::string::npos, c.code == 9000) << c.code;
+    }
+}
+
 TEST_F(CharaTest, CastingAHealingSpellOnAnotherMember) {
     // Holy spell 1, level 1: heals one chosen member in full.
     g.SPELLS(1, 0) = 1 + 10 * 50;
