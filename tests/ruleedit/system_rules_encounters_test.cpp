@@ -5,7 +5,10 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <random>
+#include <vector>
 
+#include "data/classes.h"
 #include "data/items.h"
 #include "data/rules.h"
 #include "data/treasure.h"
@@ -151,6 +154,60 @@ TEST(SystemRulesSave, TreasureTrapsAndEncountersSurviveTheSave) {
     EXPECT_EQ(encounter_pattern(g, 1, true), 4);
     EXPECT_EQ(encounter_range(g, 1, 1).first, 10);
     EXPECT_EQ(encounter_range(g, 1, 1).last, 11);
+}
+
+}  // namespace
+
+namespace {
+
+namespace rf = field::rules;
+using plat::Script;
+
+// Random keys, clicks and typed lines through the treasure, encounter and trap pages, from a new
+// and from a damaged scenario: every run ends by its way back or when the input runs out.
+TEST(SystemRulesRandomRun, TreasureEncountersAndTrapsSurviveAnyInput) {
+    const std::string keys = "0123456789ABCDEFGHIJKLMNOPabcdefghijklmnop+-Yy";
+    const std::vector<std::string> lines = {"", "0", "00", "1", "2.5", "7.5", "16", "30", "31", "45", "90",
+                                            "100", "120", "121", "-1", "1E+30", "abc"};
+    for (bool damaged : {false, true}) {
+        SystmRun r;
+        std::mt19937 rng(damaged ? 17 : 3);
+        const auto any = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+        if (damaged) {
+            const float odd[] = {1E+30F, -1E+30F, std::numeric_limits<float>::quiet_NaN(), -5, 99999, 123456.7F, 2.5F, 40};
+            Game& g = r.t.g;
+            for (int k = 0; k < 30; ++k)
+                for (int c = 0; c < 12; ++c)
+                    if (any(3) == 0) g.TREASURE_RANKS(k, c) = odd[any(8)];
+            for (int k = 0; k < 15; ++k) {
+                g.TRAPS(k, any(2)) = odd[any(8)];
+                for (int c = 0; c < 7; ++c)
+                    if (any(3) == 0) g.ENCOUNTERS(k, c) = odd[any(8)];
+            }
+            for (int i : {rf::floor_count, rf::ability_max, rf::trap_identify_difficulty, rf::trap_disarm_difficulty})
+                g.RULES(i) = odd[any(8)];
+            g.ITEMS(120, 26) = odd[any(8)];
+            g.CLASSES(3, field::classes::min_ability + 5) = odd[any(8)];
+        }
+        const char* entries[] = {"F", "3", "2"};
+        Script s;
+        for (int i = 0; i < 2000; ++i) {
+            if (i % 100 == 0) s.key(entries[any(3)]);
+            const int kind = any(10);
+            if (kind < 5) {
+                s.key(std::string(1, keys[static_cast<std::size_t>(any(static_cast<int>(keys.size())))]));
+            } else if (kind < 9) {
+                s.click(any(640), any(432));
+            } else {
+                s.line(lines[static_cast<std::size_t>(any(static_cast<int>(lines.size())))]);
+            }
+        }
+        r.t.play(s);
+        for (int run = 0; run < 500 && !r.t.p.script_done(); ++run) {
+            const std::string how = edtest::ended([&] { SYSTM(r.t.g); });
+            ASSERT_TRUE(how == "returned" || how == "script") << how << (damaged ? " damaged" : " new");
+        }
+    }
 }
 
 }  // namespace
