@@ -277,8 +277,8 @@ void lowest_item(Game& g, const State& s, int r) {
 void draw_range_grid(Game& g, int lo, int hi) {
     for (int n = 1; n <= 120; ++n) {
         const int j = (n - 1) % 20, q = (n - 1) / 20;
-        const int left = q < 4 ? 18 + 104 * q : 442 + 112 * (q - 4);
-        if (n >= lo && n <= hi) draw_button(g, {left, 18 * j, left + 84, 18 * j + 17});
+        const Box cell = list_entry_cell(n);
+        if (n >= lo && n <= hi) draw_button(g, cell);
         g.scr.color(7);
         if (n <= 80) {
             at(g, j, 13 * q);
@@ -287,7 +287,7 @@ void draw_range_grid(Game& g, int lo, int hi) {
             at(g, j, 52 + 14 * (q - 4));
             g.scr.print_using("###", {static_cast<double>(n)});
         }
-        g.scr.draw_text(left + 3, 18 * j, plat::cut_whole(g.ITEM_NAMES(n, 0), 10), 13);
+        g.scr.draw_text(cell.x1 + 3, 18 * j, plat::cut_whole(g.ITEM_NAMES(n, 0), 10), 13);
     }
 }
 

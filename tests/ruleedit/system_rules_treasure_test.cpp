@@ -215,6 +215,12 @@ TEST(TreasureRankEditor, LowestItemAndRangeByClick) {
     EXPECT_EQ(rank_lowest_item(r.t.g, 15), 100);
     EXPECT_EQ(rank_item_count(r.t.g, 15), 21);
     EXPECT_EQ(r.rank(15, 8), 10001);
+    // Only the items that can end the range have a button: 100 does, 99 does not.
+    Ranks grid;
+    grid.go(Script().click(500, 230).click(160, 240).click(100, 250).click(480, 350));
+    EXPECT_NE(grid.t.pixel(443, 358), grid.t.pixel(443, 340));
+    EXPECT_EQ(grid.t.pixel(443, 340), grid.t.pixel(639, 431));
+    EXPECT_EQ(grid.row(21), "           出現アイテムの範囲はどこまですか ?");
 }
 
 TEST(TreasureRankEditor, TheRankChoiceFollowsTheLastAnswer) {
