@@ -15,6 +15,7 @@
 #include "editor/editor_files.h"
 #include "editor/editor_fixture.h"
 #include "platform/sjis.h"
+#include "ruleedit/random_input.h"
 #include "ruleedit/ruleedit.h"
 #include "ruleedit/systm_run.h"
 #include "support/scenario_builder.h"
@@ -191,16 +192,9 @@ TEST(SystemRulesRandomRun, TreasureEncountersAndTrapsSurviveAnyInput) {
         }
         const char* entries[] = {"F", "3", "2"};
         Script s;
-        for (int i = 0; i < 2000; ++i) {
-            if (i % 100 == 0) s.key(entries[any(3)]);
-            const int kind = any(10);
-            if (kind < 5) {
-                s.key(std::string(1, keys[static_cast<std::size_t>(any(static_cast<int>(keys.size())))]));
-            } else if (kind < 9) {
-                s.click(any(640), any(432));
-            } else {
-                s.line(lines[static_cast<std::size_t>(any(static_cast<int>(lines.size())))]);
-            }
+        for (int i = 0; i < 20; ++i) {
+            s.key(entries[any(3)]);
+            edtest::add_random_input(s, rng, 100, keys, lines);
         }
         r.t.play(s);
         for (int run = 0; run < 500 && !r.t.p.script_done(); ++run) {
