@@ -91,18 +91,32 @@ void rebuild_level_factors(Game& g) {
     }
 }
 
-double experience_for_level(double e2, double f, int gs, int n, bool rounded) {
-    auto take = [rounded](double v) { return rounded ? static_cast<double>(arith::round_even(v)) : v; };
+namespace {
+
+// One formula for both precisions: every product and sum is of type T.
+template <class T>
+T experience_at(T e2, T f, int gs, int n, bool rounded) {
+    auto take = [rounded](T v) { return rounded ? static_cast<T>(arith::round_even(v)) : v; };
     auto grown = [&](int times) {
-        double v = take(e2);
+        T v = take(e2);
         for (int i = 0; i < times; ++i) v = take(v * f);
         return v;
     };
     if (n <= gs + 1) return grown(std::max(0, n - 2));
-    double last = grown(std::max(0, gs - 1));
-    double before = grown(std::max(0, gs - 2));
-    double step = take(last - before);
-    return take(last + step * (n - gs - 1));
+    T last = grown(std::max(0, gs - 1));
+    T before = grown(std::max(0, gs - 2));
+    T step = take(last - before);
+    return take(last + step * static_cast<T>(n - gs - 1));
+}
+
+}  // namespace
+
+double experience_for_level(double e2, double f, int gs, int n, bool rounded) {
+    return experience_at<double>(e2, f, gs, n, rounded);
+}
+
+float experience_for_level_single(float e2, float f, int gs, int n) {
+    return experience_at<float>(e2, f, gs, n, false);
 }
 
 long long class_experience_for_level(const Game& g, int k, int n) {

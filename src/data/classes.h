@@ -89,6 +89,8 @@ void rebuild_level_factors(Game& g);
 // `rounded`, e2 and every product are taken to the nearest whole number; without, nothing is
 // rounded (the rules editor's limit check).
 double experience_for_level(double e2, double f, int gs, int n, bool rounded = true);
+// The same without rounding, every step in single precision (the rules editor's limit check).
+float experience_for_level_single(float e2, float f, int gs, int n);
 // The same for class k of the scenario in memory.
 long long class_experience_for_level(const Game& g, int k, int n);
 

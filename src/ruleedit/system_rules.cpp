@@ -102,6 +102,9 @@ Section run(Game& g, State& s, Section at) {
     case Section::RACE_EDITOR: return RACE_EDITOR(g, s);
     case Section::TREASURE_RANK_EDITOR: return TREASURE_RANK_EDITOR(g, s);
     case Section::ENCOUNTER_EDITOR: return ENCOUNTER_EDITOR(g, s);
+    case Section::ABILITY_EDITOR: return ABILITY_EDITOR(g, s);
+    case Section::TERMS_EDITOR_1: return TERMS_EDITOR(g, s, 1);
+    case Section::TERMS_EDITOR_2: return TERMS_EDITOR(g, s, 2);
     case Section::HOLY_SPELL_EDITOR: return spell_editor(g, 0);
     case Section::MAGIC_SPELL_EDITOR: return spell_editor(g, 1);
     case Section::LEAVE: return Section::LEAVE;
@@ -173,14 +176,21 @@ void refuse(Game& g, int row, int col, const char* text, int steps) {
     g.p.pause(steps);
 }
 
+bool typed_whole(const std::string& line, int lo, int hi, int& out, bool int_floor) {
+    bool overflow = false;
+    const double v = plat::val(line, &overflow);
+    const long long n = int_floor ? arith::round_even(arith::int_floor(v)) : arith::round_even(v);
+    if (overflow || !(std::abs(v) < 1e15) || n < lo || n > hi) return false;
+    out = static_cast<int>(n);
+    return true;
+}
+
 int ask_whole(Game& g, int row, int col, const std::string& prompt, int lo, int hi, bool int_floor) {
     for (;;) {
         g.scr.color(7);
         g.scr.locate(row, col);
-        bool overflow = false;
-        const double v = plat::val(g.p.input_line(prompt), &overflow);
-        const long long n = int_floor ? arith::round_even(arith::int_floor(v)) : arith::round_even(v);
-        if (!overflow && std::abs(v) < 1e15 && n >= lo && n <= hi) return static_cast<int>(n);
+        int n = 0;
+        if (typed_whole(g.p.input_line(prompt), lo, hi, n, int_floor)) return n;
         blanks(g, row, col, 79 - col);
     }
 }

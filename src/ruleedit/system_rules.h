@@ -55,6 +55,8 @@ Section CLASS_EDITOR(Game& g, State& s);
 Section RACE_EDITOR(Game& g, State& s);
 Section TREASURE_RANK_EDITOR(Game& g, State& s);
 Section ENCOUNTER_EDITOR(Game& g, State& s);
+Section ABILITY_EDITOR(Game& g, State& s);
+Section TERMS_EDITOR(Game& g, State& s, int page);
 
 // ---- dialog helpers ----
 
@@ -88,6 +90,9 @@ void refuse(Game& g, int row, int col, const char* text, int steps = 100);
 // fits. Halves go to even, or with `int_floor` the number is taken down to a whole one; a number
 // no whole number holds never fits.
 int ask_whole(Game& g, int row, int col, const std::string& prompt, int lo, int hi, bool int_floor = false);
+// The typed line as a whole number lo..hi into `out`, rounded as ask_whole rounds; false when no
+// whole number of the range fits it.
+bool typed_whole(const std::string& line, int lo, int hi, int& out, bool int_floor = false);
 // The answer 0-10 of a percentage grid: keys "0"-"9" and "A"/"a"; clicks within x 110-562 and
 // y top-bottom, in the box columns 110 + 80k to 162 + 80k, the lower row from y `split`.
 int percent_answer(const Choice& c, int top, int split, int bottom);

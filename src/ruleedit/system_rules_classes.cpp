@@ -163,30 +163,60 @@ struct Growth {
 };
 
 // The experience needed after `times` growths by f from e2, without rounding.
-float grown(float e2, float f, int times) {
-    return static_cast<float>(experience_for_level(e2, f, times + 1, times + 2, false));
-}
+float grown(float e2, float f, int times) { return experience_for_level_single(e2, f, times + 1, times + 2); }
 
-// False with the message when E2 and f give an experience table that does not fit.
-bool experience_check(Game& g, float e2, float f, int R, const char* small, const char* large, Growth& out) {
-    if (e2 * f - e2 < 1) {
-        refuse(g, 21, 11, small, 50);
-        return false;
-    }
+enum class Verdict { fits, too_small, too_large };
+
+// Whether E2 and f give an experience table that fits; written so that NaN fits nowhere.
+Verdict experience_verdict(float e2, float f, int R, Growth& out) {
+    if (!(e2 * f - e2 >= 1)) return Verdict::too_small;
     out.T = grown(e2, f, R <= 19 ? R - 1 : 18);
     const float P = grown(e2, f, std::max(0, R - 2));
     out.step = out.T - P;
     out.E20 = R < 20 ? out.T + out.step * static_cast<float>(19 - R) : out.T;
-    if (out.E20 > 999999999.0f) {
-        refuse(g, 21, 11, large, 50);
-        return false;
-    }
-    return true;
+    return out.E20 <= 999999999.0f ? Verdict::fits : Verdict::too_large;
+}
+
+struct Messages {
+    const char* small;
+    const char* large;
+};
+
+// False with the message when the verdict is no fit.
+bool show_verdict(Game& g, Verdict v, const Messages& m) {
+    if (v == Verdict::fits) return true;
+    refuse(g, 21, 11, v == Verdict::too_small ? m.small : m.large, 50);
+    return false;
 }
 
 int growth_stop(const Game& g) {
     const float r = g.RULES(rf::exp_growth_stop);
     return std::isfinite(r) ? static_cast<int>(std::clamp(std::round(r), -1000.0f, 1000.0f)) : 19;
+}
+
+// The experience for level 2 (10-5000) and the factor (1-3 in millionths) each grow the table;
+// a field is only asked while its least value that is not too small still fits.
+Verdict least_experience_verdict(float f, int R) {
+    Growth w;
+    for (int e2 = 10; e2 <= 5000; ++e2)
+        if (experience_verdict(static_cast<float>(e2), f, R, w) != Verdict::too_small)
+            return experience_verdict(static_cast<float>(e2), f, R, w);
+    return Verdict::too_small;
+}
+
+float factor_of(long long millionths) { return static_cast<float>(static_cast<double>(millionths) / 1e6); }
+
+Verdict least_factor_verdict(float e2, int R) {
+    Growth w;
+    long long lo = 1000000, hi = 3000000;
+    if (experience_verdict(e2, factor_of(hi), R, w) == Verdict::too_small) return Verdict::too_small;
+    // The too-small test only gets easier as the factor grows.
+    while (lo < hi) {
+        const long long mid = lo + (hi - lo) / 2;
+        if (experience_verdict(e2, factor_of(mid), R, w) == Verdict::too_small) lo = mid + 1;
+        else hi = mid;
+    }
+    return experience_verdict(e2, factor_of(lo), R, w);
 }
 
 void level_cap_notice(Game& g, const Growth& w, int R) {
@@ -203,13 +233,13 @@ void level_cap_notice(Game& g, const Growth& w, int R) {
     }
     g.scr.locate(21, 34);
     g.scr.print_number(N);
-    WAT(g);
+    g.scr.color(4);
+    wait_key_or_click(g, 23, 31, "Click Left Button", "   Hit Any Key   ");
 }
 
-constexpr const char* kSmall4 = "小さすぎます　　　　　　　　　　　　　　　　 　";
-constexpr const char* kLarge4 = "大きすぎます　　　　　　　　　　　　　　　　　　";
-constexpr const char* kSmall5 = "小さすぎます　　　　　　　　　　　　　　　　　　       ";
-constexpr const char* kLarge5 = "大きすぎます　　　　　　　　　　　　　　　　　　       ";
+constexpr Messages kField4 = {"小さすぎます　　　　　　　　　　　　　　　　 　", "大きすぎます　　　　　　　　　　　　　　　　　　"};
+constexpr Messages kField5 = {"小さすぎます　　　　　　　　　　　　　　　　　　       ",
+                              "大きすぎます　　　　　　　　　　　　　　　　　　       "};
 
 void field_use(Game& g, State& s, int k) {
     CLEAR_PROMPT_AREA(g);
@@ -304,12 +334,14 @@ void field_abilities(Game& g, State& s, int k) {
 
 void field_experience(Game& g, int k) {
     const int R = growth_stop(g);
+    CLEAR_PROMPT_AREA(g);
+    if (!show_verdict(g, least_experience_verdict(g.LEVEL_FACTORS(k), R), kField4)) return;
     for (;;) {
         CLEAR_PROMPT_AREA(g);
         write_at(g, 23, 19, 6, "Input  10 - 5000");
         const int e2 = ask_whole(g, 21, 11, sj("２レベルになるのに必要な経験値は　?   "), 10, 5000, true);
         Growth w;
-        if (!experience_check(g, static_cast<float>(e2), g.LEVEL_FACTORS(k), R, kSmall4, kLarge4, w)) continue;
+        if (!show_verdict(g, experience_verdict(static_cast<float>(e2), g.LEVEL_FACTORS(k), R, w), kField4)) continue;
         g.CLASSES(k, cf::exp_base) = static_cast<float>(e2);
         g.scr.color(6);
         g.scr.locate(k + 4, 60);
@@ -321,6 +353,8 @@ void field_experience(Game& g, int k) {
 
 void field_factor(Game& g, int k) {
     const int R = growth_stop(g);
+    CLEAR_PROMPT_AREA(g);
+    if (!show_verdict(g, least_factor_verdict(g.CLASSES(k, cf::exp_base), R), kField5)) return;
     for (;;) {
         CLEAR_PROMPT_AREA(g);
         write_at(g, 23, 19, 6, sj("１以上３以下の正の実数   (小数点以下５桁まで)"));
@@ -331,7 +365,7 @@ void field_factor(Game& g, int k) {
         if (overflow || !(f >= 1 && f <= 3)) continue;
         f = std::round(f * 1e6) / 1e6;
         Growth w;
-        if (!experience_check(g, g.CLASSES(k, cf::exp_base), static_cast<float>(f), R, kSmall5, kLarge5, w))
+        if (!show_verdict(g, experience_verdict(g.CLASSES(k, cf::exp_base), static_cast<float>(f), R, w), kField5))
             continue;
         set_class_level_factor(g, k, f);
         g.scr.color(6);

@@ -139,6 +139,9 @@ TEST_F(Scenario, ExperienceGrowsGeometricallyThenLinearly) {
     // Rounded after each multiplication, and the class's own values through the scenario tables.
     EXPECT_EQ(experience_for_level(1000, 1.0005, 15, 3), 1000);
     EXPECT_DOUBLE_EQ(experience_for_level(1000, 1.0005, 15, 3, false), 1000.5);
+    // The same formula in single precision, unrounded.
+    EXPECT_EQ(experience_for_level_single(1000, 2, 15, 20), 49152000.0f);
+    EXPECT_EQ(experience_for_level_single(1000, 1.0005f, 15, 3), 1000.0f * 1.0005f);
     EXPECT_EQ(class_experience_for_level(g, 0, 17), 24576000);
 }
 

@@ -1,6 +1,8 @@
 // The class editor: the slot list and choice, and the fields of both pages.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/characters.h"
 #include "data/classes.h"
 #include "data/rules.h"
@@ -93,10 +95,42 @@ TEST(ClassPage1, ExperienceAndFactorPassOnlyWithinTheLimits) {
     {
         Rules r;
         r.t.g.RULES(rf::exp_growth_stop) = 19;
-        r.go(Script().key("7").key("1").key("5").line("2"));
+        r.go(Script().key("7").key("1").key("5").line("2").idle(200));
         EXPECT_EQ(r.t.g.LEVEL_FACTORS(0), 2);
-        EXPECT_NE(r.row(21).find("レベル上限"), std::string::npos);
-        EXPECT_NE(r.row(21).find("25"), std::string::npos) << r.row(21);
+        EXPECT_EQ(r.t.at(21, 21), "レベル上限    25");
+        EXPECT_EQ(r.t.at(23, 31), "Click Left Button");
+    }
+}
+
+TEST(ClassPage1, AFieldThatNoValueCanPassGoesBackToTheFieldMenu) {
+    // A factor of 2.9 set under a low growth stop, the stop then raised to 19: no experience for
+    // level 2 fits, so field 4 goes back at once and the factor can be lowered first.
+    {
+        Rules r;
+        r.t.g.RULES(rf::exp_growth_stop) = 19;
+        r.t.g.LEVEL_FACTORS(0) = 2.9f;
+        r.go(Script().key("7").key("1").key("4").key("5").line("1.5").key("4").line("500").keys("000"));
+        EXPECT_EQ(r.how, "returned");
+        EXPECT_FLOAT_EQ(r.t.g.LEVEL_FACTORS(0), 1.5f);
+        EXPECT_EQ(r.cell(0, cf::exp_base), 500);
+    }
+    // Each field tests the least value of its range that is not too small; values from a damaged
+    // file take the same way back.
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* field;
+        float factor, experience;
+    };
+    for (const Case& c : {Case{"4", 1.00001f, 1000}, Case{"4", nan, 1000}, Case{"4", inf, 1000},
+                          Case{"5", 2, 0}, Case{"5", 2, -5}, Case{"5", 2, 1e30f}, Case{"5", 2, nan}}) {
+        Rules r;
+        r.t.g.RULES(rf::exp_growth_stop) = 19;
+        r.t.g.LEVEL_FACTORS(0) = c.factor;
+        r.t.g.CLASSES(0, cf::exp_base) = c.experience;
+        r.go(Script().key("7").key("1").key(c.field));
+        EXPECT_EQ(r.how, "script");
+        EXPECT_NE(r.row(20).find("(現在"), std::string::npos) << c.field << " " << c.factor << " " << c.experience;
+        EXPECT_TRUE(r.row(21).empty()) << r.row(21);
     }
 }
 
