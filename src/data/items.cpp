@@ -22,10 +22,6 @@ void need(int v, int lo, int hi) {
 
 bool on(const Game& g, int i, int c, int digit) { return packing::digit(col(g, i, c), digit) == 1; }
 
-// A cell a writer rebuilds: a damaged one (NaN, below 0, or beyond what a single holds digit for
-// digit) counts as 0, so the written field reads back.
-double held_exactly(double v) { return v >= 0 && v < 16777216.0 ? v : 0.0; }
-
 }  // namespace
 
 int item_kind(const Game& g, int i) { return packing::digit(col(g, i, field::items::kind), 0); }
@@ -184,7 +180,7 @@ int item_nullified_spell(const Game& g, int i) {
 void set_item_nullified_spell(Game& g, int i, int spell) {
     need(i, 1, 120);
     float& v = g.MONSTERS(i - 1, field::monsters::item_nullified_spell);
-    v = static_cast<float>(packing::with_pair(held_exactly(v), 2, spell));
+    v = static_cast<float>(packing::with_pair(packing::held_exactly(v), 2, spell));
 }
 int item_corrosion_resist(const Game& g, int i) {
     if (i == 0) return 0;
@@ -193,12 +189,17 @@ int item_corrosion_resist(const Game& g, int i) {
 void set_item_corrosion_resist(Game& g, int i, int chance) {
     need(i, 1, 120);
     float& v = g.MONSTERS(i - 1, field::monsters::item_corrosion_resist);
-    v = static_cast<float>(packing::with_pair(held_exactly(v), 0, packing::complement(chance) % 100));
+    v = static_cast<float>(packing::with_pair(packing::held_exactly(v), 0, packing::complement(chance) % 100));
 }
 
 int trap_chance_code(const Game& g) {
     return static_cast<int>(
         packing::high(g.ITEMS(field::items::trap_chance_row, field::items::trap_chance_code)));
+}
+void set_trap_chance_code(Game& g, int code) {
+    need(code, 0, 6);
+    float& v = g.ITEMS(field::items::trap_chance_row, field::items::trap_chance_code);
+    v = static_cast<float>(packing::with_high(packing::held_exactly(v), code));
 }
 int trap_trigger_chance(int code) { return code <= 0 ? 0 : 1 << (code - 1 > 20 ? 20 : code - 1); }
 
@@ -299,12 +300,12 @@ namespace {
 void put_group(Game& g, int i, int c, int k, int n, long long v) {
     need(i, 1, 120);
     float& cell = g.ITEMS(i, c);
-    cell = static_cast<float>(packing::with_group(held_exactly(cell), k, n, v));
+    cell = static_cast<float>(packing::with_group(packing::held_exactly(cell), k, n, v));
 }
 void put_above(Game& g, int i, int c, int k, long long v) {
     need(i, 1, 120);
     float& cell = g.ITEMS(i, c);
-    cell = static_cast<float>(packing::with_above(held_exactly(cell), k, v));
+    cell = static_cast<float>(packing::with_above(packing::held_exactly(cell), k, v));
 }
 void put_flag(Game& g, int i, int c, int k, bool on) { put_group(g, i, c, k, 1, on ? 1 : 0); }
 
@@ -421,7 +422,7 @@ void move_item_record(Game& g, int s, int d) {
     const double nullified = packing::pair(g.MONSTERS(s - 1, field::monsters::item_nullified_spell), 2);
     const double corrosion = packing::pair(g.MONSTERS(s - 1, field::monsters::item_corrosion_resist), 0);
     float& n = g.MONSTERS(d - 1, field::monsters::item_nullified_spell);
-    n = static_cast<float>(packing::with_pair(held_exactly(n), 2, static_cast<long long>(nullified)));
+    n = static_cast<float>(packing::with_pair(packing::held_exactly(n), 2, static_cast<long long>(nullified)));
     float& r = g.MONSTERS(d - 1, field::monsters::item_corrosion_resist);
-    r = static_cast<float>(packing::with_pair(held_exactly(r), 0, static_cast<long long>(corrosion)));
+    r = static_cast<float>(packing::with_pair(packing::held_exactly(r), 0, static_cast<long long>(corrosion)));
 }

@@ -138,6 +138,7 @@ void set_item_corrosion_resist(Game& g, int i, int chance);
 
 // Chest-trap trigger chance: code in the high part of ITEMS(120, 26); 0 % or 2^(code - 1) %.
 int trap_chance_code(const Game& g);
+void set_trap_chance_code(Game& g, int code);  // 0-6; item 120's own four digits stay
 int trap_trigger_chance(int code);
 
 // Equipment rules of item i for the character in roster row r.

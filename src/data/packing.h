@@ -29,6 +29,10 @@ inline double with_low(double v, int n, long long g) { return with_group(v, 0, n
 double with_above(double v, int k, long long a);
 inline double with_high(double v, long long h) { return with_above(v, 4, h); }
 
+// A cell a writer rebuilds: a damaged one (NaN, below 0, or beyond what a single holds digit for
+// digit) counts as 0, so the written field reads back.
+inline double held_exactly(double v) { return v >= 0 && v < 16777216.0 ? v : 0.0; }
+
 // Bit b of a whole value: INT(v / 2^b) MOD 2.
 int bit(double v, int b);
 double with_bit(double v, int b, bool on);

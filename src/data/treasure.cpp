@@ -18,6 +18,12 @@ void need(int v, int lo, int hi) {
     if (v < lo || v > hi) plat::raise(9);
 }
 
+// Rebuilds a cell through `with` from what it holds, a damaged cell counting as 0.
+template <class F>
+void rewrite(float& cell, F with) {
+    cell = static_cast<float>(with(packing::held_exactly(cell)));
+}
+
 }  // namespace
 
 Dice rank_gold_dice(const Game& g, int r, int n) {
@@ -38,8 +44,11 @@ int rank_item_chance(const Game& g, int r, int n) {
     need(n, 1, 3);
     need(r, 0, field::treasure_ranks::rows - 1);
     if (r < field::treasure_ranks::first_chest_row) return 0;
-    if (n == 1) return at(packing::above(g.TREASURE_RANKS(r, field::treasure_ranks::items), 2));
+    if (n == 1) return rank_stored_item_chance(g, r);
     return at(packing::above(g.TRAPS(r - field::treasure_ranks::first_chest_row, n - 2), 1));
+}
+int rank_stored_item_chance(const Game& g, int r) {
+    return at(packing::above(g.TREASURE_RANKS(r, field::treasure_ranks::items), 2));
 }
 int rank_item_count(const Game& g, int r) {
     return at(packing::low(g.TREASURE_RANKS(r, field::treasure_ranks::items), 2));
@@ -174,4 +183,80 @@ void set_trap_adopted(Game& g, int t, bool adopted) {
 void set_trap_level(Game& g, int t, int level) {
     float& v = g.TRAPS(t, field::traps::level);
     v = static_cast<float>(packing::with_digit(v, 0, level));
+}
+
+void set_rank_gold_chance(Game& g, int r, int n, int chance) {
+    need(n, 0, 2);
+    need(chance, 0, 100);
+    rewrite(g.TREASURE_RANKS(r, field::treasure_ranks::gold + 2 * n + 1),
+            [&](double v) { return packing::with_above(v, 2, chance); });
+}
+void set_rank_gold_dice(Game& g, int r, int n, int faces, int count) {
+    need(n, 0, 2);
+    need(faces, 0, 90);
+    need(count, 0, 90);
+    rewrite(g.TREASURE_RANKS(r, field::treasure_ranks::gold + 2 * n),
+            [&](double v) { return packing::with_low(packing::with_above(v, 2, faces), 2, count); });
+}
+void set_rank_gold_constant(Game& g, int r, int n, int constant) {
+    need(n, 0, 2);
+    need(constant, 0, 90);
+    rewrite(g.TREASURE_RANKS(r, field::treasure_ranks::gold + 2 * n + 1),
+            [&](double v) { return packing::with_low(v, 2, constant); });
+}
+void set_rank_gold_multiplier(Game& g, int r, const Dice& d) {
+    need(d.faces, 0, 30);
+    need(d.count, 0, 30);
+    need(d.constant, 0, 9);
+    rewrite(g.TREASURE_RANKS(r, field::treasure_ranks::gold_multiplier), [&](double v) {
+        return packing::with_low(packing::with_group(packing::with_above(v, 3, d.faces), 1, 2, d.count), 1, d.constant);
+    });
+}
+void set_rank_item_chance(Game& g, int r, int n, int chance) {
+    need(n, 1, 3);
+    need(r, 0, field::treasure_ranks::rows - 1);
+    need(chance, 0, 100);
+    if (n == 1) {
+        rewrite(g.TREASURE_RANKS(r, field::treasure_ranks::items), [&](double v) { return packing::with_above(v, 2, chance); });
+        return;
+    }
+    need(r, field::treasure_ranks::first_chest_row, field::treasure_ranks::rows - 1);
+    rewrite(g.TRAPS(r - field::treasure_ranks::first_chest_row, n - 2),
+            [&](double v) { return packing::with_above(v, 1, chance); });
+}
+void set_rank_item_count(Game& g, int r, int count) {
+    need(count, 1, 91);
+    rewrite(g.TREASURE_RANKS(r, field::treasure_ranks::items), [&](double v) { return packing::with_low(v, 2, count); });
+}
+void set_rank_lowest_item(Game& g, int r, int item) {
+    need(item, 2, 120);
+    rewrite(g.TREASURE_RANKS(r, field::treasure_ranks::items + 1),
+            [&](double v) { return packing::with_above(v, 2, item); });
+}
+void set_rank_no_trap(Game& g, int r, bool no_trap) {
+    rewrite(g.TREASURE_RANKS(r, field::treasure_ranks::no_trap),
+            [&](double v) { return packing::with_digit(v, 0, no_trap ? 1 : 0); });
+}
+
+void set_encounter_max_groups(Game& g, int f, int category, int groups) {
+    need(category, 1, 3);
+    need(groups, 1, 4);
+    rewrite(g.ENCOUNTERS(f, field::encounters::max_groups),
+            [&](double v) { return packing::with_digit(v, category - 1, groups); });
+}
+void set_encounter_patterns(Game& g, int f, int pattern, int placed) {
+    need(pattern, 1, 5);
+    need(placed, 1, 5);
+    rewrite(g.ENCOUNTERS(f, field::encounters::pattern_mode),
+            [&](double v) { return packing::with_above(v, 3, 5 * pattern_code(pattern) + pattern_code(placed)); });
+}
+void set_encounter_first(Game& g, int f, int category, int monster) {
+    need(category, 1, 3);
+    need(monster, 0, field::monsters::rows - 1);
+    g.ENCOUNTERS(f, field::encounters::ranges + 2 * (category - 1)) = static_cast<float>(monster);
+}
+void set_encounter_last(Game& g, int f, int category, int monster) {
+    need(category, 1, 3);
+    need(monster, 0, field::monsters::rows - 1);
+    g.ENCOUNTERS(f, field::encounters::ranges + 2 * (category - 1) + 1) = static_cast<float>(monster);
 }

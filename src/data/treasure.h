@@ -48,6 +48,8 @@ Dice rank_gold_multiplier(const Game& g, int r);  // the constant is the base mu
 // Chance in % of the chest's item n (1-3); items 2 and 3 of ranks 16-30 come from TRAPS.
 // Ranks 1-15 give no chest: 0.
 int rank_item_chance(const Game& g, int r, int n);
+// The first item's chance as stored, also for ranks 1-15, which give no chest.
+int rank_stored_item_chance(const Game& g, int r);
 int rank_item_count(const Game& g, int r);  // items in the range
 int rank_lowest_item(const Game& g, int r);
 bool rank_no_trap(const Game& g, int r);             // the chest may have no trap
@@ -92,3 +94,22 @@ void set_default_treasure(Game& g);
 // ---- writers of the rules editor: the units digit of a trap's cells, the chances above kept ----
 void set_trap_adopted(Game& g, int t, bool adopted);
 void set_trap_level(Game& g, int t, int level);
+
+// ---- writers of the treasure-rank editor: every other digit group of each cell stays ----
+void set_rank_gold_chance(Game& g, int r, int n, int chance);            // gold n 0-2; 0-100
+void set_rank_gold_dice(Game& g, int r, int n, int faces, int count);    // each 0-90
+void set_rank_gold_constant(Game& g, int r, int n, int constant);        // 0-90
+void set_rank_gold_multiplier(Game& g, int r, const Dice& d);            // faces, count 0-30; base 0-9
+// Item n (1-3); items 2 and 3 of ranks 16-30 above the units digit of TRAPS row r - 15.
+void set_rank_item_chance(Game& g, int r, int n, int chance);            // 0-100
+void set_rank_item_count(Game& g, int r, int count);                     // 1-91
+void set_rank_lowest_item(Game& g, int r, int item);                     // 2-120
+void set_rank_no_trap(Game& g, int r, bool no_trap);
+
+// ---- writers of the encounter editor, on ENCOUNTERS row f ----
+void set_encounter_max_groups(Game& g, int f, int category, int groups);  // category 1-3; 1-4
+// Attack patterns 1-5 of the random monsters and of the monsters placed on cells.
+void set_encounter_patterns(Game& g, int f, int pattern, int placed);
+// First or last monster row (0-119) of a category's range.
+void set_encounter_first(Game& g, int f, int category, int monster);
+void set_encounter_last(Game& g, int f, int category, int monster);

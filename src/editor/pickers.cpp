@@ -133,6 +133,11 @@ void MHYOJI(Game& g) {
     draw_name_list(g, [&](int n) -> const std::string& { return g.MONSTER_NAMES(n - 1, 0); });
 }
 
+Box list_entry_cell(int n) {
+    const int col = (n - 1) / 20, row = (n - 1) % 20;
+    return {frame_left(col), 18 * row, frame_right(col), 18 * row + 17};
+}
+
 int list_entry_at(int x, int y) {
     if (y < 0 || y > 359) return 0;
     const int q = y / 18;

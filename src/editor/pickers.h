@@ -18,6 +18,8 @@ void IHYOJI(Game& g);
 void MHYOJI(Game& g);
 // The entry 1-120 of those lists that a click at (x, y) names, 0 for none.
 int list_entry_at(int x, int y);
+// The cell of entry n (1-120) in those lists, framed or not.
+Box list_entry_cell(int n);
 
 // ---- SENTAK's grid, for the pickers that build on it ----
 // The boxes of values lo to hi (0-101), 17 to a row from (16, 202), each value in colour 13.

@@ -100,6 +100,8 @@ Section run(Game& g, State& s, Section at) {
     case Section::SEX_EDITOR: return SEX_EDITOR(g, s);
     case Section::CLASS_EDITOR: return CLASS_EDITOR(g, s);
     case Section::RACE_EDITOR: return RACE_EDITOR(g, s);
+    case Section::TREASURE_RANK_EDITOR: return TREASURE_RANK_EDITOR(g, s);
+    case Section::ENCOUNTER_EDITOR: return ENCOUNTER_EDITOR(g, s);
     case Section::ABILITY_EDITOR: return ABILITY_EDITOR(g, s);
     case Section::TERMS_EDITOR_1: return TERMS_EDITOR(g, s, 1);
     case Section::TERMS_EDITOR_2: return TERMS_EDITOR(g, s, 2);

@@ -53,6 +53,8 @@ Section ALIGNMENT_EDITOR(Game& g, State& s);
 Section SEX_EDITOR(Game& g, State& s);
 Section CLASS_EDITOR(Game& g, State& s);
 Section RACE_EDITOR(Game& g, State& s);
+Section TREASURE_RANK_EDITOR(Game& g, State& s);
+Section ENCOUNTER_EDITOR(Game& g, State& s);
 Section ABILITY_EDITOR(Game& g, State& s);
 Section TERMS_EDITOR(Game& g, State& s, int page);
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "data/arith.h"
+#include "data/classes.h"
 #include "data/items.h"
 #include "data/rules.h"
 #include "data/treasure.h"
@@ -286,6 +287,18 @@ void zero_frequency(Game& g) {
     g.RULES(rf::encounter_rate) = static_cast<float>(1 - option);
 }
 
+// The answer 0..last of a column of boxes 30 pixels apart, the first at `first`: the key "0" or
+// the digit, or a click inside a box.
+int box_column_answer(const Choice& c, const Box& first, int last) {
+    if (!c.click) {
+        const int v = key_value(c.key);
+        return c.key == "0" ? 0 : v >= 1 && v <= last ? v : -1;
+    }
+    for (int k = 0; k <= last; ++k)
+        if (Box{first.x1, first.y1 + 30 * k, first.x2, first.y2 + 30 * k}.contains(c.x, c.y)) return k;
+    return -1;
+}
+
 void surprise_share(Game& g) {
     g.scr.cls();
     write_at(g, 1, 18, 7, sj("奇襲を行う側の割合はどれにしますか ?"));
@@ -303,16 +316,7 @@ void surprise_share(Game& g) {
                             13);
         }
     }
-    set_rule_ambush_ratio(g, wait_for(g, [](const Choice& c) {
-        if (!c.click) {
-            const int v = key_value(c.key);
-            return c.key == "0" ? 0 : v >= 1 && v <= 9 ? v : -1;
-        }
-        if (c.x < 160 || c.x > 450 || c.y < 100 || c.y > 396) return -1;
-        for (int k = 0; k <= 9; ++k)
-            if (c.y >= 100 + 30 * k && c.y <= 126 + 30 * k) return k;
-        return -1;
-    }));
+    set_rule_ambush_ratio(g, wait_for(g, [](const Choice& c) { return box_column_answer(c, {160, 100, 450, 126}, 9); }));
 }
 
 // Item B: both parts always typed at the bottom of the page.
@@ -403,9 +407,127 @@ void descent_days(Game& g) {
     }
 }
 
+// ---- item G: the trap menu and its three dialogs ----
+
+// The success rates a difficulty v gives by trap level, for the three kinds of class, at the
+// lowest ability the thief class allows and at the highest. No table when the highest ability is
+// not a plain 1-40: above 40 it is the race's own, and 0 or below would divide by 0.
+void TRAP_SUCCESS_PREVIEW(Game& g, const char* heading, int v, bool disarm) {
+    write_at(g, 0, 34, 6, sj(heading));
+    const double R = g.RULES(rf::ability_max);
+    if (R > 40) {
+        print_at(g, 12, 30, sj("種族によって異なります"));
+        return;
+    }
+    if (!(R > 0)) return;
+    const auto& C = g.CLASSES;
+    double m = C(3, field::classes::min_ability + 5);
+    if (m == 0) m = C(3, field::classes::min_ability + 4);
+    write_at(g, 3, 11, 7, sj("罠レベル　　１　　　　２　　　　３　　　　４　　　　５"));
+    print_at(g, 7, 0, sj("盗賊技能のみのクラス"));
+    print_at(g, 13, 0, sj("盗賊技能も持つクラス"));
+    print_at(g, 19, 0, sj("盗賊技能なしのクラス"));
+    g.scr.color(6);
+    constexpr int kRows[3] = {6, 12, 18};
+    constexpr double kSkill[3] = {50, 45, 10};
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int high = 0; high <= 1; ++high) {
+            const double a = high == 1 ? R : m;
+            const int row = kRows[kind] + 2 * high;
+            for (int t = 1; t <= 5; ++t) {
+                double rate = disarm ? arith::int_floor(100 * kSkill[kind] * a / (50 * R + (10.0 * v + 1) * t))
+                                     : arith::int_floor((kSkill[kind] * a - (v + 1.0) * t) * 2 / R);
+                if (!disarm && rate < 0) rate = 0;
+                at(g, row, 10 * t + 11);
+                g.scr.print_using("###@", {rate, std::string("%")});
+            }
+            if (kind == 0) text(g, high == 1 ? "   能力値最大時" : "   能力値最小時");
+        }
+    }
+}
+
+// A trap difficulty 0-99 asked on its own page, then its preview; stored once the preview is
+// dismissed.
+void trap_difficulty(Game& g, const State& s, bool disarm) {
+    const int now = disarm ? rule_trap_disarm_difficulty(g) : rule_trap_identify_difficulty(g);
+    const int v = ask(g, s, {5, 19, disarm ? "罠の解除の難易度は ?" : "罠の判別の難易度は ?", 21, static_cast<double>(now),
+                             nullptr, 0, 99, 5, 41, {{7, 17, "0 (難易度小)  -  99 (難易度大)"}}});
+    g.scr.cls();
+    TRAP_SUCCESS_PREVIEW(g, disarm ? "罠解除成功率" : "罠判別成功率", v, disarm);
+    write_at(g, 23, 32, 4, "Click Left Button");
+    (void)wait_answer(g);
+    if (disarm) {
+        set_rule_trap_disarm_difficulty(g, v);
+    } else {
+        set_rule_trap_identify_difficulty(g, v);
+    }
+}
+
+void luck_check(Game& g) {
+    g.scr.cls();
+    write_at(g, 2, 15, 7, sj("罠の解除に失敗した際に罠の作動の幸運度判定を行う確率"));
+    write_at(g, 4, 27, 6, sj("（選択した罠が正しかった場合）"));
+    print_at(g, 6, 11, sj("選択した罠が誤っていた場合は１００％の確率で幸運度判定を行います"));
+    for (int k = 0; k <= 6; ++k) {
+        draw_button(g, {310, 150 + 30 * k, 378, 174 + 30 * k});
+        const int y = 152 + 30 * k;
+        if (k == 0) {
+            g.scr.draw_text(296, y, sj("0     0    ％"), 13);
+            continue;
+        }
+        g.scr.draw_text(288, y, plat::text_form(k), 13);
+        g.scr.draw_text(328, y, (k <= 4 ? " " : "") + plat::text_form(trap_trigger_chance(k)), 13);
+        g.scr.draw_text(384, y, sj("％"), 13);
+    }
+    const int chance = trap_trigger_chance(trap_chance_code(g));
+    at(g, 22, 33);
+    if (chance == 0) {
+        text(g, "現在は　0　％");
+    } else {
+        text(g, "現在は "), num(g, chance), text(g, " ％");
+    }
+    set_trap_chance_code(g, wait_for(g, [](const Choice& c) { return box_column_answer(c, {310, 150, 378, 174}, 6); }));
+}
+
+void trap_menu(Game& g, State& s) {
+    for (;;) {
+        g.scr.cls();
+        write_at(g, 3, 29, 7, sj("どれにしますか ?"));
+        for (int k = 0; k <= 3; ++k) draw_button(g, {190, 120 + 54 * k, 424, 150 + 54 * k});
+        write_at(g, 7, 22, 6, sj("1    罠の判別の難易度　　　　　　　現在は"));
+        num(g, rule_trap_identify_difficulty(g));
+        print_at(g, 10, 22, sj("2    罠の解除の難易度　　　　　　　現在は"));
+        num(g, rule_trap_disarm_difficulty(g));
+        print_at(g, 13, 22, sj("3    罠の作動確率　　　　　　　　　現在は"));
+        num(g, trap_trigger_chance(trap_chance_code(g))), text(g, "％");
+        print_at(g, 16, 22, sj("0    戻る"));
+        // Back 0; an option n as n by a click, 10 + n by a key.
+        const int a = wait_for(g, [](const Choice& c) {
+            if (c.click) {
+                if (c.x < 190 || c.x > 424 || c.y < 120 || c.y > 312) return -1;
+                if (c.y > 281) return 0;
+                for (int n = 1; n <= 3; ++n)
+                    if (c.y >= 54 * n + 66 && c.y <= 54 * n + 94) return n;
+                return -1;
+            }
+            if (c.key == "0") return 0;
+            const int v = key_value(c.key);
+            return v >= 1 && v <= 3 ? 10 + v : -1;
+        });
+        if (a == 0) return;
+        s.INPUT_MODE = a > 10 ? 1 : 0;
+        const int option = a % 10;
+        if (option == 3) {
+            luck_check(g);
+        } else {
+            trap_difficulty(g, s, option == 2);
+        }
+    }
+}
+
 void flip(Game& g, int i) { g.RULES(i) = 1 - g.RULES(i); }
 
-void run_item(Game& g, const State& s, int item) {
+void run_item(Game& g, State& s, int item) {
     auto& R = g.RULES;
     switch (item) {
     case 1: {
@@ -459,7 +581,7 @@ void run_item(Game& g, const State& s, int item) {
                                                       static_cast<double>(rule_fighter_thief_critical(g)), nullptr, 0, 5, 5, 75,
                                                       {{7, 25, "(発生しない場合は 0)"}}}));
         break;
-    case 16: break;  // the trap difficulty dialogs are not built yet
+    case 16: trap_menu(g, s); break;
     case 17:
         set_rule_flee_rate(g, ask(g, s, {5, 13, "戦闘時の逃走成功率の基本値はいくらにしますか ?", 25, static_cast<double>(rule_flee_rate(g)), "%", 0, 100, 5, 69,
                                          {{7, 15, "Input 0  -  100      (0 のときは逃走の選択ができなくなります)"}}}));

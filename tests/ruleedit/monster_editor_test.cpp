@@ -12,6 +12,7 @@
 #include "editor/editor_fixture.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
+#include "ruleedit/random_input.h"
 #include "ruleedit/ruleedit.h"
 
 namespace {
@@ -619,16 +620,7 @@ TEST(MonsterEditorSoak, RandomInputNeverRaisesAnError) {
             t.g.RULES(rf::weapon_range) = 1;
         }
         plat::Script s;
-        for (int i = 0; i < 600; ++i) {
-            const int kind = any(10);
-            if (kind < 5) {
-                s.key(std::string(1, keys[static_cast<std::size_t>(any(static_cast<int>(keys.size())))]));
-            } else if (kind < 9) {
-                s.click(any(640), any(432));
-            } else {
-                s.line(lines[static_cast<std::size_t>(any(static_cast<int>(lines.size())))]);
-            }
-        }
+        edtest::add_random_input(s, rng, 600, keys, lines);
         t.play(s);
         for (int run = 0; run < 500 && !t.p.script_done(); ++run) {
             const std::string how = edtest::ended([&] { MONST(t.g); });

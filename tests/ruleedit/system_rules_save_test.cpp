@@ -7,6 +7,7 @@
 #include "data/treasure.h"
 #include "editor/editor_files.h"
 #include "ruleedit/ruleedit.h"
+#include "ruleedit/systm_run.h"
 #include "support/headless_game.h"
 #include "support/scenario_builder.h"
 
@@ -26,12 +27,7 @@ TEST(SystemRulesSave, EditedRulesSurviveTheSaveAndReopen) {
                .key("g").key("2").key("1").key("0").key("O")          // trap 2 switched
                .key("0"));
     SYSTM(t.g);
-    EditorFiles ef;
-    SAVE_SCENARIO_FILES(t.g, ef);
-    auto reopened = std::make_unique<Game>(t.p);
-    reopened->FILE_STEMS(1) = "1";
-    EditorFiles ef2;
-    ASSERT_EQ(EDITOR_OPEN_SCENARIO(*reopened, ef2), EditorSection::EDITOR_TOP_MENU);
+    const auto reopened = saved_and_reopened(t);
     const Game& g = *reopened;
     EXPECT_EQ(rule_inn_time(g), 2);
     EXPECT_EQ(rule_temple_rate(g, 3), 90);
