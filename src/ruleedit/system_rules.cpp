@@ -10,7 +10,6 @@
 #include "platform/sjis.h"
 #include "ruleedit/ruleedit.h"
 #include "ruleedit/spell_editor.h"
-#include "ruleedit/standin_screen.h"
 #include "ui/box.h"
 #include "ui/text.h"
 
@@ -81,12 +80,6 @@ Section spell_editor(Game& g, int school) {
     return Section::SYSTEM_MENU;
 }
 
-// STAND-IN for the sub-editors not built yet: a notice, then the menu again.
-Section not_built(Game& g) {
-    standin_screen(g, "このエディタは準備中です");
-    return Section::SYSTEM_MENU;
-}
-
 Section run(Game& g, State& s, Section at) {
     switch (at) {
     case Section::SYSTEM_MENU: return SYSTEM_MENU(g, s);
@@ -108,8 +101,8 @@ Section run(Game& g, State& s, Section at) {
     case Section::HOLY_SPELL_EDITOR: return spell_editor(g, 0);
     case Section::MAGIC_SPELL_EDITOR: return spell_editor(g, 1);
     case Section::LEAVE: return Section::LEAVE;
-    default: return not_built(g);
     }
+    return Section::LEAVE;
 }
 
 }  // namespace
