@@ -35,7 +35,12 @@ namespace {
 }  // namespace
 
 void FATAL_ERROR_SCREEN(Game& g, const plat::GameError& e) {
-    stop_music(g);
+    // The music's own settings may be what is damaged: closing it must not raise a second error
+    // past the screen that reports the first.
+    try {
+        stop_music(g);
+    } catch (const plat::GameError&) {
+    }
     // Closing the window ends the program; its exit status says it failed.
     try {
         show_fatal_error(g, e);

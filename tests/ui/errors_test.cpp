@@ -25,6 +25,22 @@ TEST(FatalErrorScreen, ShowsTheNumberAndLineUntilTheWindowCloses) {
     EXPECT_EQ(r.row(15), std::string(30, ' ') + " 9  321");
 }
 
+TEST(FatalErrorScreen, DamagedMusicSettingsStillShowTheScreen) {
+    // A damaged character file can leave a music kind that names no format: the error it raises
+    // reaches this screen, which must still show it instead of raising it again.
+    harness::Run r(plat::Script().close());
+    r.g.main_handler_armed = true;
+    r.g.WORK.bgm_kind = 7;
+    int status = 0;
+    try {
+        FATAL_ERROR_SCREEN(r.g, plat::GameError{9, {"z.cpp", 12}});
+    } catch (const plat::ProgramEnd& end) {
+        status = end.code;
+    }
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(r.row(15), std::string(30, ' ') + " 9  12");
+}
+
 TEST(FatalErrorScreen, AnUnhandledSubscriptErrorReachesIt) {
     harness::Run r(plat::Script().close());
     r.g.WORK.file_stage = 0;
