@@ -573,38 +573,7 @@ std::string Files::read_text(Where w) {
     if (!read_field(false, s, w)) raise(54, w);
     return std::string(s);
 }
-bool Files::read_short_whole(std::uint32_t& magnitude, bool& negative, Where w) {
-    // Nearly every value of a data file: blanks, a sign, up to nine digits, then a byte that ends a
-    // number. Read in place, exactly as read_field and the number rules would read it.
-    const std::size_t n = in_buf_.size();
-    const char* buf = in_buf_.data();
-    std::size_t i = in_pos_;
-    while (i < n && buf[i] == ' ') ++i;
-    negative = false;
-    if (i < n && (buf[i] == '-' || buf[i] == '+')) negative = buf[i++] == '-';
-    const std::size_t first = i;
-    std::uint32_t whole = 0;
-    while (i < n && i - first < 9 && static_cast<unsigned char>(buf[i] - '0') <= 9)
-        whole = whole * 10 + static_cast<std::uint32_t>(buf[i++] - '0');
-    const std::size_t digits = i - first;
-    if (digits == 0 || (i < n && !(byte_class(buf[i]) & kEndsNumber))) return false;
-    while (i < n && buf[i] == ' ') ++i;
-    if (i < n && (byte_class(buf[i]) & kSeparator)) {
-        const char c = buf[i++];
-        if (c == '\r' && i < n && buf[i] == '\n') ++i;
-    }
-    in_pos_ = i;
-    if (in_error_ && i == n) raise(54, w);
-    magnitude = whole;
-    return true;
-}
-double Files::read_real(Where w) {
-    std::uint32_t whole;
-    bool negative;
-    if (in_open_ && read_short_whole(whole, negative, w)) {
-        const float f = static_cast<float>(whole);  // "-0" reads -0, as the number rules say
-        return negative ? -f : f;
-    }
+double Files::read_real_field(Where w) {
     std::string_view s;
     if (!read_field(true, s, w)) raise(54, w);
     if (s.empty()) raise(58, w);

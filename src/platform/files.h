@@ -50,7 +50,16 @@ public:
 
     // The next field by the read rules: text, or a number (58 when empty, 54 past the end).
     std::string read_text(Where w = Where::here());
-    double read_real(Where w = Where::here());
+    double read_real(Where w = Where::here()) {
+        // Nearly every value of a data file takes the short form, read here without a call.
+        std::uint32_t whole;
+        bool negative;
+        if (in_open_ && read_short_whole(whole, negative, w)) {
+            const float f = static_cast<float>(whole);  // "-0" reads -0, as the number rules say
+            return negative ? -f : f;
+        }
+        return read_real_field(w);
+    }
     // The same field into a whole 32-bit variable: exact up to ten digits, fractions half to even.
     std::int64_t read_whole(Where w = Where::here());
     // A whole line, commas kept (54 past the end).
@@ -87,7 +96,34 @@ private:
     bool read_field(bool number, std::string_view& out, Where w);
     // The next field when it is a sign and up to nine digits alone, consumed as read_field would;
     // false, with nothing consumed, for any other field.
-    bool read_short_whole(std::uint32_t& magnitude, bool& negative, Where w);
+    bool read_short_whole(std::uint32_t& magnitude, bool& negative, Where w) {
+        // Blanks, a sign, up to nine digits, then a byte that ends a number: read in place, exactly
+        // as read_field and the number rules would read it.
+        const std::size_t n = in_buf_.size();
+        const char* buf = in_buf_.data();
+        std::size_t i = in_pos_;
+        while (i < n && buf[i] == ' ') ++i;
+        negative = false;
+        if (i < n && (buf[i] == '-' || buf[i] == '+')) negative = buf[i++] == '-';
+        const std::size_t first = i;
+        std::uint32_t whole = 0;
+        while (i < n && i - first < 9 && static_cast<unsigned char>(buf[i] - '0') <= 9)
+            whole = whole * 10 + static_cast<std::uint32_t>(buf[i++] - '0');
+        if (i == first || (i < n && !ends_number(buf[i]))) return false;
+        while (i < n && buf[i] == ' ') ++i;
+        if (i < n && separates(buf[i])) {
+            const char c = buf[i++];
+            if (c == '\r' && i < n && buf[i] == '\n') ++i;
+        }
+        in_pos_ = i;
+        if (in_error_ && i == n) raise(54, w);
+        magnitude = whole;
+        return true;
+    }
+    static bool separates(char c) { return c == ',' || c == ':' || c == '\r' || c == '\n'; }
+    static bool ends_number(char c) { return c == ' ' || separates(c); }
+    // A number field in any other form.
+    double read_real_field(Where w);
     void discard_output();
 
     std::filesystem::path drives_[26];
