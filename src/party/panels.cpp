@@ -75,6 +75,7 @@ void HYOJI1(Game& g) {
     for (int s = 1; s <= n; ++s) {
         const int r = member_row(g, s);
         const int row = 15 + s;
+        if (r < 0) continue;  // a damaged entry naming no roster row has no values to show
         print_at(g, row, 54, hp_mark(g, s, r));
         blanks(g, row, 55, 4);
         g.scr.locate(row, 55);
@@ -125,7 +126,8 @@ void HYOJI6(Game& g) {
     for (int i = 1; i <= n; ++i) {
         g.scr.fill_box(86, 36 * i + 18 * w - 5, 210, 36 * i + 18 * w + 22, 0);
         blanks(g, 2 * i + w, 0, 75);
-        print_at(g, 2 * i + w, 13, g.ROSTER_NAMES(member_row(g, i)));
+        const int r = member_row(g, i);
+        if (r >= 0) print_at(g, 2 * i + w, 13, g.ROSTER_NAMES(r));
     }
 }
 
@@ -143,6 +145,7 @@ void HYOJI7(Game& g) {
         g.scr.locate(a, 0);
         g.scr.print_using("#", {static_cast<double>(i)});
         draw_button(g, {12, 54 * i - 54, 638, 54 * i - 20});
+        if (r < 0) continue;  // a damaged entry naming no roster row keeps its box, without a line
         member_line(g, a, i, r, kWideColumns);
         g.scr.locate(a, 56);
         g.scr.print_using("##########",

@@ -20,8 +20,9 @@ TEST_F(PartyTest, DamagedRosterCodesRaiseSubscriptErrors) {
 // A party entry that names no roster row is nobody: it is passed over and stays as stored.
 TEST_F(PartyTest, AnEntryNamingNoRosterRowIsPassedOver) {
     const std::pair<const char*, void (*)(Game&)> steps[] = {
-        {"HYOJI", HYOJI},   {"HYOJI5", HYOJI5}, {"CCHEC", CCHEC}, {"CCHEC2", CCHEC2},
-        {"CCHEC3", CCHEC3}, {"CCHEC4", CCHEC4}, {"KIKAN", KIKAN}};
+        {"HYOJI", HYOJI},   {"HYOJI1", HYOJI1}, {"HYOJI5", HYOJI5}, {"HYOJI6", HYOJI6},
+        {"HYOJI7", HYOJI7}, {"CCHEC", CCHEC},   {"CCHEC2", CCHEC2}, {"CCHEC3", CCHEC3},
+        {"CCHEC4", CCHEC4}, {"KIKAN", KIKAN}};
     for (const auto& [name, step] : steps) {
         PartyGame t;
         t.join(0, "Ａ");
