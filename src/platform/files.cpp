@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -25,18 +24,6 @@ namespace {
 
 // Byte 26 ends a file written by old editors; nothing after it is data.
 constexpr int kEndMark = 26;
-
-// What a byte ends: a field (separator), a number (separator or blank). A table, since these tests
-// run for every byte of every file read.
-enum : unsigned char { kSeparator = 1, kEndsNumber = 2 };
-constexpr std::array<unsigned char, 256> kByteClass = [] {
-    std::array<unsigned char, 256> t{};
-    for (unsigned char c : {',', ':', '\r', '\n'}) t[c] = kSeparator | kEndsNumber;
-    t[' '] = kEndsNumber;
-    return t;
-}();
-
-unsigned char byte_class(char c) { return kByteClass[static_cast<unsigned char>(c)]; }
 
 unsigned char fold(char c) {
     auto b = static_cast<unsigned char>(c);
@@ -538,12 +525,12 @@ bool Files::read_field(bool number, std::string_view& out, Where w) {
         out = {};
         return false;
     }
-    auto sep = [&buf, n](std::size_t k) { return k < n && (byte_class(buf[k]) & kSeparator); };
+    auto sep = [&buf, n](std::size_t k) { return k < n && separates(buf[k]); };
     std::size_t from = i, to = i;
     if (number) {
         // A blank after the first character ends a number; the blanks after it belong to no
         // field, so " 5 " CR LF is one value and the next read starts on the next line.
-        while (i < n && !(byte_class(buf[i]) & kEndsNumber)) ++i;
+        while (i < n && !ends_number(buf[i])) ++i;
         to = i;
         while (i < n && buf[i] == ' ') ++i;
     } else if (buf[i] == '"') {
@@ -554,7 +541,7 @@ bool Files::read_field(bool number, std::string_view& out, Where w) {
         if (i < n && buf[i] == '"') ++i;
         while (i < n && !sep(i)) ++i;
     } else {
-        while (i < n && !(byte_class(buf[i]) & kSeparator)) ++i;
+        while (i < n && !separates(buf[i])) ++i;
         to = i;
         while (to > from && buf[to - 1] == ' ') --to;
     }

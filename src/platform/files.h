@@ -120,6 +120,7 @@ private:
         magnitude = whole;
         return true;
     }
+    // What a byte ends: a field (a separator), a number (a separator or a blank).
     static bool separates(char c) { return c == ',' || c == ':' || c == '\r' || c == '\n'; }
     static bool ends_number(char c) { return c == ' ' || separates(c); }
     // A number field in any other form.
