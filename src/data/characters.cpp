@@ -320,6 +320,7 @@ int member_row(const Game& g, int s) {
     need(s, 1, field::party::max_members);
     return within(arith::round_away(g.PARTY(field::party::members - 1 + s)), 1, field::roster::rows, 0) - 1;
 }
+int current_char_row(const Game& g) { return static_cast<int>(arith::round_away(g.WORK.current_char)); }
 int party_floor(const Game& g) {
     return within(packing::above(g.PARTY(field::party::floor_facing), 2), 0, 15, -1);
 }

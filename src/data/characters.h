@@ -200,6 +200,9 @@ void swap_roster_rows(Game& g, int a, int b);
 int party_size(const Game& g);
 // Roster row of the member in party slot s (1-8); -1 for a cell that names no row.
 int member_row(const Game& g, int s);
+// The roster row `WORK.current_char` names, rounded as a subscript is (half away from zero);
+// unchecked, so a row outside the roster fails at its first use.
+int current_char_row(const Game& g);
 int party_floor(const Game& g);   // 0 town, 1-15; -1 otherwise
 int party_facing(const Game& g);  // 0-3; -1 otherwise
 void set_party_floor_facing(Game& g, int floor, int facing);

@@ -6,7 +6,7 @@
 #include "platform/errors.h"
 
 void SEI(Game& g) {
-    const int r = static_cast<int>(arith::round_away(g.WORK.current_char));
+    const int r = current_char_row(g);
     const int sex = roster_sex(g, r);
     for (int k = 0; k < 8; ++k) {
         if (g.RULES(field::rules::ability_in_use + k) == 0) continue;
@@ -17,7 +17,7 @@ void SEI(Game& g) {
 }
 
 void NCHEC(Game& g) {
-    const int r = static_cast<int>(arith::round_away(g.WORK.current_char));
+    const int r = current_char_row(g);
     for (int j = 0; j < 4; ++j) {
         // The digits from 10^4 up belong to other data and stay.
         if (g.RULES(field::rules::ability_in_use + 2 * j) == 0)

@@ -23,7 +23,7 @@ bool weights_on(const Game& g) { return rule_item_weight(g) == 1; }
 }  // namespace
 
 void IHYJ(Game& g) {
-    const int r = static_cast<int>(arith::round_away(g.WORK.current_char));
+    const int r = current_char_row(g);
     const int n = rule_item_slots(g);
     blanks(g, 7, 0, 80);
     blanks(g, 8, 0, 80);
@@ -59,7 +59,7 @@ void IHYJ(Game& g) {
 }
 
 void ITBR(Game& g) {
-    const int r = static_cast<int>(arith::round_away(g.WORK.current_char));
+    const int r = current_char_row(g);
     const int s = static_cast<int>(arith::round_away(g.WORK.spell_code));
     float& slot = roster_slot(g, r, s);
     const int broken = item_broken_into(g, slot_item(slot));

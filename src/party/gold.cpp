@@ -43,7 +43,7 @@ void GTAK(Game& g) {
     for (int s = 1; s <= n; ++s) total += purse(g, s);
     if (total > total_ceiling(field::roster_totals::gold)) return;
     for (int s = 1; s <= n; ++s) purse(g, s) = 0;
-    const int r = static_cast<int>(arith::round_away(g.WORK.current_char));
+    const int r = current_char_row(g);
     // Only damaged negative purses add up to a total that no purse can hold.
     if (total < std::numeric_limits<std::int32_t>::min()) plat::raise(plat::kErrOverflow);
     g.ROSTER_TOTALS(r, field::roster_totals::gold) = static_cast<std::int32_t>(total);

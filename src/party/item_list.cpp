@@ -105,7 +105,7 @@ long long service_price(const Game& g, int r, int mode, int item) {
 }
 
 void HYOJI2(Game& g) {
-    const int c = static_cast<int>(arith::round_away(g.WORK.current_char));
+    const int c = current_char_row(g);
     const long long mode = arith::round_away(g.WORK.list_mode);
     for (int row = 3; row <= 22; ++row) blanks(g, row, 0, 80);
     g.scr.fill_box(216, 67, 374, 419, 0);

@@ -11,7 +11,7 @@
 #include "party/party.h"
 
 void LVCALC(Game& g) {
-    const int r = static_cast<int>(arith::round_away(g.WORK.current_char));
+    const int r = current_char_row(g);
     const int next = roster_level(g, r) + 1;
     const int k = roster_class(g, r);
     // A damaged stop far outside 4-19 is held where no level count around it can overflow.

@@ -31,7 +31,6 @@ namespace frt = field::roster_totals;
 // Re-rolls of the whole hit-point maximum before the castle settles for old + 1.
 constexpr int kRerollLimit = 1000;
 
-int member(const Game& g) { return static_cast<int>(arith::round_away(g.WORK.current_char)); }
 
 void castle_title(Game& g, int colour) { centred(g, 2, 38, colour, g.TERMS(ft::castle)); }
 
@@ -250,7 +249,7 @@ int work_out_points(Game& g, int r) {
 
 void AGE_AND_LIFESPAN(Game& g) {
     CastleCells& c = g.CASTLE;
-    c.AGE_DAYS = std::clamp(arith::round_away(g.ROSTER(member(g), fr::age)), -kHeld, kHeld) + 32000;
+    c.AGE_DAYS = std::clamp(arith::round_away(g.ROSTER(current_char_row(g), fr::age)), -kHeld, kHeld) + 32000;
     int life = 65;
     if (races_in_use(g) && c.RACE_INDEX >= 0 && c.RACE_INDEX < field::races::rows)
         life = race_lifespan(g, c.RACE_INDEX) - 15;
@@ -290,7 +289,7 @@ Section CASTLE_SCREEN(Game& g) {
 }
 
 Section LEVEL_JUDGMENT(Game& g) {
-    const int r = member(g);
+    const int r = current_char_row(g);
     CastleCells& c = g.CASTLE;
     c.experience_held = g.ROSTER_TOTALS(r, frt::experience);
     c.new_level = roster_level(g, r) + 1;
@@ -317,7 +316,7 @@ Section LEVEL_JUDGMENT(Game& g) {
 }
 
 Section RANDOM_ABILITY_CHANGES(Game& g) {
-    const int r = member(g);
+    const int r = current_char_row(g);
     CastleCells& c = g.CASTLE;
     c.ABILITY_ROW = 0;
     c.RACE_INDEX = roster_race(g, r);
@@ -347,7 +346,7 @@ Section RANDOM_ABILITY_CHANGES(Game& g) {
 }
 
 Section POINT_ALLOCATION(Game& g) {
-    const int r = member(g);
+    const int r = current_char_row(g);
     int points = work_out_points(g, r);
     points_line(g, points);
     if (points == 0) {
@@ -428,7 +427,7 @@ Section LEVEL_UP_FINISH(Game& g) {
 }
 
 Section SHORTFALL_SCREEN(Game& g) {
-    const int r = member(g);
+    const int r = current_char_row(g);
     const CastleCells& c = g.CASTLE;
     write_at(g, 4, 29, 7, g.ROSTER_NAMES(r));
     const int cls = roster_class(g, r);
@@ -445,7 +444,7 @@ Section SHORTFALL_SCREEN(Game& g) {
 }
 
 Section FURTHER_JUDGMENT(Game& g) {
-    write_at(g, 21, 23, 7, g.ROSTER_NAMES(member(g)) + sj(" はさらにレベル判定を受けますか ?"));
+    write_at(g, 21, 23, 7, g.ROSTER_NAMES(current_char_row(g)) + sj(" はさらにレベル判定を受けますか ?"));
     if (yes_or_no(g, 400, g.CASTLE.SHORTFALL_FLAG == 0)) return Section::LEVEL_JUDGMENT;
     return party_size(g) == 1 ? Section::LEAVE_CASTLE : Section::CASTLE_SCREEN;
 }

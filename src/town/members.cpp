@@ -157,7 +157,7 @@ void HIDE_PARTY_CHOICES(Game& g) {
 
 void AGE_CHECK(Game& g) {
     g.RETIRED_FLAG = 0;
-    const int r = static_cast<int>(arith::round_away(g.WORK.current_char));
+    const int r = current_char_row(g);
     // A damaged age is held far beyond any lifespan.
     const long long days = std::clamp(arith::round_away(g.ROSTER(r, fr::age)), -kHeld, kHeld) + 32000;
     if (rule_no_ages(g) == 1) return;

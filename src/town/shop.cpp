@@ -27,7 +27,6 @@ namespace fi = field::items;
 
 constexpr std::int64_t kGoldCeiling = 1000000000;
 
-int shopper(const Game& g) { return static_cast<int>(arith::round_away(g.WORK.current_char)); }
 
 std::int32_t& gold(Game& g, int r) { return g.ROSTER_TOTALS(r, field::roster_totals::gold); }
 
@@ -39,7 +38,7 @@ void shop_title(Game& g, int row) { centred(g, row, 38, 6, g.TERMS(ft::shop)); }
 void item_panel(Game& g) {
     ShopState& st = g.SHOP_STATE;
     st.item_count = st.sellable_count = st.unidentified_count = 0;
-    const int r = shopper(g);
+    const int r = current_char_row(g);
     g.scr.color(6);
     for (int i = 0; i < item_slots(g); ++i) {
         const double code = roster_slot(g, r, i + 1);
@@ -74,7 +73,7 @@ void panel_layout(Game& g) {
 
 bool can_buy(const Game& g) {
     return g.SHOP_STATE.item_count < item_slots(g) &&
-           g.ROSTER_TOTALS(shopper(g), field::roster_totals::gold) >= 1;
+           g.ROSTER_TOTALS(current_char_row(g), field::roster_totals::gold) >= 1;
 }
 
 // ---- the catalogue ----
@@ -86,7 +85,7 @@ int catalogue_group(int kind) {
 
 // One catalogue row.
 void draw_row(Game& g, int row, int i) {
-    const int r = shopper(g);
+    const int r = current_char_row(g);
     const int text_row = row + 1;
     draw_button(g, {10, 18 * row + 18, 155, 18 * row + 35});
     g.scr.color(6);
@@ -222,7 +221,7 @@ void page_controls(Game& g) {
 }
 
 void buy_prompt(Game& g) {
-    const int r = shopper(g);
+    const int r = current_char_row(g);
     blanks(g, 21, 13, 65);
     g.scr.locate(21, 57);
     g.scr.print(sj("所持金  "));
@@ -404,7 +403,7 @@ Section SHOP_BUY(Game& g) {
     if (rule_item_weight(g) == 1) g.scr.print(sj(" 重量"));
     if (g.RULES(field::rules::weapon_range) == 1) print_at(g, 1, 72, sj("射程"));
     print_at(g, 1, 76, sj("在庫"));
-    const int r = shopper(g);
+    const int r = current_char_row(g);
     for (;;) {
         SHOP_BUY_PAGE(g);
         g.scr.color(6);
@@ -474,7 +473,7 @@ Section SHOP_BUY(Game& g) {
 }
 
 Section SHOP_SELL(Game& g) {
-    const int r = shopper(g);
+    const int r = current_char_row(g);
     blanks(g, 2, 0, 78);
     shop_title(g, 0);
     for (;;) {
@@ -522,7 +521,7 @@ Section SHOP_GATHER(Game& g) {
 }
 
 Section SHOP_IDENTIFY(Game& g) {
-    const int r = shopper(g);
+    const int r = current_char_row(g);
     for (;;) {
         blanks(g, 2, 0, 78);
         shop_title(g, 0);
