@@ -24,8 +24,6 @@ namespace {
 namespace mf = field::monster_state;
 namespace rf = field::roster;
 
-constexpr std::int32_t kExperienceCeiling = 1000000000;
-
 void copy_group(Game& g, int to, int from) {
     g.GROUPS(to) = g.GROUPS(from);
     g.GROUP_UNIDENTIFIED(to) = g.GROUP_UNIDENTIFIED(from);
@@ -216,7 +214,8 @@ Step VICTORY(Game& g) {
             if (!can_act(g, r)) continue;
             std::int32_t& e = g.ROSTER_TOTALS(r, field::roster_totals::experience);
             const double sum = static_cast<double>(e) + share;
-            e = static_cast<std::int32_t>(std::min(sum, static_cast<double>(kExperienceCeiling)));
+            e = static_cast<std::int32_t>(
+                std::min(sum, static_cast<double>(total_ceiling(field::roster_totals::experience))));
         }
         TMWAIT(g);
     }
@@ -260,7 +259,8 @@ Step CHARGE_DRAINED_LEVELS(Game& g) {
             set_roster_level(g, r, level - 1);
             LVCALC(g);
             set_roster_level(g, r, level);
-            e = std::min(g.EXP_RESULTS(field::exp_results::next_level), kExperienceCeiling);
+            e = std::min(g.EXP_RESULTS(field::exp_results::next_level),
+                         total_ceiling(field::roster_totals::experience));
         }
         d = static_cast<float>(arith::mod(d, 1000) - arith::int_floor(d / 1000));
     }

@@ -26,8 +26,6 @@ namespace {
 
 namespace tot = field::roster_totals;
 
-constexpr std::int64_t kMostGold = 1000000000;
-
 // ---- the command menu ----
 
 struct Entry {
@@ -382,9 +380,10 @@ After give_gold(Menu& m) {
             how = key_value(c.key);
         }
     }
+    const std::int64_t most = total_ceiling(tot::gold);
     if (how == 1) {
         // The receiver's purse holds at most the game's ceiling; the rest stays with the giver.
-        const std::int64_t moved = std::max<std::int64_t>(0, std::min(mine, kMostGold - theirs));
+        const std::int64_t moved = std::max<std::int64_t>(0, std::min(mine, most - theirs));
         theirs += moved;
         mine -= moved;
     } else {
@@ -396,7 +395,7 @@ After give_gold(Menu& m) {
             const double typed = plat::val(g.p.input_line(sj("いくら渡しますか ?  ")), &overflow);
             if (overflow || !(typed > -1e15 && typed < 1e15)) continue;
             const long long amount = arith::round_even(typed);
-            if (amount < 0 || amount > mine || theirs + amount > kMostGold) continue;
+            if (amount < 0 || amount > mine || theirs + amount > most) continue;
             theirs += amount;
             mine -= amount;
             break;

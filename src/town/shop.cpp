@@ -25,9 +25,6 @@ namespace {
 namespace ft = field::terms;
 namespace fi = field::items;
 
-constexpr std::int64_t kGoldCeiling = 1000000000;
-
-
 std::int32_t& gold(Game& g, int r) { return g.ROSTER_TOTALS(r, field::roster_totals::gold); }
 
 bool names_revealed(const Game& g) { return g.RULES(field::rules::unknown_item_names) == 1; }
@@ -506,7 +503,8 @@ Section SHOP_SELL(Game& g) {
             }
             const long long a = amount(g, r, 0, item);
             remove_slot(g, r, i);
-            gold(g, r) = static_cast<std::int32_t>(std::min<long long>(gold(g, r) + a, kGoldCeiling));
+            gold(g, r) = static_cast<std::int32_t>(
+                std::min<long long>(gold(g, r) + a, total_ceiling(field::roster_totals::gold)));
             sell_to_stock(g, item);
             CCHEC5(g);
             if (slot_item(roster_slot(g, r, 1)) == 0) return Section::SHOP_SCREEN;
