@@ -146,6 +146,63 @@ TEST_F(ResolutionTest, MonstersNeverPlanTheMembersOnlyEffect) {
     }
 }
 
+// A slot whose spells are barred goes on as a monster without any supply does: V stays 0 and no
+// draw is taken for the intelligence-5 jitter or the spell weighting.
+TEST(MonsterPlanning, ABarredSpellSlotDrawsNothingMore) {
+    struct Case {
+        const char* why;
+        int wd, ws, intelligence;
+        void (*bar)(Game&);
+    };
+    const Case cases[] = {
+        {"anti-magic", 3, 3, 5, [](Game& g) { g.FLOOR_MAP(5, 5, 0) = 5; }},
+        {"anti-magic, spells only", 0, 6, 5, [](Game& g) { g.FLOOR_MAP(5, 5, 0) = 5; }},
+        {"ambush", 3, 3, 5,
+         [](Game& g) {
+             g.BATTLE.surprise = 2;
+             g.RULES(field::rules::ambush_no_spells) = 1;
+         }},
+        {"knows its spells sealed", 3, 3, 7, [](Game& g) { g.MONSTER_STATE(0, 0, mf::knows_sealed) = 1; }},
+    };
+    struct Planned {
+        float action, spell, value;
+        long long draws;
+    };
+    auto plan = [](const Case& c, bool supply) {
+        BattleGame t;
+        Game& g = t.g;
+        t.join(0, "太郎", 30);
+        t.monster(0, {.hp = 20, .pattern = 25});
+        set_monster_intelligence(g, 0, c.intelligence);
+        g.RATIO_PATTERNS(25, 0) = static_cast<float>(c.wd);
+        g.RATIO_PATTERNS(25, 1) = static_cast<float>(c.ws);
+        g.RATIO_PATTERNS(25, 2) = 0;
+        g.GROUPS.fill(-1);
+        g.GROUP_SIZES.fill(0);
+        g.MONSTER_STATE.fill(0);
+        g.GROUPS(0) = 0;
+        g.GROUP_SIZES(0) = 1;
+        g.MONSTER_STATE(0, 0, mf::hp) = 20;
+        g.MONSTER_STATE(0, 0, mf::max_hp) = 20;
+        if (supply) g.MONSTER_STATE(0, 0, mf::spell_uses) = 9;
+        g.BATTLE.pattern_mode = 3;
+        g.BATTLE.cell_x = 5;
+        g.BATTLE.cell_y = 5;
+        c.bar(g);
+        for (int k = 0; k < 500; ++k) t.p.script_draws({0.99});  // the jitter would add 1
+        fight::choose_all_monsters(g);
+        return Planned{g.MONSTER_STATE(0, 0, mf::action), g.MONSTER_STATE(0, 0, mf::spell),
+                       g.BATTLE.best_spell_value, t.p.draws_taken()};
+    };
+    for (const Case& c : cases) {
+        const Planned barred = plan(c, true), none = plan(c, false);
+        EXPECT_EQ(barred.value, 0) << c.why;
+        EXPECT_EQ(barred.draws, none.draws) << c.why;
+        EXPECT_EQ(barred.action, none.action) << c.why;
+        EXPECT_EQ(barred.spell, 0) << c.why;
+    }
+}
+
 TEST_F(ResolutionTest, WeakestMemberScan) {
     for (int r = 0; r < 4; ++r) join(r, "x", 30);
     const float hp[] = {30, 25, 5, 0};

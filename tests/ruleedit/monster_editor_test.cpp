@@ -191,6 +191,16 @@ TEST(MonsterEditor, FieldsByClickOnTheirFrames) {
     EXPECT_EQ(monster_companion_chance(g, m), 10);
 }
 
+// The armour class grid waits for a click alone: a key typed meanwhile stays queued for the record.
+TEST(MonsterEditor, ArmourClassGridLeavesKeysQueued) {
+    Monst t;
+    t.cell(0, 3) = 8000;
+    plat::Script s;
+    s.click(400, 3 * 18 + 5).key("0").click(355, 322);
+    ASSERT_EQ(t.run(0, s), "returned");
+    EXPECT_EQ(monster_armour_class(t.g, 0), 0);
+}
+
 TEST(MonsterEditor, AgilityFacesByKeyCountByClickAsksTheGridAndTheOtherWayTypes) {
     Monst t;
     plat::Script s;
@@ -317,6 +327,9 @@ TEST(MonsterEditor, TypedAnswersAndTheirRanges) {
         {"S", {"2.9", "300", ""}, 5, 17, 217},
         {"U", {"00", "", "100", "12.7"}, 11, 10005, 11205},
         {"V", {"100"}, 16, 17, 10017},
+        {"U", {"99.5"}, 11, 10005, 19905},  // made whole before the range test
+        {"V", {"100.5"}, 16, 17, 10017},
+        {"V", {"0.5", "-0.5", "101", "1.9"}, 16, 17, 117},
         {"!", {"201", "-1", "12.7"}, 19, 534, 1234},
         {"?", {"81", "abc"}, 19, 1234, 1200},
         {"C", {"91", "00", "2.5", "0", "90"}, 1, 100, 103},
