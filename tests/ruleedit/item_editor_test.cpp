@@ -1,5 +1,7 @@
 // The item editor driven as the designer drives it: the screen, the field choice, the table
 // operations, the carry switches and the field editors.
+#include "ruleedit/item_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,10 +11,12 @@
 #include "data/classes.h"
 #include "data/items.h"
 #include "data/rules.h"
+#include "data/system_file.h"
 #include "editor/editor_fixture.h"
 #include "platform/sjis.h"
-#include "ruleedit/item_editor.h"
 #include "ruleedit/ruleedit.h"
+#include "ruleedit/typed_answers.h"
+#include "support/file_keys.h"
 
 namespace {
 
@@ -469,6 +473,33 @@ TEST(ItemFields, PriceStockAndKind) {
     edtest::EditorGame k;
     run_item(k, 4, Script().key("7").click(165, 400).key("0").key("a").key("0"));
     EXPECT_EQ(item_kind(k.g, 4), 9);
+}
+
+// Every typed answer of the record at the bottom, the top and inside its range with a fraction:
+// the row fits every file key and the saved scenario gives it back exactly.
+TEST(ItemFields, EveryTypedAnswerFromLeastToMostSavesAndReadsBack) {
+    const edtest::TypedQuestion questions[] = {
+        {"8", {"0"}, {"50000000"}, {"49999999.5"}},
+        {"N", {"0"}, {"9999"}, {"998.5"}},
+        {"O", {"-30"}, {"30"}, {"-29.5"}},
+        {"D", {"0", "0", "0"}, {"90", "90", "90"}, {"89.5", "0.5", "2.5"}},
+        {"G", {"0"}, {"100"}, {"99.5"}},
+    };
+    for (const edtest::TypedAnswers answers : edtest::kEveryAnswer) {
+        edtest::EditorGame t;
+        Game& g = t.g;
+        Script s = edtest::typed_answers(questions, answers);
+        ASSERT_EQ(run_item(t, 120, s.key("0")), "returned");
+        EXPECT_TRUE(t.p.script_done());
+        EXPECT_EQ(harness::first_misfit(g.ITEMS), -1);
+        EXPECT_EQ(harness::first_misfit(g.INITIAL_STOCK), -1);
+        write_scenario_files(g);
+        Game again(t.p);
+        again.FILE_STEMS(1) = "5";
+        read_system_file_for_play(again);
+        EXPECT_TRUE(again.ITEMS == g.ITEMS);
+        EXPECT_TRUE(again.INITIAL_STOCK == g.INITIAL_STOCK);
+    }
 }
 
 // ---- restrictions and modifiers ----
