@@ -1,5 +1,6 @@
 #include "chars_fixture.h"
 #include "data/floors.h"
+#include "view/golden.h"
 
 namespace {
 
@@ -119,6 +120,15 @@ TEST_F(CharaTest, EachEntryIsDrawnAndAcceptedByOneRule) {
             EXPECT_EQ(t.entry_colour(rows[e - 1], cols[e - 1]), c.colours[e - 1]) << c.what << " entry " << e;
         }
     }
+}
+
+// The whole frame, text over boxes: no letter touches the line of a box around or beside its cell.
+TEST_F(CharaTest, CommandMenuFrameKeepsLettersClearOfTheBoxLines) {
+    g.ROSTER_TOTALS(0, tot::magic_max) = 1;
+    g.ROSTER_TOTALS(0, tot::gold) = 5;
+    give(g, 0, 1, 30);
+    ASSERT_FALSE(run(CHARA, Script()));
+    EXPECT_EQ(golden::compare("character_menu_frame", p.screen().frame().px, golden::text_dump(p.screen())), "");
 }
 
 TEST_F(CharaTest, GoldMovesUpToTheCeiling) {
