@@ -13,11 +13,10 @@
 namespace samples {
 
 const std::vector<Sample>& all() {
-    // The password of the two samples to play: the modify list says only slot 3 can be modified.
     static const std::vector<Sample> list{
-        {"1", gen_kind::party, 4, 3, 20240601, 1},
-        {"2", gen_kind::hero, 3, 3, 20240602, 2},
-        {"3", gen_kind::party, 2, 2, 0, 3},
+        {"1", gen_kind::party, 4, 3, 1},
+        {"2", gen_kind::hero, 3, 3, 2},
+        {"3", gen_kind::party, 2, 2, 3},
     };
     return list;
 }
@@ -37,10 +36,6 @@ void write_one(const std::filesystem::path& folder, const Sample& s) {
     EditorFiles ef;
     try {
         (void)generate_scenario(g, ef, s.kind, s.floors, s.difficulty);
-        if (s.password != 0) {
-            g.PASSWORD_INPUT(0) = s.password;
-            SAVE_SCENARIO_FILES(g, ef);
-        }
     } catch (const plat::GameError& e) {
         throw std::runtime_error("sample " + std::string(s.stem) + ": error " + std::to_string(e.number));
     } catch (...) {

@@ -1,7 +1,6 @@
 #pragma once
 // The sample scenarios shipped in samples/: made by the generator from fixed seeds on the headless
 // platform, so every run writes the same bytes.
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,12 +12,11 @@ struct Sample {
     int kind;               // gen_kind::party or gen_kind::hero
     int floors;             // 1-15
     int difficulty;         // 0-9
-    std::int32_t password;  // the edit password, 0 for none
     unsigned seed;          // the random numbers' seed
 };
 
-// Slot 1 a party of six, slot 2 one adventurer, both to play; slot 3 small and open to the editor,
-// as the modify list's notice tells.
+// Slot 1 a party of six, slot 2 one adventurer, both to play; slot 3 small, the one the modify
+// list's notice offers for changing.
 const std::vector<Sample>& all();
 
 // Writes every sample's files into `folder` (made when missing) and returns their names, sorted.

@@ -1,5 +1,5 @@
 // The sample scenarios of samples/: made again from their seeds they are the same bytes, each opens
-// for play, and the editor opens the one meant to be modified while the others ask their password.
+// for play and for the editor.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,27 +50,13 @@ TEST(SampleScenarios, EachIsPlayedFromTheMainMenuWithItsParty) {
     }
 }
 
-TEST(SampleScenarios, OnlyTheThirdOpensInTheEditorWithoutItsPassword) {
-    const struct {
-        const char* stem;
-        const char* typed;  // nullptr: no password asked
-        bool opened;
-    } cases[] = {
-        {"3", nullptr, true},  {"1", "", false},         {"1", "1", false},
-        {"2", "", false},      {"1", "20240601", true},  {"2", "20240602", true},
-    };
-    for (const auto& c : cases) {
-        plat::Script s;
-        s.key("3").key(c.stem);
-        if (c.typed) s.line(c.typed);
-        SampleRun r(s.close());
+TEST(SampleScenarios, EachOpensInTheEditorWithoutAPassword) {
+    for (const char* stem : {"1", "2", "3"}) {
+        SampleRun r(plat::Script().key("3").key(stem).close());
         r.run();
-        const std::string what = std::string(c.stem) + " typed " + (c.typed ? c.typed : "nothing");
-        EXPECT_EQ(r.ended_by, "end") << what << r.script_note;
-        EXPECT_EQ(r.trail.back(), c.opened ? Section::ENTER_EDITOR : Section::MAIN_MENU) << what;
-        if (c.opened) {
-            EXPECT_EQ(r.at(8, 27), "どれを変更しますか ?") << what;
-        }
+        EXPECT_EQ(r.ended_by, "end") << stem << r.script_note;
+        EXPECT_EQ(r.trail.back(), Section::ENTER_EDITOR) << stem;
+        EXPECT_EQ(r.at(8, 27), "どれを変更しますか ?") << stem;
     }
 }
 
