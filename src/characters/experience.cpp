@@ -68,7 +68,7 @@ void EXP_TABLE_ROW(Game& g, int k) {
         int digits = 1;
         for (long long v = d; v >= 10; v /= 10) ++digits;
         g.scr.locate(21, c0 + 16 - digits);
-        g.scr.print_using("@" + std::string(static_cast<std::size_t>(digits), '#'),
+        g.scr.print_using(std::string("@").append(static_cast<std::size_t>(digits), '#'),
                           {std::string("+"), static_cast<double>(d)});
     }
     write_at(g, 22, 0, 7, sj("レベル上限"));

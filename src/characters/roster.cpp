@@ -337,7 +337,7 @@ Train change_class(Training& t) {
         const bool ok = may_change_to(g, c, k);
         any = any || ok;
         if (ok) draw_button(g, Box{96, 162 + 18 * k, 224, 179 + 18 * k});
-        const std::string key = k < 9 ? " " + std::to_string(k + 1) + "   " : " " + row_key(k + 1) + "  ";
+        const std::string key = std::string(" ").append(k < 9 ? std::to_string(k + 1) + "   " : row_key(k + 1) + "  ");
         write_at(g, 9 + k, 9, ok ? 6 : 2, key + g.CLASS_NAMES(k));
     }
     if (!any) return Train::SHOW_CHOSEN_CHARACTER;

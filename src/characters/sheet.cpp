@@ -144,7 +144,7 @@ void experience_row(Game& g, int c) {
     g.scr.print(sj("経験値") + plat::print_form_whole(x));
     if (roster_level(g, c) < 999) {
         if (need > x) {
-            g.scr.print("(" + plat::print_form_whole(need - x) + ")");
+            g.scr.print(std::string("(").append(plat::print_form_whole(need - x)).append(")"));
         } else {
             g.scr.print(sj("(Level Up 可)"));
         }

@@ -95,7 +95,7 @@ Section DUNGEON_INPUT(Game& g) {
             return Section::RESUME_WALK;
         }
         if (g.AUTO_WALK == 1) {
-            g.KEY_TEXT = "8";
+            g.KEY_TEXT = std::string("8");
         } else {
             if (w.test_play >= 3) {
                 draw_button(g, {462, 46, 534, 78});

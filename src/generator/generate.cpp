@@ -117,7 +117,7 @@ void floor_phase(GenRun& run) {
     Game& g = run.g;
     run.stairs = {0, 0};
     for (int f = 1; f <= run.floors; ++f) {
-        const std::string number = (f < 10 ? " " : "") + std::to_string(f);
+        const std::string number = std::string(f < 10 ? " " : "").append(std::to_string(f));
         print_at(g, f + 5, 23, sj("地下 ") + number + sj(" 階 ＭＡＰ ＤＡＴＡ 作成中"));
         run.report.maze_attempts.push_back(MAKE_MAZE(g, f, run.floors, generator_maze(run.difficulty), run.stairs));
         save_floor(run, f);

@@ -36,7 +36,7 @@ std::string floor_keys(int b) {
 
 // A number in the magnified graphic text, with one leading blank.
 void big_number(Game& g, int x, int y, int n) {
-    g.scr.draw_text(x, y, " " + std::to_string(n), kNumberColour, 4, 2);
+    g.scr.draw_text(x, y, std::string(" ").append(std::to_string(n)), kNumberColour, 4, 2);
 }
 
 int ask_floors(Game& g) {

@@ -33,8 +33,8 @@ void draw_menu(Game& g, int floors) {
     for (int f = 1; f <= floors; ++f) {
         const Box b = floor_box(f);
         draw_button(g, b);
-        s.draw_text(b.x1 - 21, b.y1 + 19, " " + plat::hex_form(f), 13);
-        s.draw_text(f < 10 ? b.x1 + 11 : b.x1 + 3, b.y1 + 10, " " + std::to_string(f), 13, 2, 2);
+        s.draw_text(b.x1 - 21, b.y1 + 19, std::string(" ").append(plat::hex_form(f)), 13);
+        s.draw_text(f < 10 ? b.x1 + 11 : b.x1 + 3, b.y1 + 10, std::string(" ").append(std::to_string(f)), 13, 2, 2);
     }
     draw_button(g, {93, 363, 542, 424});
     s.draw_text(80, 387, "G", 13);

@@ -36,7 +36,7 @@ std::string short_form(double v) {
         if (exp >= 0) {
             out += digits.substr(0, std::min<size_t>(digits.size(), static_cast<size_t>(exp + 1)));
             for (int i = nd; i < exp + 1; ++i) out += '0';
-            if (nd > exp + 1) out += "." + digits.substr(static_cast<size_t>(exp + 1));
+            if (nd > exp + 1) out.append(".").append(digits, static_cast<size_t>(exp + 1));
         } else {
             out += ".";
             out.append(static_cast<size_t>(-exp - 1), '0');
@@ -44,7 +44,7 @@ std::string short_form(double v) {
         }
     } else {
         out += digits.substr(0, 1);
-        if (nd > 1) out += "." + digits.substr(1);
+        if (nd > 1) out.append(".").append(digits, 1);
         char e[16];
         std::snprintf(e, sizeof e, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
         out += e;

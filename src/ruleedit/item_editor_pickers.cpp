@@ -30,7 +30,7 @@ void draw_negative_grid(Game& g, int n) {
     for (int k = 1; k <= n; ++k) {
         const int a = k % 17, b = k / 17;
         draw_button(g, {16 + 36 * a, 166 - 36 * b, 46 + 36 * a, 190 - 36 * b});
-        g.scr.draw_text(16 + 36 * a + (k < 10 ? 8 : 4), 169 - 36 * b, "-" + std::to_string(k), 13);
+        g.scr.draw_text(16 + 36 * a + (k < 10 ? 8 : 4), 169 - 36 * b, std::string("-").append(std::to_string(k)), 13);
     }
 }
 

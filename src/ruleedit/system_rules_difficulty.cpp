@@ -476,7 +476,7 @@ void luck_check(Game& g) {
             continue;
         }
         g.scr.draw_text(288, y, plat::text_form(k), 13);
-        g.scr.draw_text(328, y, (k <= 4 ? " " : "") + plat::text_form(trap_trigger_chance(k)), 13);
+        g.scr.draw_text(328, y, std::string(k <= 4 ? " " : "").append(plat::text_form(trap_trigger_chance(k))), 13);
         g.scr.draw_text(384, y, sj("％"), 13);
     }
     const int chance = trap_trigger_chance(trap_chance_code(g));

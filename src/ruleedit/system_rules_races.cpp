@@ -60,7 +60,7 @@ int choose_race(Game& g) {
         if (i == 8) {
             write_at(g, 20, 3, 6, sj(" 0   戻る"));
         } else {
-            write_at(g, 4 + 2 * i, 3, race_in_use(g, i) ? 6 : 2, " " + std::to_string(i + 1) + "   " + g.RACE_NAMES(i));
+            write_at(g, 4 + 2 * i, 3, race_in_use(g, i) ? 6 : 2, std::string(" ").append(std::to_string(i + 1)).append("   ").append(g.RACE_NAMES(i)));
         }
     }
     write_at(g, 21, 29, 7, sj("どの種族を変更しますか ?  "));
@@ -204,7 +204,7 @@ void draw_ability_buttons(Game& g) {
     for (int i = 0; i < 8; ++i) {
         const bool used = ability_in_use(g, i);
         if (used) draw_button(g, {80 * i + 10, 399, 80 * i + 78, 429});
-        g.scr.draw_text(80 * i - 6, 405, " " + std::to_string(i + 1) + "  " + g.ABILITY_NAMES(i), used ? 13 : 5);
+        g.scr.draw_text(80 * i - 6, 405, std::string(" ").append(std::to_string(i + 1)).append("  ").append(g.ABILITY_NAMES(i)), used ? 13 : 5);
     }
     draw_button(g, {490, 371, 638, 397});
     g.scr.draw_text(482, 375, sj("0   戻る"), 13);

@@ -14,6 +14,7 @@
 #include "data/characters.h"
 #include "data/floor_file.h"
 #include "platform/sjis.h"
+#include "samples.h"
 #include "support/harness.h"
 
 namespace {
@@ -280,6 +281,52 @@ TEST(AuthorsRoad, NewScenarioTestPlaysInTownAndDungeonAndTheFilesItLeaves) {
         EXPECT_TRUE(blank) << f;
         EXPECT_EQ(h.MSG_TEXT(4), std::string(28, ' ')) << f;
     }
+}
+
+TEST(PlayersRoad, TheReadmesFirstStepsFromTheMainMenuIntoTheDungeonOfSampleOne) {
+    using S = plat::Script;
+    harness::Run r;
+    for (const std::string& name : samples::sample_files(samples::shipped_folder()))
+        r.dir.write(name, harness::TempDir(samples::shipped_folder()).read(name));
+    const Game& g = r.g;
+    const std::string town_question = at(31, "どこへ行きますか ?");
+    Road road(r);
+    road.then(S().key("1").key("1"),
+              [&] {
+                  // Sample 1's town, its party of six ready.
+                  EXPECT_EQ(r.trail.back(), Section::TOWN_MENU);
+                  EXPECT_EQ(r.row(2), town_question);
+                  EXPECT_EQ(party_size(g), 6);
+              })
+        // The training grounds and back.
+        .then(S().key("6"), [&] { EXPECT_EQ(r.row(2), at(30, "どれにしますか ?")); })
+        .then(S().key("0"), [&] { EXPECT_EQ(r.row(2), town_question); })
+        // The pub, where the party stands, and back.
+        .then(S().key("1"),
+              [&] {
+                  EXPECT_EQ(r.trail.back(), Section::PUB_COMMANDS);
+                  EXPECT_EQ(r.at(4, 47, 58), "Fighter1");
+              })
+        .then(S().key("0"), [&] { EXPECT_EQ(r.row(2), town_question); })
+        // The dungeon: its keys, the start of play in the camp, and on from the camp.
+        .then(S().key("7"), [&] { EXPECT_EQ(r.at(17, 1, 18), "７･Ｇ･／　直進する"); })
+        .then(S().key("0"),
+              [&] {
+                  EXPECT_EQ(r.row(1), at(23, "パーティは休息しています"));
+                  EXPECT_EQ(r.row(12), at(29, "何をしますか ?"));
+                  EXPECT_EQ(g.CURRENT_FLOOR, 1);
+              })
+        // Out of the camp onto the stairs up to the town: "No", and the walk begins on floor 1.
+        .then(S().key("0"), [&] { EXPECT_EQ(r.row(10), at(34, "登りますか ?")); })
+        .then(S().key("0"),
+              [&] {
+                  EXPECT_EQ(r.trail.back(), Section::DUNGEON_INPUT);
+                  EXPECT_EQ(r.row(10), "");
+                  EXPECT_EQ(g.CURRENT_FLOOR, 1);
+              });
+    r.run();
+    EXPECT_EQ(r.ended_by, "end") << r.script_note;
+    EXPECT_EQ(road.stages_seen(), 9);
 }
 
 }  // namespace
