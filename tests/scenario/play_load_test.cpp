@@ -12,6 +12,7 @@
 #include "support/harness.h"
 #include "support/scenario_builder.h"
 #include "town/town.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -356,6 +357,31 @@ TEST(SaveCharacters, AFailedSaveSaysSoEndsAndKeepsTheOldFile) {
     EXPECT_TRUE(r.p.script_done());
     for (const auto& e : std::filesystem::directory_iterator(r.dir.path()))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// A damaged character file's music kind reads as MIDI; the town's music start then finds its piece.
+TEST(PreparePlay, AMusicKindNamingNoFormatReadsAsMidi) {
+    struct Case {
+        float stored;  // ROSTER(19, 13) as loaded
+        float kind;
+    };
+    const Case cases[] = {{20215, 2}, {10215, 1}, {215, 0},    {30215, 0},
+                          {50215, 0}, {-9785, 0}, {90215, 0},  {3e38f, 0}};
+    for (const Case& c : cases) {
+        harness::StartedGame r;  // the music formats are filled at start-up
+        Game& g = r.g;
+        g.FILE_STEMS(1) = "9";
+        g.FILE_STEMS(2) = "9";
+        g.main_handler_armed = true;
+        r.dir.write("9-CITY.MID", "x");
+        r.dir.write("9-CITY.WAV", "x");
+        r.dir.write("9-CITY.MP3", "x");
+        g.ROSTER(19, 13) = c.stored;
+        PREPARE_PLAY(g);
+        EXPECT_EQ(g.WORK.bgm_kind, c.kind) << c.stored;
+        EXPECT_EQ(harness::error_of([&] { start_town_music(g); }), 0) << c.stored;
+        EXPECT_EQ(g.WORK.bgm_off, 0) << c.stored;
+    }
 }
 
 TEST(PreparePlay, DerivesThePlayValues) {
