@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "data/character_file.h"
@@ -221,6 +222,27 @@ TEST(PlayLoad, ADamagedCharacterFileIsADataError) {
     EXPECT_EQ(DATA_ERROR(s.g), Section::RESTART);
     EXPECT_TRUE(s.p.script_done());
     EXPECT_EQ(s.row(15), std::string(28, ' ') + "   ＤＡＴＡが違います");
+}
+
+// Numbers beyond every range load as the reader holds them: a changed character fails its check,
+// a system file value and a floor cell are taken, and play starts.
+TEST(PlayLoad, NumbersBeyondEveryRangeAreNoOverflow) {
+    for (const char* text : {"1E39", "-1E39", "1E400", "-3.4028235E38"}) {
+        harness::Run r(plat::Script().key("x").close());
+        auto w = builder::write_sample(r, 2);
+        r.dir.write("1-C.DAT", builder::with_line(r.file("1-C.DAT"), 21 + 40 * 5 + 2, text));
+        r.run(Section::LOAD_SCENARIO);
+        EXPECT_TRUE(starts_with(r.trail, {Section::LOAD_SCENARIO, Section::DATA_ERROR})) << text;
+
+        harness::Run s(plat::Script().close());
+        auto w2 = builder::write_sample(s, 2);
+        s.dir.write("1-S.DAT", builder::with_line(s.file("1-S.DAT"), 3000, text));
+        s.dir.write("1-2F.DAT", builder::with_line(s.file("1-2F.DAT"), 5, text));
+        s.run(Section::LOAD_SCENARIO);
+        EXPECT_TRUE(starts_with(s.trail, {Section::LOAD_SCENARIO, Section::PREPARE_PLAY, Section::TOWN_SCREEN}))
+            << text;
+        EXPECT_EQ(std::fabs(s.g.ALL_FLOORS(1, 19, 4, 1)), 3.40282e38f) << text;
+    }
 }
 
 TEST(PlayLoad, FloorFilesOfAnotherFloorOrScenarioAreADataError) {
