@@ -60,16 +60,23 @@ void messages_to_codes(Game& g) {
     }
 }
 
-void codes_to_messages(Game& g) {
-    for (int i = 0; i < 5; ++i) {
-        std::string t(28, '\0');
-        for (int j = 1; j <= 28; ++j) {
-            const double c = std::round(g.MSG_CODES(i, j));
-            if (!(c >= 0 && c <= 255)) plat::raise(5);
-            t[j - 1] = static_cast<char>(static_cast<unsigned char>(c));
+std::string floor_message(const Game& g, int i, bool* whole) {
+    std::string t(28, '\0');
+    for (int j = 1; j <= 28; ++j) {
+        const double c = std::round(g.MSG_CODES(i, j));
+        if (!(c >= 0 && c <= 255)) {
+            if (whole) *whole = false;
+            return std::string(28, '\0');
         }
-        g.MSG_TEXT(i) = std::move(t);
+        t[static_cast<std::size_t>(j - 1)] = static_cast<char>(static_cast<unsigned char>(c));
     }
+    return t;
+}
+
+bool codes_to_messages(Game& g) {
+    bool whole = true;
+    for (int i = 0; i < 5; ++i) g.MSG_TEXT(i) = floor_message(g, i, &whole);
+    return whole;
 }
 
 int write_floor_file(Game& g, int floor) {
@@ -101,9 +108,9 @@ int write_floor_file_or_restore(Game& g, int floor) {
     }
 }
 
-void unscramble_current_floor(Game& g, double key) {
+bool unscramble_current_floor(Game& g, double key) {
     scramble::current_floor(g, key, scramble::Dir::Remove);
-    codes_to_messages(g);
+    return codes_to_messages(g);
 }
 
 FloorChecks read_floor_file(Game& g, int floor) {
@@ -118,12 +125,14 @@ FloorChecks read_floor_file(Game& g, int floor) {
         f.discard_all();
         throw;
     }
-    unscramble_current_floor(g, ids[0]);
-    return decode_checks(ids);
+    const bool whole = unscramble_current_floor(g, ids[0]);
+    FloorChecks checks = decode_checks(ids);
+    checks.messages_whole = whole;
+    return checks;
 }
 
 bool floor_checks_pass(const Game& g, const FloorChecks& decoded, int floor) {
-    return decoded.identity == g.SCENARIO_ID(0) && decoded.floor_number == floor;
+    return decoded.identity == g.SCENARIO_ID(0) && decoded.floor_number == floor && decoded.messages_whole;
 }
 
 void read_floor_store_blocks(Game& g, int f) {

@@ -17,12 +17,19 @@ struct FloorChecks {
     double key = 0;
     double identity = 0;
     double floor_number = 0;
+    // Every message code of the floor names a byte; a read without messages leaves it true.
+    bool messages_whole = true;
 };
 
 // MSG_TEXT(i) into MSG_CODES(i, 1..28): byte j of the text, 0 past its end.
 void messages_to_codes(Game& g);
-// MSG_CODES(i, 1..28) back into 28-byte texts MSG_TEXT(i); a code outside 0 to 255 is error 5.
-void codes_to_messages(Game& g);
+// Message i (0-4) of the current floor: the 28 bytes of MSG_CODES(i, 1..28). A message holding a
+// code that names no byte (outside 0 to 255, a damaged file) reads as no message, 28 zero bytes as
+// a message never entered; `whole` is then set false.
+std::string floor_message(const Game& g, int i, bool* whole = nullptr);
+// MSG_CODES(i, 1..28) back into 28-byte texts MSG_TEXT(i) by floor_message; false when a message
+// was damaged.
+bool codes_to_messages(Game& g);
 
 // ---- the current floor (FLOOR_MAP, FLOOR_RULES, MSG_CODES, MSG_TEXT) ----
 
@@ -34,11 +41,12 @@ int write_floor_file(Game& g, int floor);
 // The same, but a failed write leaves FLOOR_MAP, FLOOR_RULES and MSG_CODES as they were, so that a
 // retry writes the same floor.
 int write_floor_file_or_restore(Game& g, int floor);
-// Removes the scramble of the current floor with `key` and rebuilds MSG_TEXT from the codes.
-void unscramble_current_floor(Game& g, double key);
+// Removes the scramble of the current floor with `key` and rebuilds MSG_TEXT from the codes; false
+// when a message was damaged.
+bool unscramble_current_floor(Game& g, double key);
 // Reads floor `floor` into the current floor, plain, MSG_TEXT rebuilt; returns block 2 decoded.
 FloorChecks read_floor_file(Game& g, int floor);
-// Block 2 names this scenario (SCENARIO_ID(0)) and this floor.
+// Block 2 names this scenario (SCENARIO_ID(0)) and this floor, and every message is whole.
 bool floor_checks_pass(const Game& g, const FloorChecks& decoded, int floor);
 
 // ---- the store of all floors, kept as the files hold them during play ----

@@ -62,7 +62,10 @@ void derive_play_values(Game& g) {
     Work& w = g.WORK;
     w.bgm_off = static_cast<float>(roster_music_setting(g, field::roster::bgm_off_row));
     set_roster_music_setting(g, field::roster::bgm_off_row, 0);
-    w.bgm_kind = static_cast<float>(roster_music_setting(g, field::roster::bgm_kind_row));
+    // A kind that names no music format (a damaged file) reads as MIDI, as an empty digit does:
+    // every music command indexes the format table with it.
+    const long long kind = roster_music_setting(g, field::roster::bgm_kind_row);
+    w.bgm_kind = kind >= 0 && kind <= 2 ? static_cast<float>(kind) : 0.0f;
     set_roster_music_setting(g, field::roster::bgm_kind_row, 0);
 
     correct_roster(g);

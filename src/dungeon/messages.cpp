@@ -3,6 +3,7 @@
 
 #include "data/arith.h"
 #include "data/characters.h"
+#include "data/floor_file.h"
 #include "data/floors.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/walk.h"
@@ -24,13 +25,7 @@ namespace {
 constexpr int kTextBytes = 28;
 
 // Message k (1-5) of the floor: its 28 byte codes as bytes.
-std::string message_text(const Game& g, int k) {
-    std::string t;
-    for (int i = 1; i <= kTextBytes; ++i)
-        t +=
-            static_cast<char>(arith::mod(static_cast<double>(arith::round_away(g.MSG_CODES(k - 1, i))), 256));
-    return t;
-}
+std::string message_text(const Game& g, int k) { return floor_message(g, k - 1); }
 
 // The place of the last byte that is not a blank, 0 for an all-blank text.
 int used_length(const std::string& t) {

@@ -46,8 +46,10 @@ void condition_marks(Game& g) {
             g.scr.fill_box(65, top, 85, bottom, 11);
             continue;
         }
-        // Held inside its box; a maximum of 0 (damaged) leaves the bar empty.
-        const double share = max_hp > 0 ? std::clamp(hp / max_hp, 0.0, 1.0) : 0.0;
+        // Held inside its box; a maximum of 0 (damaged) or a share that is no number leaves the bar
+        // empty.
+        const double ratio = max_hp > 0 ? hp / max_hp : 0.0;
+        const double share = ratio > 0 ? std::min(ratio, 1.0) : 0.0;
         const int w = 66 + static_cast<int>(arith::int_floor(20 * share));
         const int colour = code == 1 ? 13 : code == 1001 ? 7 : 5;
         g.scr.fill_box(65, top, w, bottom, colour);

@@ -145,6 +145,20 @@ T parse_number(std::string_view t) {
     }
 }
 
+// A number beyond what its variable holds (a damaged or hand-edited "1E39") reads as the nearest
+// value that the variable holds and that the file forms write back exactly: +-3.40282E+38 for a
+// real, the ends of 32 bits for a whole number. So no value read from a file is infinite, none
+// raises an overflow, and a scenario holding one can still be saved.
+constexpr float kLargestFileReal = 3.40282e38f;
+float held_in_range(float v) {
+    return v > kLargestFileReal ? kLargestFileReal : v < -kLargestFileReal ? -kLargestFileReal : v;
+}
+std::int64_t held_in_range(double whole) {
+    if (whole >= 2147483647.0) return 2147483647;
+    if (whole <= -2147483648.0) return -2147483648LL;
+    return static_cast<std::int64_t>(whole);
+}
+
 std::atomic<unsigned> temp_counter{0};
 
 // The process number in a temporary file's name ("7-C.DAT.tmp<pid>-<n>"), or 0 for any other name.
@@ -564,9 +578,7 @@ double Files::read_real_field(Where w) {
     std::string_view s;
     if (!read_field(true, s, w)) raise(54, w);
     if (s.empty()) raise(58, w);
-    const float f = parse_number<float>(s);
-    if (std::isinf(f)) raise(kErrOverflow, w);
-    return f;
+    return held_in_range(parse_number<float>(s));
 }
 std::int64_t Files::read_whole(Where w) {
     std::uint32_t whole;
@@ -576,9 +588,7 @@ std::int64_t Files::read_whole(Where w) {
     std::string_view s;
     if (!read_field(true, s, w)) raise(54, w);
     if (s.empty()) raise(58, w);
-    const double d = std::nearbyint(parse_number<double>(s));
-    if (!(d >= -2147483648.0 && d <= 2147483647.0)) raise(kErrOverflow, w);
-    return static_cast<std::int64_t>(d);
+    return held_in_range(std::nearbyint(parse_number<double>(s)));
 }
 std::string Files::read_line(Where w) {
     if (!in_open_) raise(54, w);

@@ -1,16 +1,22 @@
 #include <random>
+#include <vector>
 
 #include "chars_fixture.h"
 #include "platform/headless.h"
+#include "support/headless_game.h"
 
 namespace {
 
 using plat::Script;
 
-// Stored values a damaged or hand-edited file can hold.
-constexpr float kOdd[] = {-3e38f, -100000,       -1,   0,    0.5f, 1,    2,     9,        10,    15,
-                          99,     100,           999,  1000, 1001, 9999, 10000, 12345.5f, 30000, 99999,
-                          1e6f,   1.23456789e8f, 3e38f};
+// Stored values a damaged or hand-edited file can hold, the extremes as the file reader gives them.
+const std::vector<float> kOdd = [] {
+    std::vector<float> v = {-3e38f, -100000, -1,   0,    0.5f, 1,     2,        9,     10,    15,   99,
+                            100,    999,     1000, 1001, 9999, 10000, 12345.5f, 30000, 99999, 1e6f, 1.23456789e8f,
+                            3e38f};
+    for (const float x : harness::read_from_file()) v.push_back(x);
+    return v;
+}();
 
 struct Sweep : CharsGame {
     std::mt19937 rng;

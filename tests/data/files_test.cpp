@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <regex>
 
@@ -318,6 +320,30 @@ TEST(FloorFile, TheStoreDecodesToTheWrittenFloor) {
     EXPECT_TRUE(g->MSG_CODES == plain->MSG_CODES);
     for (int x = 0; x < 20; ++x)
         for (int y = 0; y < 20; ++y) EXPECT_EQ(g->ROOM_STATE(x, y), plain->FLOOR_MAP(x, y, 3));
+}
+
+// A message holding a code that names no byte reads as no message (28 zero bytes); the others stay.
+TEST(FloorFile, AMessageWithACodeNamingNoByteReadsAsNoMessage) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float bad[] = {256, 255.5f, -1, -0.6f, 1065, 3.40282e38f, -3.40282e38f, inf, -inf, std::nanf("")};
+    Folder d;
+    for (const float b : bad) {
+        auto g = d.game();
+        for (int i = 0; i < 5; ++i)
+            for (int j = 1; j <= 28; ++j) g->MSG_CODES(i, j) = static_cast<float>('A' + i);
+        g->MSG_CODES(1, 5) = b;
+        bool whole = true;
+        EXPECT_EQ(floor_message(*g, 1, &whole), std::string(28, '\0')) << b;
+        EXPECT_FALSE(whole) << b;
+        EXPECT_EQ(floor_message(*g, 2), std::string(28, 'C')) << b;
+        EXPECT_FALSE(codes_to_messages(*g)) << b;
+        EXPECT_EQ(g->MSG_TEXT(1), std::string(28, '\0')) << b;
+        EXPECT_EQ(g->MSG_TEXT(0), std::string(28, 'A')) << b;
+    }
+    auto g = d.game();
+    g->MSG_CODES(0, 1) = 255.4f;
+    EXPECT_TRUE(codes_to_messages(*g));
+    EXPECT_EQ(g->MSG_TEXT(0), "\xFF" + std::string(27, '\0'));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -489,7 +491,12 @@ TEST(RedrawView, NobodyAbleWipesAndTheBarsShowHitPoints) {
         float status, hp, max_hp;
         int last_x, colour;
     };
-    const Bar bars[] = {{1, 15, 40, 73, 13}, {1, 40, 40, 85, 11}, {1001, 40, 40, 86, 7}, {11, 10, 40, 71, 5}};
+    // Values no file gives but arithmetic could make: a bar that is no number stays empty.
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::nanf("");
+    const Bar bars[] = {{1, 15, 40, 73, 13},  {1, 40, 40, 85, 11},     {1001, 40, 40, 86, 7},
+                        {11, 10, 40, 71, 5},  {11, inf, inf, 66, 5},   {11, nan, 40, 66, 5},
+                        {11, -inf, 40, 66, 5}, {11, inf, 40, 86, 5},   {11, 40, nan, 66, 5},
+                        {11, 3.40282e38f, 3.40282e38f, 86, 5}};
     for (const Bar& b : bars) {
         Walk w;
         w.stand_at(1, 5, 5, north);

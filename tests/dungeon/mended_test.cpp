@@ -2,12 +2,14 @@
 
 #include <random>
 #include <set>
+#include <vector>
 
 #include "data/characters.h"
 #include "data/rules.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/floor_builder.h"
 #include "dungeon/walk.h"
+#include "support/headless_game.h"
 
 namespace {
 
@@ -97,7 +99,8 @@ TEST(RandomWalk, SurvivesDamagedFloorsAndRandomInput) {
     auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     static const float kOdd[] = {-1, -100, -99, 0.5f, 99999, 9999, 1999, 3899};
     // Values no floor file carries reach the current floor between arrivals.
-    static const float kHuge[] = {3e38f, -3e38f, 1e9f, -1e9f, 1234567, 2147483648.0f};
+    std::vector<float> kHuge = {3e38f, -3e38f, 1e9f, -1e9f, 1234567, 2147483648.0f};
+    for (const float x : harness::read_from_file()) kHuge.push_back(x);
     static const std::string kKeys = "0123456789aAbBcCdDfFgGlLpPqQrRsSvVyYnNzZ=#/*+-";
     int events = 0;
     std::set<Section> seen;
@@ -116,7 +119,7 @@ TEST(RandomWalk, SurvivesDamagedFloorsAndRandomInput) {
         w.g.on_section = [&](Section s) {
             trail(s);
             if (s == Section::ARRIVE_CELL && pick(4) == 0)
-                w.g.FLOOR_MAP(pick(20), pick(20), pick(4)) = kHuge[pick(6)];
+                w.g.FLOOR_MAP(pick(20), pick(20), pick(4)) = kHuge[static_cast<std::size_t>(pick(static_cast<int>(kHuge.size())))];
         };
         int here = 0;
         w.p.set_feed([&] {

@@ -9,11 +9,17 @@
 #include "data/characters.h"
 #include "data/rules.h"
 #include "editor/editor_fixture.h"
+#include "support/headless_game.h"
 
 namespace {
 
-// Values no editor stores: out of every range, huge, negative, fractional.
-const float kOdd[] = {-1, 0.5f, 9, 15, 99, 120, 999, 12345, 99999, -32769, 3e30f, -3e30f};
+// Values no editor stores: out of every range, huge, negative, fractional, and the extremes as the
+// file reader gives them.
+const std::vector<float> kOdd = [] {
+    std::vector<float> v = {-1, 0.5f, 9, 15, 99, 120, 999, 12345, 99999, -32769, 3e30f, -3e30f};
+    for (const float x : harness::read_from_file()) v.push_back(x);
+    return v;
+}();
 
 void damage(Game& g, std::mt19937& rng) {
     auto odd = [&] { return kOdd[std::uniform_int_distribution<std::size_t>(0, std::size(kOdd) - 1)(rng)]; };

@@ -333,6 +333,30 @@ TEST(EditorFloors, AFloorReadsBackPlainAndAForeignOneIsRefused) {
     }
 }
 
+// A message code that names no byte (the identity and floor checks still pass): the data error and
+// the map editor's menu, the other editors' tables kept.
+TEST(EditorFloors, ADamagedMessageCodeIsADataErrorThatKeepsTheOtherTables) {
+    // Line 804 is message 0's first code, stored.
+    const std::string bad[] = {"+1000", "1E39", "-1E39", "-5000", "9E9"};
+    for (const std::string& b : bad) {
+        harness::Run r;
+        auto w = write_files(r, 2);
+        const std::string f = r.file("1-2F.DAT");
+        const double stored = plat::val(builder::lines(f)[803]);
+        const std::string line = b == "+1000" ? plat::print_form(stored + 1000) : b;
+        r.dir.write("1-2F.DAT", builder::with_line(f, 804, line));
+        r.g.SCENARIO_ID(0) = builder::kIdentity;
+        r.g.ITEMS(7, 3) = 4321;  // an unsaved change of another editor
+        EditorFiles ef;
+        ef.MAP_EDIT.floor = 2;
+        const Outcome o = read_floor(r, ef);
+        EXPECT_EQ(o.how, "continue") << b;
+        EXPECT_EQ(o.section, EditorSection::MAP_EDITOR_MENU) << b;
+        EXPECT_EQ(r.row(15), at(29, "  ＤＡＴＡが違います")) << b;
+        EXPECT_EQ(r.g.ITEMS(7, 3), 4321) << b;
+    }
+}
+
 TEST(EditorFloors, WritingAFloorReplacesItsFileAndClearsThePreparedPlay) {
     harness::Run r;
     auto w = write_files(r, 3);

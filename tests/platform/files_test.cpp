@@ -410,8 +410,9 @@ TEST(FilesNumbers, ReadLikeTheCLibrary) {
             std::replace(text.begin(), text.end(), 'd', 'e');
             if (pass == 0) {
                 const float want = std::strtof(text.c_str(), nullptr);
-                if (std::isinf(want)) {
-                    EXPECT_EQ(error_of([&] { files.read_real(); }), kErrOverflow) << f;
+                // Beyond a single: held at the largest real a file writes back.
+                if (std::fabs(want) > 3.40282e38f) {
+                    EXPECT_EQ(files.read_real(), std::copysign(3.40282e38f, want)) << f;
                 } else {
                     const double got = files.read_real();
                     EXPECT_EQ(std::signbit(got), std::signbit(want)) << f;
@@ -420,7 +421,7 @@ TEST(FilesNumbers, ReadLikeTheCLibrary) {
             } else {
                 const double want = std::nearbyint(std::strtod(text.c_str(), nullptr));
                 if (!(want >= -2147483648.0 && want <= 2147483647.0)) {
-                    EXPECT_EQ(error_of([&] { files.read_whole(); }), kErrOverflow) << f;
+                    EXPECT_EQ(files.read_whole(), want > 0 ? 2147483647 : -2147483648LL) << f;
                 } else {
                     EXPECT_EQ(files.read_whole(), static_cast<std::int64_t>(want)) << f;
                 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "data/character_file.h"
@@ -12,6 +13,7 @@
 #include "support/harness.h"
 #include "support/scenario_builder.h"
 #include "town/town.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -222,6 +224,27 @@ TEST(PlayLoad, ADamagedCharacterFileIsADataError) {
     EXPECT_EQ(s.row(15), std::string(28, ' ') + "   ＤＡＴＡが違います");
 }
 
+// Numbers beyond every range load as the reader holds them: a changed character fails its check,
+// a system file value and a floor cell are taken, and play starts.
+TEST(PlayLoad, NumbersBeyondEveryRangeAreNoOverflow) {
+    for (const char* text : {"1E39", "-1E39", "1E400", "-3.4028235E38"}) {
+        harness::Run r(plat::Script().key("x").close());
+        auto w = builder::write_sample(r, 2);
+        r.dir.write("1-C.DAT", builder::with_line(r.file("1-C.DAT"), 21 + 40 * 5 + 2, text));
+        r.run(Section::LOAD_SCENARIO);
+        EXPECT_TRUE(starts_with(r.trail, {Section::LOAD_SCENARIO, Section::DATA_ERROR})) << text;
+
+        harness::Run s(plat::Script().close());
+        auto w2 = builder::write_sample(s, 2);
+        s.dir.write("1-S.DAT", builder::with_line(s.file("1-S.DAT"), 3000, text));
+        s.dir.write("1-2F.DAT", builder::with_line(s.file("1-2F.DAT"), 5, text));
+        s.run(Section::LOAD_SCENARIO);
+        EXPECT_TRUE(starts_with(s.trail, {Section::LOAD_SCENARIO, Section::PREPARE_PLAY, Section::TOWN_SCREEN}))
+            << text;
+        EXPECT_EQ(std::fabs(s.g.ALL_FLOORS(1, 19, 4, 1)), 3.40282e38f) << text;
+    }
+}
+
 TEST(PlayLoad, FloorFilesOfAnotherFloorOrScenarioAreADataError) {
     for (bool other_scenario : {false, true}) {
         harness::Run r(plat::Script().key("x").close());
@@ -356,6 +379,31 @@ TEST(SaveCharacters, AFailedSaveSaysSoEndsAndKeepsTheOldFile) {
     EXPECT_TRUE(r.p.script_done());
     for (const auto& e : std::filesystem::directory_iterator(r.dir.path()))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// A damaged character file's music kind reads as MIDI; the town's music start then finds its piece.
+TEST(PreparePlay, AMusicKindNamingNoFormatReadsAsMidi) {
+    struct Case {
+        float stored;  // ROSTER(19, 13) as loaded
+        float kind;
+    };
+    const Case cases[] = {{20215, 2}, {10215, 1}, {215, 0},    {30215, 0},
+                          {50215, 0}, {-9785, 0}, {90215, 0},  {3e38f, 0}};
+    for (const Case& c : cases) {
+        harness::StartedGame r;  // the music formats are filled at start-up
+        Game& g = r.g;
+        g.FILE_STEMS(1) = "9";
+        g.FILE_STEMS(2) = "9";
+        g.main_handler_armed = true;
+        r.dir.write("9-CITY.MID", "x");
+        r.dir.write("9-CITY.WAV", "x");
+        r.dir.write("9-CITY.MP3", "x");
+        g.ROSTER(19, 13) = c.stored;
+        PREPARE_PLAY(g);
+        EXPECT_EQ(g.WORK.bgm_kind, c.kind) << c.stored;
+        EXPECT_EQ(harness::error_of([&] { start_town_music(g); }), 0) << c.stored;
+        EXPECT_EQ(g.WORK.bgm_off, 0) << c.stored;
+    }
 }
 
 TEST(PreparePlay, DerivesThePlayValues) {

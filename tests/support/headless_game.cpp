@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "data/vocabulary.h"
+#include "platform/files.h"
 #include "platform/sjis.h"
 #include "ui/ui.h"
 
@@ -84,6 +85,18 @@ std::string cells_text(const plat::Screen& s, int row, int col, int last) {
         bytes += b ? static_cast<char>(b) : ' ';
     }
     return trimmed(plat::to_utf8(bytes));
+}
+
+std::vector<float> read_from_file(const std::vector<std::string>& texts) {
+    std::string bytes;
+    for (const std::string& t : texts) bytes += " " + t + " \r\n";
+    plat::Files f(std::filesystem::temp_directory_path());
+    f.serve_input("EXTREMES.DAT", bytes);
+    f.open_input("EXTREMES.DAT");
+    std::vector<float> out;
+    for (std::size_t i = 0; i < texts.size(); ++i) out.push_back(static_cast<float>(f.read_real()));
+    f.close_all();
+    return out;
 }
 
 }  // namespace harness

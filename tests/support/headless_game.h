@@ -72,6 +72,11 @@ long ended_process();
 // blanks removed.
 std::string cells_text(const plat::Screen& s, int row, int col, int last = plat::kCols - 1);
 
+// What the data file reader gives for the numbers a damaged or hand-edited file can hold beyond
+// every range: "1E39", "-1E39", "INF", "-INF", "NAN", "1E400", read as a table's real is read.
+std::vector<float> read_from_file(const std::vector<std::string>& texts = {"1E39", "-1E39", "INF", "-INF",
+                                                                          "NAN", "1E400"});
+
 // The number of the error a call raises, 0 when it raises none.
 template <class F>
 int error_of(F&& f) {
