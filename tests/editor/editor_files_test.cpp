@@ -502,7 +502,7 @@ TEST(EditorSave, AFloorValueNoFileCanStoreGoesBackToTheFloorAsEdited) {
     r.g.SCENARIO_ID(0) = builder::kIdentity;
     r.g.FILE_STEMS(1) = "1";
     builder::fill_floor(r.g, 3);
-    r.g.FLOOR_MAP(7, 2, 0) = 998000;
+    r.g.FLOOR_MAP(7, 2, 0) = 999999;
     const auto plain = r.g.FLOOR_MAP;
     r.g.EDIT_WORK.edit_arg = 3;
     EditorFiles ef;

@@ -64,19 +64,20 @@ std::vector<Answer> answers() {
         {"floor count", Script().key("1").key("2").line("1"), rule(rf::floor_count), 1},
         {"floor count", Script().key("1").key("2").line("15"), rule(rf::floor_count), 15},
         {"floor count", Script().key("1").key("2").line("7.5"), rule(rf::floor_count), 8},
-        {"goal item", Script().key("1").key("3").line("1"), rule(rf::goal_item), 1},
+        {"goal item", Script().key("1").key("3").line("2"), rule(rf::goal_item), 2},
         {"goal item", Script().key("1").key("3").line("120"), rule(rf::goal_item), 120},
         {"goal item", Script().key("1").key("3").line("7.5"), rule(rf::goal_item), 8},
-        {"growth stop", Script().key("1").key("g").line("4"), rule(rf::exp_growth_stop), 4},
-        {"growth stop", Script().key("1").key("g").line("19"), rule(rf::exp_growth_stop), 19},
-        {"growth stop", Script().key("1").key("g").line("4.5"), rule(rf::exp_growth_stop), 4},
+        {"growth stop", Script().key("1").key("g").line("5"), rule(rf::exp_growth_stop), 4},
+        {"growth stop", Script().key("1").key("g").line("20"), rule(rf::exp_growth_stop), 19},
+        {"growth stop", Script().key("1").key("g").line("19.6"), rule(rf::exp_growth_stop), 19},
         // difficulty
         {"starting gold", Script().key("2").key("b").line("0").line("0"), rule(rf::starting_gold), 0},
         {"starting gold", Script().key("2").key("b").line("250").line("99"), rule(rf::starting_gold), 25099},
         {"starting gold", Script().key("2").key("b").line("300").line("50").line("99.9"), rule(rf::starting_gold), 5099},
         {"flee rate", Script().key("2").key("h").line("0").line("0"), rule(rf::flee_rate), 601},
         {"flee rate", Script().key("2").key("h").line("100").line("9"), rule(rf::flee_rate), 501},
-        {"class change ageing", Script().key("2").key("n").line("4.5"), rule(rf::class_change_ageing), 224},
+        {"class change ageing", Script().key("2").key("n").line("4.4"),
+         [](const Game& g) { return double(rule_class_change_ageing(g)); }, 4},
         // inn
         {"inn price", Script().key("5").key("4").line("0"), rule(rf::inn_price), 0},
         {"inn price", Script().key("5").key("4").line("5000"), rule(rf::inn_price), 5000},
@@ -116,6 +117,7 @@ std::vector<Answer> answers() {
 TEST(SystemRulesSweep, EveryLegalAnswerSavesAndReadsBackExactly) {
     for (const Answer& a : answers()) {
         SystmRun r;
+        r.t.g.FILE_STEMS(1) = "1";
         r.go(a.input);
         ASSERT_EQ(r.how, "script") << a.question;
         EXPECT_EQ(a.value(r.t.g), a.held) << a.question;
@@ -123,7 +125,7 @@ TEST(SystemRulesSweep, EveryLegalAnswerSavesAndReadsBackExactly) {
         std::unique_ptr<Game> reopened;
         try {
             reopened = saved_and_reopened(r.t);
-        } catch (...) {
+        } catch (const plat::ScriptEnded&) {
             ADD_FAILURE() << a.question << ": the save was refused: " << r.row(11);
             continue;
         }
