@@ -84,6 +84,9 @@ TEST(SpellEditorPlay, EveryNumericAnswerFromLeastToMostSavesAndReadsBack) {
         {"learning rate", k("5"), lines({"0"}), lines({"100"}), lines({"98.5"}), {{0, {1, 1001, 981}}}},
         {"points", k("9"), lines({"1"}), lines({"30"}), lines({"1.5"}), {{1, {1001, 30001, 2001}}}},
         {"level", k("3"), k("1"), k("9"), k("5"), {{1, {1001, 1009, 1005}}}},
+        {"memory", k("6"), k("11"), k("22"), k("21"), {{0, {1001, 31001, 21001}}}},
+        {"restriction", k("7"), k("1"), k("7"), k("4"), {{1, {1001, 1061, 1031}}}},
+        {"realm", k("8"), k("0"), k("3"), k("2"), {{1, {1001, 1301, 1201}}}},
         {"hp dice", k("412"), lines({"1", "1"}), lines({"31"}), lines({"29.5", "29.5"}),
          {{4, {1, 99, 30}}, {5, {1, 0, 30}}}},
         {"armour class", k("433"), lines({"1"}).key("1"), lines({"20"}).key("2"), lines({"19.5"}).key("1"),
@@ -130,6 +133,7 @@ TEST(SpellEditorPlay, EveryNumericAnswerFromLeastToMostSavesAndReadsBack) {
             Spled e;
             Game& g = e.g;
             g.RULES(field::rules::spell_use_mode) = 2;
+            g.RULES(field::rules::spell_schools) = 1;
             for (int i = 0; i < 8; ++i) g.RULES(field::rules::ability_in_use + i) = 1;
             const std::span<const Question> questions = school == 0 ? std::span<const Question>(holy)
                                                                     : std::span<const Question>(magic);
