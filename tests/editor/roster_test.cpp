@@ -1,11 +1,16 @@
 // The roster edit menu and the party's position.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "data/characters.h"
 #include "data/rules.h"
+#include "data/system_file.h"
+#include "editor/editor_files.h"
 #include "editor/editor_fixture.h"
 #include "editor/sections.h"
 #include "platform/sjis.h"
+#include "support/file_keys.h"
 
 namespace {
 
@@ -125,6 +130,46 @@ TEST(PartyPosition, StoresTheFloorKeepsTheFacing) {
             EXPECT_EQ(r.next, S::ROSTER_EDIT_MENU);
         }
         ++n;
+    }
+}
+
+// The town and the first and last floor, row and column, by keys and by the boxes' outer corners,
+// over the first and the last facing (the screen has no typed answer): the party fits every file
+// key and the saved scenario opens again with it exactly.
+TEST(PartyPosition, EveryAnswerFromLeastToMostSavesAndOpensAgain) {
+    struct Case {
+        const char* what;
+        plat::Script input;
+        float floor_facing, position;  // before, then after
+        float want_floor_facing, want_position;
+    };
+    const Case cases[] = {
+        {"town by key", plat::Script().key("0"), 1503, 1919, 3, 0},
+        {"town by click", plat::Script().click(253, 400), 1503, 1919, 3, 0},
+        {"least by keys", plat::Script().key("1").key("0").key("o"), 1503, 1919, 103, 0},
+        {"least by clicks", plat::Script().click(93, 153).click(93, 153).click(93, 153), 0, 0, 100, 0},
+        {"most by keys", plat::Script().key("F").key("J").key("j"), 0, 0, 1500, 1919},
+        {"most by clicks", plat::Script().click(542, 336).click(542, 400).click(542, 400), 3, 0, 1503, 1919},
+    };
+    for (const Case& c : cases) {
+        PlaceRun r;
+        Game& g = r.t.g;
+        r.t.play(c.input);
+        g.PARTY(field::party::floor_facing) = c.floor_facing;
+        g.PARTY(field::party::position) = c.position;
+        g.RULES(field::rules::floor_count) = 15;
+        r.how = edtest::ended([&] { r.next = PARTY_POSITION_EDIT(g); });
+        ASSERT_EQ(r.how, "returned") << c.what;
+        EXPECT_TRUE(r.t.p.script_done()) << c.what;
+        EXPECT_EQ(g.PARTY(field::party::floor_facing), c.want_floor_facing) << c.what;
+        EXPECT_EQ(g.PARTY(field::party::position), c.want_position) << c.what;
+        EXPECT_EQ(harness::first_misfit(g.PARTY), -1) << c.what;
+        write_scenario_files(g);
+        auto reopened = std::make_unique<Game>(r.t.p);
+        reopened->FILE_STEMS(1) = "5";
+        EditorFiles ef;
+        ASSERT_EQ(EDITOR_OPEN_SCENARIO(*reopened, ef), S::EDITOR_TOP_MENU) << c.what;
+        EXPECT_TRUE(reopened->PARTY == g.PARTY) << c.what;
     }
 }
 

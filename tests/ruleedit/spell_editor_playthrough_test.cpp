@@ -1,7 +1,12 @@
 // A spell made in the editor, saved, read back for play and cast; and the editor under random input.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "data/rules.h"
 #include "data/spells.h"
@@ -9,6 +14,7 @@
 #include "platform/sjis.h"
 #include "ruleedit/spell_editor_fixture.h"
 #include "spells/spell_fixture.h"
+#include "support/file_keys.h"
 
 namespace {
 
@@ -55,6 +61,117 @@ TEST(SpellEditorPlay, MadeSavedReadBackAndCast) {
     play.p.script_draws({0.5, 0.9});
     play.cast(1, 0);
     EXPECT_EQ(play.hp(0), 1 + 5 + 8);
+}
+
+// Every numeric answer of both schools' fields and effect dialogs at the bottom, the top and inside
+// its range with a fraction, each on a spell of its own: the answers land where they belong, the
+// table fits every file key, and the saved scenario gives it back exactly.
+TEST(SpellEditorPlay, EveryNumericAnswerFromLeastToMostSavesAndReadsBack) {
+    using Want = std::pair<int, std::array<float, 3>>;  // a column and its value after each answer
+    struct Question {
+        const char* what;
+        Script open;  // after the spell is switched on, on its field menu
+        Script least, most, fraction;
+        std::vector<Want> want;  // column -1: the position the spell moved to
+    };
+    const auto k = [](const char* keys) { return Script().keys(keys); };
+    const auto lines = [](std::initializer_list<const char*> typed) {
+        Script s;
+        for (const char* l : typed) s.line(l);
+        return s;
+    };
+    const Question holy[] = {
+        {"learning rate", k("5"), lines({"0"}), lines({"100"}), lines({"98.5"}), {{0, {1, 1001, 981}}}},
+        {"points", k("9"), lines({"1"}), lines({"30"}), lines({"1.5"}), {{1, {1001, 30001, 2001}}}},
+        {"level", k("3"), k("1"), k("9"), k("5"), {{1, {1001, 1009, 1005}}}},
+        {"memory", k("6"), k("11"), k("22"), k("21"), {{0, {1001, 31001, 21001}}}},
+        {"restriction", k("7"), k("1"), k("7"), k("4"), {{1, {1001, 1061, 1031}}}},
+        {"realm", k("8"), k("0"), k("3"), k("2"), {{1, {1001, 1301, 1201}}}},
+        {"hp dice", k("412"), lines({"1", "1"}), lines({"31"}), lines({"29.5", "29.5"}),
+         {{4, {1, 99, 30}}, {5, {1, 0, 30}}}},
+        {"armour class", k("433"), lines({"1"}).key("1"), lines({"20"}).key("2"), lines({"19.5"}).key("1"),
+         {{4, {1, 20, 20}}, {5, {1, 2, 1}}}},
+        {"ability", k("441"), lines({"1"}).key("1"), lines({"20"}).key("8"), lines({"2.5"}).key("3"),
+         {{4, {1, 20, 2}}, {5, {1, 8, 3}}}},
+        {"hit", k("452"), lines({"1"}), lines({"50"}), lines({"49.5"}), {{4, {1, 50, 50}}}},
+        {"damage dice", k("4611"), lines({"1", "1"}), lines({"30", "30"}), lines({"29.5", "1.5"}),
+         {{4, {1, 30, 30}}, {5, {1, 30, 2}}}},
+        {"hp left dice", k("4632"), lines({"1"}), lines({"30"}), lines({"2.5"}), {{4, {99, 99, 99}}, {5, {1, 30, 2}}}},
+        {"drain dice", k("471"), lines({"1", "1"}), lines({"30", "30"}), lines({"7.5", "8.5"}),
+         {{4, {1, 30, 8}}, {5, {1, 30, 8}}}},
+        {"resistance", k("4C1"), lines({"1"}), lines({"100"}), lines({"2.5"}), {{4, {1, 100, 2}}}},
+        {"loss rate", k("4E"), lines({"0"}), lines({"100"}), lines({"0.5"}), {{3, {0, 100, 0}}}},
+        {"trap identify rate", k("4H"), lines({"0"}), lines({"100"}), lines({"50.5"}), {{3, {0, 100, 50}}}},
+        {"light", k("4G"), k("1").line("1").key("0"), k("4").line("999").key("3"), k("2").line("400.5").key("1"),
+         {{3, {1, 4, 2}}, {4, {1, 999, 400}}, {5, {0, 3, 1}}}},
+        {"list position", k("A"), lines({"1"}), lines({"40"}), lines({"38.5"}), {{-1, {1, 40, 38}}}},
+    };
+    const Question magic[] = {
+        {"fire dice", k("411"), lines({"1", "1"}), lines({"30", "30"}), lines({"15.5", "16.5"}),
+         {{4, {1, 30, 16}}, {5, {1, 30, 16}}}},
+        {"ability damage", k("441"), k("1").line("1"), k("4").line("100"), k("2").line("99.5"),
+         {{4, {1, 4, 2}}, {5, {1, 100, 100}}}},
+        {"vanish level", k("4532"), lines({"1"}), lines({"50"}), lines({"49.5"}), {{5, {1, 50, 50}}}},
+        {"state strength", k("472"), k("1").line("1"), k("5").line("100"), k("3").line("0.9"),
+         {{4, {1, 5, 3}}, {5, {1, 100, 1}}}},
+        {"armour class of enemies", k("493"), lines({"1"}), lines({"20"}), lines({"19.5"}), {{4, {1, 20, 20}}}},
+        {"armour class of the party", k("4A2"), lines({"1"}), lines({"20"}), lines({"10.5"}), {{4, {1, 20, 10}}}},
+        {"ability", k("4B1"), lines({"1"}).key("1"), lines({"20"}).key("8"), lines({"3.5"}).key("2"),
+         {{4, {1, 20, 4}}, {5, {1, 8, 2}}}},
+        {"weapons", k("4C3"), lines({"1"}), lines({"20"}), lines({"12.5"}), {{4, {1, 20, 12}}}},
+        {"ward", k("4D2"), lines({"1"}), lines({"100"}), lines({"20.5"}), {{4, {81, 80, 0}}}},
+        {"movement", k("4G"), k("1").line("1").key("1"), k("2").line("800").key("3"), k("1").line("999.5").key("2"),
+         {{3, {1, 2, 1}}, {4, {0, 2, 1}}, {5, {1, 800, 0}}}},
+        {"disarm rate", k("4I"), lines({"0"}), lines({"100"}), lines({"99.5"}), {{3, {0, 100, 100}}}},
+        {"list position", k("A"), lines({"41"}), lines({"80"}), lines({"41.5"}), {{-1, {41, 80, 42}}}},
+    };
+    // The school's highest level comes first, while every spell is still level 1.
+    const Script highest[] = {k("L1"), k("L9"), k("L5")};
+    const Script Question::*answers[] = {&Question::least, &Question::most, &Question::fraction};
+    for (int a = 0; a < 3; ++a) {
+        for (const int school : {0, 1}) {
+            Spled e;
+            Game& g = e.g;
+            g.RULES(field::rules::spell_use_mode) = 2;
+            g.RULES(field::rules::spell_schools) = 1;
+            for (int i = 0; i < 8; ++i) g.RULES(field::rules::ability_in_use + i) = 1;
+            const std::span<const Question> questions = school == 0 ? std::span<const Question>(holy)
+                                                                    : std::span<const Question>(magic);
+            const int first = 40 * school + 1;
+            Script s = highest[a];
+            for (std::size_t i = 0; i < questions.size(); ++i) {
+                // Each on a spell of its own, named so that it is found after the move: "1" switches
+                // it on, "0" leaves its field menu.
+                g.SPELL_NAMES(first + static_cast<int>(i)) = "Q" + std::to_string(i);
+                s.key(std::string(1, static_cast<char>(i < 9 ? '1' + i : 'A' + i - 9))).key("1");
+                s = spledtest::then(spledtest::then(s, questions[i].open), questions[i].*answers[a]).key("0");
+            }
+            e.run(s.key("0"), static_cast<float>(school));
+            const std::string run = std::to_string(school) + "/" + std::to_string(a);
+            ASSERT_EQ(e.how, "returned") << run;
+            EXPECT_TRUE(e.t.p.script_done()) << run;
+            EXPECT_EQ(g.RULES(field::rules::holy_max_level + school), (std::array<float, 3>{1, 9, 5}[a])) << run;
+            for (std::size_t i = 0; i < questions.size(); ++i) {
+                int at = first;
+                while (at < first + 40 && g.SPELL_NAMES(at) != "Q" + std::to_string(i)) ++at;
+                for (const auto& [col, values] : questions[i].want) {
+                    if (col < 0)
+                        EXPECT_EQ(at, values[a]) << questions[i].what << " " << run;
+                    else
+                        EXPECT_EQ(g.SPELLS(at, col), values[a]) << questions[i].what << " " << run;
+                }
+            }
+            EXPECT_EQ(harness::first_misfit(g.SPELLS), -1) << run;
+            EXPECT_EQ(harness::first_misfit(g.RULES), -1) << run;
+            write_scenario_files(g);
+            Game again(e.t.p);
+            again.FILE_STEMS(1) = "5";
+            read_system_file_for_play(again);
+            EXPECT_TRUE(again.SPELLS == g.SPELLS) << run;
+            EXPECT_EQ(again.RULES(field::rules::holy_max_level + school), g.RULES(field::rules::holy_max_level + school))
+                << run;
+        }
+    }
 }
 
 // Random keys, clicks and typed lines: the editor never raises and never waits without input.

@@ -6,11 +6,13 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "data/classes.h"
 #include "data/items.h"
 #include "data/rules.h"
+#include "data/system_file.h"
 #include "data/treasure.h"
 #include "editor/editor_files.h"
 #include "editor/editor_fixture.h"
@@ -18,6 +20,7 @@
 #include "ruleedit/random_input.h"
 #include "ruleedit/ruleedit.h"
 #include "ruleedit/systm_run.h"
+#include "support/file_keys.h"
 #include "support/scenario_builder.h"
 
 namespace {
@@ -91,6 +94,54 @@ TEST(EncounterEditor, AnswersStoreTheirDigits) {
         r.go(c.input);
         EXPECT_EQ(r.how, "script") << c.what;
         c.check(r.t.g);
+    }
+}
+
+// Every answer of a floor's page, typed where the page types, at the bottom, the top and inside its
+// range with a fraction: the answers land, the table fits every file key and the saved scenario
+// gives it back exactly.
+TEST(EncounterEditor, EveryAnswerFromLeastToMostSavesAndReadsBack) {
+    struct Answers {
+        const char* floor_key;
+        int floor;
+        const char* groups;                 // the keys of categories 1-3
+        const char* ranges[3][2];           // the typed first and last of categories 1-3
+        const char* patterns;               // drawn and placed
+        int want_groups[3], want_ranges[3][2], want_patterns[2];  // ranges as rows 0-119
+    };
+    const Answers answers[] = {
+        {"1", 0, "111", {{"1", "1"}, {"1", "1"}, {"1", "1"}}, "11", {1, 1, 1}, {{0, 0}, {0, 0}, {0, 0}}, {1, 1}},
+        {"F", 14, "444", {{"120", "120"}, {"120", "120"}, {"120", "120"}}, "55", {4, 4, 4},
+         {{119, 119}, {119, 119}, {119, 119}}, {5, 5}},
+        {"8", 7, "324", {{"1.5", "119.5"}, {"60.5", "60.5"}, {"2.5", "2.5"}}, "24", {3, 2, 4},
+         {{1, 119}, {59, 59}, {1, 1}}, {2, 4}},
+    };
+    for (const Answers& a : answers) {
+        Encounters r;
+        Game& g = r.t.g;
+        g.RULES(rf::floor_count) = 15;
+        Script s;
+        s.key("3").key(a.floor_key).key("1");
+        for (int c = 0; c < 3; ++c) s.key(std::to_string(c + 1)).key(std::string(1, a.groups[c]));
+        s.key("0").key("2");
+        for (int c = 0; c < 3; ++c) s.key(std::to_string(c + 1)).line(a.ranges[c][0]).line(a.ranges[c][1]);
+        s.key("0").key("3").key(std::string(1, a.patterns[0])).key(std::string(1, a.patterns[1]));
+        r.go(s.key("0").key("0").key("0"));
+        ASSERT_EQ(r.how, "returned") << a.floor_key;
+        EXPECT_TRUE(r.t.p.script_done()) << a.floor_key;
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(encounter_max_groups(g, a.floor, c + 1), a.want_groups[c]) << a.floor_key << c;
+            EXPECT_EQ(encounter_range(g, a.floor, c + 1).first, a.want_ranges[c][0]) << a.floor_key << c;
+            EXPECT_EQ(encounter_range(g, a.floor, c + 1).last, a.want_ranges[c][1]) << a.floor_key << c;
+        }
+        EXPECT_EQ(encounter_pattern(g, a.floor, false), a.want_patterns[0]) << a.floor_key;
+        EXPECT_EQ(encounter_pattern(g, a.floor, true), a.want_patterns[1]) << a.floor_key;
+        EXPECT_EQ(harness::first_misfit(g.ENCOUNTERS), -1) << a.floor_key;
+        write_scenario_files(g);
+        Game again(r.t.p);
+        again.FILE_STEMS(1) = "5";
+        read_system_file_for_play(again);
+        EXPECT_TRUE(again.ENCOUNTERS == g.ENCOUNTERS) << a.floor_key;
     }
 }
 
