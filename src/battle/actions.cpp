@@ -132,6 +132,102 @@ Step NEXT_ACTOR(Game& g) {
     }
 }
 
+namespace {
+
+// The member's number of attacks at `level`: items that raise it set a floor, items that lower it
+// count after the ceiling.
+double number_of_attacks(Game& g, int slot0, double level, bool combat) {
+    double minus = 0, plus = 0;
+    for (int f : {32, 3, 4, 5, 6, 7, 8}) {
+        const double v = item_attacks(g, item_at(ms(g, slot0, f)));
+        (v < 0 ? minus : plus) += v;
+    }
+    double step = rule_attack_step(g);
+    if (!combat) step *= 10;
+    double attacks = fl(level / step) + 1;
+    if (attacks < plus) attacks = plus;
+    if (attacks > rule_max_attacks(g)) attacks = rule_max_attacks(g);
+    attacks += minus;
+    if (attacks < 1) attacks = 1;
+    return attacks;
+}
+
+// The weapon's dice; bare hands roll one die, of 8 faces for a class with both skills, else 2.
+Dice weapon_dice(Game& g, int slot0, bool both) {
+    if (ms(g, slot0, msf::equipment) >= 1) return item_attack_dice(g, item_at(ms(g, slot0, msf::equipment)));
+    return {both ? 8 : 2, 1, 0};
+}
+
+double strength_midpoint(const Game& g, int r) {
+    const double amax = g.RULES(field::rules::ability_max);
+    if (amax < 50) return fl(amax / 2) + 1;
+    const int race = roster_race(g, r);
+    const double base = race >= 0 ? g.RACES(race, field::races::base) : 0;
+    return fl((amax - 50 + base) / 2) + 1;
+}
+
+// The critical, tested once on the action's first hit, from the base chance c: whether it strikes.
+bool critical_strikes(Game& g, int r, double c, bool both) {
+    double f = 3;
+    int weapon = -1;
+    for (int j = 1; j <= item_slots(g); ++j) {
+        const double code = roster_slot(g, r, j);
+        const int i = slot_item(code);
+        if (!item_counts(g, code, 10) || !item_fits(g, i, r)) continue;
+        f = 2;
+        if (g.ITEMS(i, field::items::critical_hit) >= 10000) {
+            weapon = i;
+            break;
+        }
+    }
+    const int rate = static_cast<int>(packing::high(g.RULES(73)));
+    if (weapon < 0) {
+        if (!both || rate == 4) return false;
+        c = rate == 5 ? c * 0.7 : c * (10 + 3 * rate) / 10;
+    }
+    double chance = std::min(99.0, c * f / 2);
+    if (weapon >= 0) {
+        const int first = item_critical_frequency_digit(g, weapon, 0);
+        const int second = item_critical_frequency_digit(g, weapon, 1);
+        const double least = first == 0 ? (second == 1 ? 10 : 30) : (second == 0 ? 55 : 95);
+        chance = std::max(chance, least);
+    }
+    return !(chance < rnd(g) * 100);
+}
+
+// One hit's damage: the dice and the damage bonus, doubled by each item with the power against the
+// monster's type, then less the monster's armour.
+double hit_damage(Game& g, int slot0, int r, const Dice& dice, int type, int ac_pair) {
+    double damage = roll(g, dice.faces, dice.count, dice.constant) + ms(g, slot0, msf::damage_bonus);
+    for (int j = 1; j <= item_slots(g); ++j) {
+        const double code = roster_slot(g, r, j);
+        const int i = slot_item(code);
+        if (item_counts(g, code, 12) && item_fits(g, i, r) && item_type_flag(g, i, type)) damage *= 2;
+    }
+    if (g.RULES(field::rules::ac_mode) != 1 && ac_pair < 70) damage = std::max(0.0, damage + ac_pair - 70);
+    return damage;
+}
+
+// The monster may corrode the member's first equipped weapon after a hit.
+void weapon_corrosion(Game& g, int r, int t) {
+    const double c25 = g.MONSTERS(t, field::monsters::weapon_corrosion);
+    if (!(c25 >= 100 && !(rnd(g) * 100 > packing::above(c25, 2)))) return;
+    for (int j = 1; j <= item_slots(g); ++j) {
+        const double code = roster_slot(g, r, j);
+        const int i = slot_item(code);
+        if (code == 0 || slot_equip(code) == 0 || (item_kind(g, i) != 0 && item_kind(g, i) != 8)) continue;
+        if (!resists_corrosion(g, i)) {
+            TMWAIT(g);
+            write_at(g, 14, 26, 3, sj("しかし") + g.TERMS(field::terms::weapon) + sj("が破損した          "));
+            roster_slot(g, r, j) = 10001;
+            CCHEC3(g);
+        }
+        return;
+    }
+}
+
+}  // namespace
+
 Step MEMBER_MELEE(Game& g) {
     Battle& b = g.BATTLE;
     const int slot0 = static_cast<int>(b.actor_index);
@@ -150,46 +246,20 @@ Step MEMBER_MELEE(Game& g) {
     const bool combat = flags > 9999;
     const bool both = packing::digit(flags, 1) == 1 && packing::above(flags, 4) == 1;
 
-    double minus = 0, plus = 0;
-    for (int f : {32, 3, 4, 5, 6, 7, 8}) {
-        const int i = item_at(ms(g, slot0, f));
-        const double v = packing::pair(g.ITEMS(i, field::items::attacks), 2) - 50;
-        (v < 0 ? minus : plus) += v;
-    }
-    double step = rule_attack_step(g);
-    if (!combat) step *= 10;
-    double attacks = fl(level / step) + 1;
-    if (attacks < plus) attacks = plus;
-    if (attacks > rule_max_attacks(g)) attacks = rule_max_attacks(g);
-    attacks += minus;
-    if (attacks < 1) attacks = 1;
+    const double attacks = number_of_attacks(g, slot0, level, combat);
     b.attack_count = static_cast<float>(attacks);
     const double condition = mon(g, grp, k, mf::condition);
     b.hit_penalty =
         static_cast<float>((b.in_swamp == 1 ? 20 : 0) - (combat ? 5 : 0) - (condition > 0 ? 20 : 0));
-
-    const int w = item_at(ms(g, slot0, msf::equipment));
-    int count = 1, faces = both ? 8 : 2, constant = 0;
-    if (ms(g, slot0, msf::equipment) >= 1) {
-        count = static_cast<int>(arith::mod(g.ITEMS(w, 4), 100));
-        faces = packing::pair(g.ITEMS(w, 4), 2);
-        constant = packing::pair(g.ITEMS(w, 5), 2);
-    }
+    const Dice dice = weapon_dice(g, slot0, both);
     const int type = monster_type(g, t);
-    double c = 5 + fl(level / 20);
-    const double amax = g.RULES(field::rules::ability_max);
-    double mid = 0;
-    if (amax < 50) {
-        mid = fl(amax / 2) + 1;
-    } else {
-        const int race = roster_race(g, r);
-        const double base = race >= 0 ? g.RACES(race, field::races::base) : 0;
-        mid = fl((amax - 50 + base) / 2) + 1;
-    }
+    const double c = 5 + fl(level / 20);
+    const double mid = strength_midpoint(g, r);
     const double armour =
         g.RULES(field::rules::ac_mode) < 2 ? mon(g, grp, k, mf::ac) : 5 - fl(monster_level(g, t) / 2.0);
     b.hit_chance = static_cast<float>(5 * (level + armour) + ms(g, slot0, msf::abilities) - mid +
                                       ms(g, slot0, msf::hit_bonus) - b.hit_penalty);
+
     b.hits = 0;
     bool critical_tested = false, critical = false;
     const int ac_pair = packing::pair(g.MONSTERS(t, field::monsters::armour_class), 2);
@@ -200,50 +270,17 @@ Step MEMBER_MELEE(Game& g) {
         if (!hit) continue;
         if (!critical_tested && g.MONSTERS(t, field::monsters::critical_resist) < 10000) {
             critical_tested = true;
-            double f = 3;
-            int weapon = -1;
-            for (int j = 1; j <= item_slots(g); ++j) {
-                const double code = roster_slot(g, r, j);
-                const int i = slot_item(code);
-                if (!item_counts(g, code, 10) || !item_fits(g, i, r)) continue;
-                f = 2;
-                if (g.ITEMS(i, field::items::critical_hit) >= 10000) {
-                    weapon = i;
-                    break;
-                }
-            }
-            const int rate = static_cast<int>(packing::high(g.RULES(73)));
-            bool may = true;
-            if (weapon < 0) {
-                may = both && rate != 4;
-                if (may) c = rate == 5 ? c * 0.7 : c * (10 + 3 * rate) / 10;
-            }
-            if (may) {
-                double chance = std::min(99.0, c * f / 2);
-                if (weapon >= 0) {
-                    const int d17 = packing::digit(g.ITEMS(weapon, 17), 4);
-                    const int d18 = packing::digit(g.ITEMS(weapon, 18), 4);
-                    const double least = d17 == 0 ? (d18 == 1 ? 10 : 30) : (d18 == 0 ? 55 : 95);
-                    chance = std::max(chance, least);
-                }
-                if (!(chance < rnd(g) * 100)) {
-                    critical = true;
-                    break;
-                }
+            if (critical_strikes(g, r, c, both)) {
+                critical = true;
+                break;
             }
         }
         b.hits += 1;
-        double damage = roll(g, faces, count, constant) + ms(g, slot0, msf::damage_bonus);
-        for (int j = 1; j <= item_slots(g); ++j) {
-            const double code = roster_slot(g, r, j);
-            const int i = slot_item(code);
-            if (item_counts(g, code, 12) && item_fits(g, i, r) && item_type_flag(g, i, type)) damage *= 2;
-        }
-        if (g.RULES(field::rules::ac_mode) != 1 && ac_pair < 70)
-            damage = std::max(0.0, damage + ac_pair - 70);
+        const double damage = hit_damage(g, slot0, r, dice, type, ac_pair);
         b.hit_damage = static_cast<float>(damage);
         total += damage;
     }
+
     bool killed = false;
     if (critical) {
         print_at(g, 10, 24, sj("攻撃して致命傷を与えた"));
@@ -269,26 +306,7 @@ Step MEMBER_MELEE(Game& g) {
         print_at(g, 14, 26, group_name(g, grp) + sj(" は倒れた"));
         book_kill(g, grp, k, r);
     }
-    const double c25 = g.MONSTERS(t, field::monsters::weapon_corrosion);
-    if (c25 >= 100 && !(rnd(g) * 100 > packing::above(c25, 2))) {
-        for (int j = 1; j <= item_slots(g); ++j) {
-            const double code = roster_slot(g, r, j);
-            const int i = slot_item(code);
-            if (code == 0 || slot_equip(code) == 0 || (item_kind(g, i) != 0 && item_kind(g, i) != 8))
-                continue;
-            const double d = rnd(g);
-            const bool resists = g.ITEMS(i, 19) >= 10000 &&
-                                 100 - arith::mod(g.MONSTERS(std::max(0, i - 1), 25), 100) > d * 100;
-            if (!resists) {
-                TMWAIT(g);
-                write_at(g, 14, 26, 3,
-                         sj("しかし") + g.TERMS(field::terms::weapon) + sj("が破損した          "));
-                roster_slot(g, r, j) = 10001;
-                CCHEC3(g);
-            }
-            break;
-        }
-    }
+    weapon_corrosion(g, r, t);
     TMWAIT(g);
     g.scr.color(6);
     return end_member_turn(g, slot0);
@@ -332,7 +350,7 @@ Step MEMBER_SPELL_ITEM(Game& g) {
         SPU(g);
         if (!magic_sealed(g)) cast();
         if (spell_memory(g, s) % 2 == 1) ms(g, slot0, msf::drained_levels) += 1001;
-        if (g.SPELLS(s, 0) >= 20000 && s >= 1) set_knows_spell(g, c, s, false);
+        if (g.SPELLS(s, field::spells::memory) >= 20000 && s >= 1) set_knows_spell(g, c, s, false);
         if (left()) return Step::LEAVE_BATTLE;
         return end_member_turn(g, slot0);
     }

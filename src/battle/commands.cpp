@@ -365,7 +365,7 @@ Step CHOOSE_ITEM(Game& g) {
             g.scr.color(6);
             continue;
         }
-        if (g.SPELLS(s, 0) == 0) continue;
+        if (g.SPELLS(s, field::spells::in_use) == 0) continue;
         command_of(g, m) = static_cast<float>(4 + 10 * n);
         g.scr.fill_box(142, 104, 476, 283, 0);
         return Step::CONFIRM_SPELL_COST;
@@ -478,7 +478,7 @@ Step SPELL_PROMPT(Game& g) {
 Step CONFIRM_SPELL_COST(Game& g) {
     Battle& b = g.BATTLE;
     const int s = static_cast<int>(b.chosen_spell);
-    if (g.SPELLS(s, 0) < 10000 || arith::mod(command_of(g, slot(g)), 10) == 4) return Step::SHOW_CHOSEN_SPELL;
+    if (g.SPELLS(s, field::spells::memory) < 10000 || arith::mod(command_of(g, slot(g)), 10) == 4) return Step::SHOW_CHOSEN_SPELL;
     for (int row = 6; row <= 15; ++row) blanks(g, row, 10, 70);
     g.scr.locate(8, 27);
     g.scr.color(7);

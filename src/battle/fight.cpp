@@ -142,6 +142,13 @@ bool item_counts(const Game& g, double code, int bit) {
     return slot_equip(code) != 0 || item_kind(g, i) == 6 || packing::bit(item_carry_mask(g, i), bit) == 1;
 }
 
+bool resists_corrosion(Game& g, int i) {
+    const double protection = 100 - item_corrosion_resist_stored(g, i);
+    const bool switched = item_resist_cell(g, i, ItemResist::corrosion) >= 10000;
+    const double d = rnd(g);
+    return switched && protection > d * 100;
+}
+
 bool item_fits(const Game& g, int item, int r) {
     const double profile = g.ROSTER(r, field::roster::profile);
     if (g.RULES(field::rules::use_alignments) != 0) {

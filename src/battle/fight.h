@@ -125,6 +125,8 @@ const std::string& group_name(const Game& g, int group);
 void clear_messages(Game& g);
 // Whether an item in a slot whose code is `code` works for a power whose carry bit is `bit`.
 bool item_counts(const Game& g, double code, int bit);
+// Whether item i's corrosion protection holds against one draw.
+bool resists_corrosion(Game& g, int i);
 // Whether an item's alignment, sex and race rules let member row r use it.
 bool item_fits(const Game& g, int item, int r);
 // The item's flag against monster type `type` (0-14); false for other types.

@@ -56,11 +56,7 @@ bool armour_corrodes(Game& g, int r, int rate, int& armour_slot) {
     if (rnd(g) * 100 > rate) return false;
     armour_slot = find_worn_armour(g, r);
     if (armour_slot == 0) return false;
-    const int a = slot_item(roster_slot(g, r, armour_slot));
-    const double protection = 100 - arith::mod(g.MONSTERS(std::max(0, a - 1), 25), 100);
-    const bool switched = g.ITEMS(a, 19) >= 10000;
-    const double d = rnd(g);
-    return !(switched && protection > d * 100);
+    return !resists_corrosion(g, slot_item(roster_slot(g, r, armour_slot)));
 }
 
 void break_armour(Game& g, int r, int armour_slot) {
@@ -81,18 +77,16 @@ void print_hp(Game& g, int r, int slot) {
     g.scr.print_using("####", {static_cast<double>(g.ROSTER(r, rf::hp))});
 }
 
-}  // namespace
-
-void monster_melee(Game& g, int grp, int k, int u) {
-    Battle& b = g.BATTLE;
-    const int t = monster_row(g, grp);
-    const int r = row_of(g, u);
-    if (r < 0) return;
-    double total = 0;
+// What the special attacks of a melee leave pending.
+struct Pending {
     int drain = 0;
-    bool poison = false, paralysis = false, petrify = false, paused = false;
-    const bool dead_at_start = g.ROSTER(r, rf::status) > 19999;
-    write_at(g, 8, 24, 3, group_name(g, grp) + sj(" は ") + g.ROSTER_NAMES(r) + sj(" を"));
+    bool poison = false, paralysis = false, petrify = false;
+};
+
+// The attack count, the hit penalty and the hit chance against member row r in slot u; gives the
+// member's armour class as shown.
+double set_hit_chance(Game& g, int t, int r, int u) {
+    Battle& b = g.BATTLE;
     b.attack_count = static_cast<float>(monster_attack_count(g, t));
     b.hit_penalty = ms(g, u - 1, msf::command) == 5 ? 10 : 0;
     if (!can_act(g, r)) b.hit_penalty -= 20;
@@ -100,8 +94,15 @@ void monster_melee(Game& g, int grp, int k, int u) {
     const double shown_ac = ms(g, u - 1, msf::ac) - g.ROSTER(r, rf::ac_bonus);
     const double armour = g.RULES(field::rules::ac_mode) < 2 ? -shown_ac : fl(level / 2) - 5;
     b.hit_chance = static_cast<float>(5 * (monster_level(g, t) - armour) - b.hit_penalty);
+    return shown_ac;
+}
+
+// Each attack's roll and damage: the total; `pierced` is set when a hit got through the armour.
+double roll_attacks(Game& g, int t, double shown_ac, bool& pierced) {
+    Battle& b = g.BATTLE;
+    double total = 0;
     b.hits = 0;
-    bool pierced = false;
+    pierced = false;
     for (int n = 1; n <= b.attack_count; ++n) {
         b.hit_roll = static_cast<float>(fl(rnd(g) * 100 + 1));
         const bool hit = b.hit_roll < 6 || (b.hit_roll <= 95 && b.hit_roll <= b.hit_chance);
@@ -124,66 +125,187 @@ void monster_melee(Game& g, int grp, int k, int u) {
         b.hit_damage = static_cast<float>(damage);
         total += damage;
     }
-    const bool specials_on = b.hits > 0 && packing::digit(mon(g, grp, k, mf::seals), 1) != 1;
-    bool critical = false;
-    if (specials_on) {
-        const double d1 = rnd(g), d2 = rnd(g);
-        const bool none = !(g.MONSTERS(t, 8) >= 10000) || monster_level(g, t) < d1 * 100 ||
-                          (g.RULES(field::rules::ac_mode) == 2 && !pierced && d2 * 20 < 19);
-        if (!none) {
-            critical = true;
-            for (int j = 1; j <= item_slots(g) && critical; ++j) {
-                const double code = roster_slot(g, r, j);
-                if (code == 0) continue;
-                const int i = slot_item(code);
-                if (wards(g, code, 9, g.ITEMS(i, 22) >= 10000, arith::mod(g.ITEMS(i, 22), 100)))
-                    critical = false;
-            }
+    return total;
+}
+
+// The critical: whether it lands and no item of member row r wards it off.
+bool critical_lands(Game& g, int t, int r, bool pierced) {
+    const double d1 = rnd(g), d2 = rnd(g);
+    const bool none = !(monster_switch_cell(g, t, MonsterSwitch::critical_attack) >= 10000) ||
+                      monster_level(g, t) < d1 * 100 ||
+                      (g.RULES(field::rules::ac_mode) == 2 && !pierced && d2 * 20 < 19);
+    if (none) return false;
+    for (int j = 1; j <= item_slots(g); ++j) {
+        const double code = roster_slot(g, r, j);
+        if (code == 0) continue;
+        const int i = slot_item(code);
+        if (wards(g, code, 9, item_resist_cell(g, i, ItemResist::critical) >= 10000,
+                  item_critical_resist_stored(g, i)))
+            return false;
+    }
+    return true;
+}
+
+// Drain, poison, paralysis and petrification, then every item's roll against each of them.
+Pending special_attacks(Game& g, int t, int r, int u) {
+    Pending p;
+    const bool fit = can_act(g, r);
+    const double luck = ms(g, u - 1, msf::abilities + 6);
+    const double resist = fit ? 2 * ms(g, u - 1, msf::abilities + 1) + luck : 0;
+    const double dd = 2 * g.WORK.difficulty + 5;
+    if (luck < rnd(g) * dd && monster_drain_level(g, t) > 0) p.drain = monster_drain_level(g, t);
+    if (resist < rnd(g) * dd * 3 && monster_switch_cell(g, t, MonsterSwitch::poison_attack) >= 10000)
+        p.poison = true;
+    if (resist < rnd(g) * dd * 3 && monster_switch_digit(g, t, MonsterSwitch::paralysis_attack) > 0)
+        p.paralysis = true;
+    if (resist < rnd(g) * dd * 3 && monster_switch_cell(g, t, MonsterSwitch::petrify_attack) >= 10000)
+        p.petrify = true;
+    for (int j = 1; j <= item_slots(g); ++j) {
+        const double code = roster_slot(g, r, j);
+        if (code == 0) continue;
+        const int i = slot_item(code);
+        if (wards(g, code, 7, item_resist_cell(g, i, ItemResist::drain) >= 10000,
+                  item_direct_nullify_stored(g, i, DirectSpecial::drain)))
+            p.drain = 0;
+        if (wards(g, code, 5, item_resist_digit(g, i, ItemResist::poison) != 0,
+                  item_direct_nullify_stored(g, i, DirectSpecial::poison)))
+            p.poison = false;
+        if (wards(g, code, 8, item_resist_cell(g, i, ItemResist::paralysis) >= 10000,
+                  item_direct_nullify_stored(g, i, DirectSpecial::paralysis)))
+            p.paralysis = false;
+        if (wards(g, code, 6, item_resist_cell(g, i, ItemResist::petrify) >= 10000,
+                  item_direct_nullify_stored(g, i, DirectSpecial::petrify)))
+            p.petrify = false;
+    }
+    return p;
+}
+
+// No attack hit: the armour may still corrode on a miss, then the close.
+void miss(Game& g, int t, int r) {
+    print_at(g, 12, 30, sj("はずれた !"));
+    if (g.MONSTERS(t, field::monsters::corrosion_mode) >= 20000) {
+        const long long low = static_cast<long long>(monster_corrosion_on_miss_stored(g, t));
+        int armour_slot = 0;
+        if (armour_corrodes(g, r, static_cast<int>(low == 0 ? 100 : low), armour_slot)) {
+            print_at(g, 14, 26, sj("しかし") + g.TERMS(field::terms::armor) + sj("が破損した"));
+            break_armour(g, r, armour_slot);
         }
     }
+    TMWAIT(g);
+    g.scr.color(6);
+}
+
+// The level drain of member row r in slot u: true when it drains the member to nothing.
+bool level_drain(Game& g, int r, int u, int drain) {
+    clear_attack_line(g);
+    g.scr.print(g.ROSTER_NAMES(r) + sj(" はレベルを "));
+    g.scr.print_number(drain);
+    g.scr.print(sj(" 下げられた"));
+    TMWAIT(g);
+    const int d = std::min(drain, roster_level(g, r));
+    const int new_level = roster_level(g, r) - d;
+    set_roster_level(g, r, new_level);
+    ms(g, u - 1, msf::drained_levels) += static_cast<float>(d);
+    const double m = g.ROSTER(r, rf::max_hp);
+    const int cls = roster_class(g, r);
+    const double c = cls >= 0 ? g.CLASSES(cls, field::classes::hp_code) : 0;
+    const double die = arith::mod(c, 10);
+    double keep = 0;
+    if (packing::digit(g.RULES(field::rules::hp_gain_mode), 0) == 0) {
+        keep = m - fl(rnd(g) * die + 1);
+    } else {
+        keep = packing::digit(c, 1) + fl(fl(c / 100) * rnd(g) + 0.999);
+        for (int l = 1; l < new_level; ++l) keep += fl(rnd(g) * die + 1);
+    }
+    const double loss = std::max(1.0, m - keep);
+    g.ROSTER(r, rf::hp) -= static_cast<float>(loss);
+    // The maximum never falls below 1, whatever became of the member.
+    g.ROSTER(r, rf::max_hp) = static_cast<float>(std::max(1.0, m - loss));
+    g.WORK.current_char = static_cast<float>(r);
+    g.WORK.spell_result = 1;
+    g.WORK.spell_code = static_cast<float>(new_level);
+    SPM(g);
+    if (new_level != 0) return false;
+    ms(g, u - 1, msf::command) = 0;
+    g.ROSTER(r, rf::hp) = 0;
+    g.ROSTER_TOTALS(r, field::roster_totals::experience) = 0;
+    g.ROSTER(r, rf::status) = field::condition::lost;
+    clear_attack_line(g);
+    g.scr.print(g.ROSTER_NAMES(r) + sj(" は消失した !"));
+    return true;
+}
+
+// Pending poison, paralysis and petrification take hold, in that order: true when the last
+// message has had its pause.
+bool conditions(Game& g, int r, int u, const Pending& p) {
+    bool paused = false;
+    if (p.poison) {
+        clear_attack_line(g);
+        g.scr.print(g.ROSTER_NAMES(r) + sj(" は毒に侵された"));
+        const double s = g.ROSTER(r, rf::status);
+        g.ROSTER(r, rf::status) = static_cast<float>(arith::mod(s, 1000) + 1000 + fl(s / 10000) * 10000);
+        paused = true;
+        TMWAIT(g);
+    }
+    if (p.paralysis) {
+        clear_attack_line(g);
+        g.scr.print(g.ROSTER_NAMES(r) + sj(" は麻痺した"));
+        ms(g, u - 1, msf::command) = 0;
+        const double s = g.ROSTER(r, rf::status);
+        g.ROSTER(r, rf::status) = static_cast<float>(arith::mod(s, 100) + 100 + fl(s / 1000) * 1000);
+        paused = true;
+        TMWAIT(g);
+    }
+    if (p.petrify) {
+        clear_attack_line(g);
+        g.scr.print(g.ROSTER_NAMES(r) + sj(" は石化した"));
+        ms(g, u - 1, msf::command) = 0;
+        g.ROSTER(r, rf::status) = static_cast<float>(arith::mod(g.ROSTER(r, rf::status), 10000) + 10000);
+        paused = false;
+    }
+    return paused;
+}
+
+// Corrosion of the worn armour after a hit.
+void corrosion_after_hit(Game& g, int t, int r) {
+    if (g.MONSTERS(t, field::monsters::corrosion_mode) < 10000) return;
+    int armour_slot = 0;
+    if (armour_corrodes(g, r, monster_corrosion_on_hit(g, t), armour_slot)) {
+        clear_attack_line(g);
+        print_at(g, 14, 26, sj("そして") + g.TERMS(field::terms::armor) + sj("が破損した"));
+        TMWAIT(g);
+        break_armour(g, r, armour_slot);
+    }
+}
+
+}  // namespace
+
+void monster_melee(Game& g, int grp, int k, int u) {
+    Battle& b = g.BATTLE;
+    const int t = monster_row(g, grp);
+    const int r = row_of(g, u);
+    if (r < 0) return;
+    const bool dead_at_start = g.ROSTER(r, rf::status) > 19999;
+    write_at(g, 8, 24, 3, group_name(g, grp) + sj(" は ") + g.ROSTER_NAMES(r) + sj(" を"));
+    const double shown_ac = set_hit_chance(g, t, r, u);
+    bool pierced = false;
+    const double total = roll_attacks(g, t, shown_ac, pierced);
+    const bool specials_on = b.hits > 0 && packing::digit(mon(g, grp, k, mf::seals), 1) != 1;
+    const bool critical = specials_on && critical_lands(g, t, r, pierced);
+    Pending pending;
     if (critical) {
         print_at(g, 10, 24, sj("攻撃して致命傷を与えた"));
         g.ROSTER(r, rf::hp) = 0;
     } else {
-        if (specials_on && !(g.RULES(field::rules::ac_mode) == 2 && !pierced)) {
-            const bool fit = can_act(g, r);
-            const double luck = ms(g, u - 1, msf::abilities + 6);
-            const double resist = fit ? 2 * ms(g, u - 1, msf::abilities + 1) + luck : 0;
-            const double dd = 2 * g.WORK.difficulty + 5;
-            if (luck < rnd(g) * dd && monster_drain_level(g, t) > 0) drain = monster_drain_level(g, t);
-            if (resist < rnd(g) * dd * 3 && g.MONSTERS(t, 5) >= 10000) poison = true;
-            if (resist < rnd(g) * dd * 3 && packing::digit(g.MONSTERS(t, 10), 3) > 0) paralysis = true;
-            if (resist < rnd(g) * dd * 3 && g.MONSTERS(t, 7) >= 10000) petrify = true;
-            for (int j = 1; j <= item_slots(g); ++j) {
-                const double code = roster_slot(g, r, j);
-                if (code == 0) continue;
-                const int i = slot_item(code);
-                if (wards(g, code, 7, g.ITEMS(i, 7) >= 10000, arith::mod(g.ITEMS(i, 21), 100))) drain = 0;
-                if (wards(g, code, 5, packing::digit(g.ITEMS(i, 7), 2) != 0, arith::mod(g.ITEMS(i, 20), 100)))
-                    poison = false;
-                if (wards(g, code, 8, g.ITEMS(i, 21) >= 10000, packing::pair(g.ITEMS(i, 22), 2)))
-                    paralysis = false;
-                if (wards(g, code, 6, g.ITEMS(i, 8) >= 10000, packing::pair(g.ITEMS(i, 21), 2)))
-                    petrify = false;
-            }
-        }
+        if (specials_on && !(g.RULES(field::rules::ac_mode) == 2 && !pierced))
+            pending = special_attacks(g, t, r, u);
+        // The hit report.
         g.scr.color(3);
         g.scr.locate(10, 26);
         g.scr.print_number(b.attack_count);
         g.scr.print(sj(" 回攻撃して"));
         if (b.hits == 0) {
-            print_at(g, 12, 30, sj("はずれた !"));
-            const double c24 = g.MONSTERS(t, 24);
-            if (c24 >= 20000) {
-                const long long low = arith::mod(c24, 100);
-                int armour_slot = 0;
-                if (armour_corrodes(g, r, static_cast<int>(low == 0 ? 100 : low), armour_slot)) {
-                    print_at(g, 14, 26, sj("しかし") + g.TERMS(field::terms::armor) + sj("が破損した"));
-                    break_armour(g, r, armour_slot);
-                }
-            }
-            TMWAIT(g);
-            g.scr.color(6);
+            miss(g, t, r);
             return;
         }
         g.scr.locate(12, 28);
@@ -191,47 +313,8 @@ void monster_melee(Game& g, int grp, int k, int u) {
         g.scr.print(sj(" のダメージを与えた"));
         g.ROSTER(r, rf::hp) -= static_cast<float>(total);
     }
-    bool lost = false;
-    if (!critical && drain > 0) {
-        clear_attack_line(g);
-        g.scr.print(g.ROSTER_NAMES(r) + sj(" はレベルを "));
-        g.scr.print_number(drain);
-        g.scr.print(sj(" 下げられた"));
-        TMWAIT(g);
-        const int d = std::min(drain, roster_level(g, r));
-        const int new_level = roster_level(g, r) - d;
-        set_roster_level(g, r, new_level);
-        ms(g, u - 1, msf::drained_levels) += static_cast<float>(d);
-        const double m = g.ROSTER(r, rf::max_hp);
-        const int cls = roster_class(g, r);
-        const double c = cls >= 0 ? g.CLASSES(cls, field::classes::hp_code) : 0;
-        const double die = arith::mod(c, 10);
-        double keep = 0;
-        if (packing::digit(g.RULES(field::rules::hp_gain_mode), 0) == 0) {
-            keep = m - fl(rnd(g) * die + 1);
-        } else {
-            keep = packing::digit(c, 1) + fl(fl(c / 100) * rnd(g) + 0.999);
-            for (int l = 1; l < new_level; ++l) keep += fl(rnd(g) * die + 1);
-        }
-        const double loss = std::max(1.0, m - keep);
-        g.ROSTER(r, rf::hp) -= static_cast<float>(loss);
-        // The maximum never falls below 1, whatever became of the member.
-        g.ROSTER(r, rf::max_hp) = static_cast<float>(std::max(1.0, m - loss));
-        g.WORK.current_char = static_cast<float>(r);
-        g.WORK.spell_result = 1;
-        g.WORK.spell_code = static_cast<float>(new_level);
-        SPM(g);
-        if (new_level == 0) {
-            ms(g, u - 1, msf::command) = 0;
-            g.ROSTER(r, rf::hp) = 0;
-            g.ROSTER_TOTALS(r, field::roster_totals::experience) = 0;
-            g.ROSTER(r, rf::status) = field::condition::lost;
-            clear_attack_line(g);
-            g.scr.print(g.ROSTER_NAMES(r) + sj(" は消失した !"));
-            paused = false;
-            lost = true;
-        }
-    }
+    const bool lost = !critical && pending.drain > 0 && level_drain(g, r, u, pending.drain);
+    bool paused = false;
     if (!lost) {
         if (dead_at_start) {
             g.scr.color(6);
@@ -247,45 +330,10 @@ void monster_melee(Game& g, int grp, int k, int u) {
             g.scr.color(6);
             return;
         }
-        const double st = g.ROSTER(r, rf::status);
-        if (poison) {
-            clear_attack_line(g);
-            g.scr.print(g.ROSTER_NAMES(r) + sj(" は毒に侵された"));
-            const double s = g.ROSTER(r, rf::status);
-            g.ROSTER(r, rf::status) = static_cast<float>(arith::mod(s, 1000) + 1000 + fl(s / 10000) * 10000);
-            paused = true;
-            TMWAIT(g);
-        }
-        if (paralysis) {
-            clear_attack_line(g);
-            g.scr.print(g.ROSTER_NAMES(r) + sj(" は麻痺した"));
-            ms(g, u - 1, msf::command) = 0;
-            const double s = g.ROSTER(r, rf::status);
-            g.ROSTER(r, rf::status) = static_cast<float>(arith::mod(s, 100) + 100 + fl(s / 1000) * 1000);
-            paused = true;
-            TMWAIT(g);
-        }
-        if (petrify) {
-            clear_attack_line(g);
-            g.scr.print(g.ROSTER_NAMES(r) + sj(" は石化した"));
-            ms(g, u - 1, msf::command) = 0;
-            g.ROSTER(r, rf::status) = static_cast<float>(arith::mod(g.ROSTER(r, rf::status), 10000) + 10000);
-            paused = false;
-        }
-        (void)st;
+        paused = conditions(g, r, u, pending);
     }
     print_hp(g, r, u);
-    const double c24 = g.MONSTERS(t, 24);
-    if (c24 >= 10000) {
-        const long long rate = packing::pair(c24, 2);
-        int armour_slot = 0;
-        if (armour_corrodes(g, r, static_cast<int>(rate == 0 ? 100 : rate), armour_slot)) {
-            clear_attack_line(g);
-            print_at(g, 14, 26, sj("そして") + g.TERMS(field::terms::armor) + sj("が破損した"));
-            TMWAIT(g);
-            break_armour(g, r, armour_slot);
-        }
-    }
+    corrosion_after_hit(g, t, r);
     if (!paused) TMWAIT(g);
     g.scr.color(6);
 }
@@ -318,28 +366,27 @@ void monster_breath(Game& g, int grp, int k) {
             double v = 0;
             switch (kind) {
                 case 1:
-                    on = g.ITEMS(i, 15) > 9999, v = arith::mod(g.ITEMS(i, 17), 100);
+                    on = item_resist_cell(g, i, ItemResist::fire) > 9999;
                     break;
                 case 2:
-                    on = packing::digit(g.ITEMS(i, 7), 1) == 1, v = packing::pair(g.ITEMS(i, 18), 2);
+                    on = item_resist_digit(g, i, ItemResist::cold) == 1;
                     break;
                 case 3:
-                    on = packing::digit(g.ITEMS(i, 7), 2) == 1, v = arith::mod(g.ITEMS(i, 18), 100);
+                    on = item_resist_digit(g, i, ItemResist::poison) == 1;
                     break;
                 case 4:
-                    on = g.ITEMS(i, 8) > 9999, v = packing::pair(g.ITEMS(i, 19), 2);
+                    on = item_resist_cell(g, i, ItemResist::petrify) > 9999;
                     break;
                 case 5:
-                    on = g.ITEMS(i, 7) > 9999, v = arith::mod(g.ITEMS(i, 19), 100);
+                    on = item_resist_cell(g, i, ItemResist::drain) > 9999;
                     break;
                 default:
                     break;
             }
+            if (kind >= 1 && kind <= 5) v = item_breath_stored(g, i, kind);
             const double roll = rnd(g);
             if (on && roll * 100 < 100 - v) {
-                const int tt = packing::pair(g.ITEMS(i, 20), 2);
-                const int degree = tt > 50 ? tt - 50 : tt + 50;
-                d = fl(d * (100 - degree) / 100);
+                d = fl(d * (100 - item_breath_degree(g, i)) / 100);
                 break;
             }
         }
@@ -388,7 +435,7 @@ void monster_calls_help(Game& g, int grp, int k) {
     mon(g, grp, n, mf::action) = 6;
     mon(g, grp, n, mf::seals) = mon(g, grp, k, mf::seals);
     mon(g, grp, n, mf::ac) = static_cast<float>(monster_armour_class(g, t));
-    mon(g, grp, n, mf::spell_resistance) = static_cast<float>(packing::above(g.MONSTERS(t, 16), 2));
+    mon(g, grp, n, mf::spell_resistance) = static_cast<float>(packing::above(g.MONSTERS(t, field::monsters::spell_evasion), 2));
     const int holy = monster_holy_spell_level(g, t), magic = monster_magic_spell_level(g, t);
     if (holy != 0) {
         g.BATTLE.monster_spell_level = static_cast<float>(holy);
@@ -436,7 +483,7 @@ void monster_gaze(Game& g, int grp, int k, int s) {
     blanks(g, 8, 0, 8);
     write_at(g, 8, 24, 3, group_name(g, grp) + sj(" は ") + g.ROSTER_NAMES(r) + sj(" を"));
     print_at(g, 10, 24, sj("睨みつけた"));
-    const double v4 = g.MONSTERS(t, 4);
+    const double v4 = g.MONSTERS(t, field::monsters::gaze);
     const int kind = v4 < 20000 ? 1 : v4 <= 29999 ? 2 : 3;
     bool effect = packing::digit(mon(g, grp, k, mf::seals), 3) != 1 && !(g.ROSTER(r, rf::status) > 9999);
     if (effect && kind != 1) {
@@ -448,11 +495,10 @@ void monster_gaze(Game& g, int grp, int k, int s) {
             if (code == 0) continue;
             const int i = slot_item(code);
             const bool stone = kind == 2;
-            const bool on = stone ? g.ITEMS(i, 8) > 9999 : g.ITEMS(i, 21) > 9999;
-            const int mode = packing::digit(g.ITEMS(i, stone ? 20 : 25), 4);
+            const bool on = item_resist_cell(g, i, stone ? ItemResist::petrify : ItemResist::paralysis) > 9999;
+            const int mode = stone ? item_petrify_gaze_mode(g, i) : item_paralysis_gaze_mode(g, i);
             if (!on || mode == 1 || !item_counts(g, code, stone ? 6 : 8)) continue;
-            const int v =
-                stone ? packing::pair(g.ITEMS(i, 25), 2) : static_cast<int>(arith::mod(g.ITEMS(i, 25), 100));
+            const int v = static_cast<int>(stone ? item_petrify_nullify_stored(g, i) : item_paralysis_nullify_stored(g, i));
             const int chance = v > 60 ? v - 60 : v + 40;
             if (rnd(g) * 100 < chance) effect = false;
         }

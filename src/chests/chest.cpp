@@ -111,7 +111,7 @@ void find_chest_spell(Game& g, int first, int effect, float& spell, float& perce
             whole(g.SPELLS(s, field::spells::effect)) != effect)
             continue;
         spell = static_cast<float>(s);
-        percent = g.SPELLS(s, 3);
+        percent = static_cast<float>(spell_parameter(g, s, 0));
         need = static_cast<float>(points_mode(g) ? spell_mp(g, s) : spell_level(g, s));
         return;
     }

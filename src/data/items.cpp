@@ -173,6 +173,55 @@ bool item_effect_active(const Game& g, int i, double slot, int b) {
     return b == 2 || b == 11 ? bit == 0 : bit == 1;
 }
 
+namespace {
+
+// A stored chance pair at 10^place as play reads it.
+double stored_pair(double v, int place) { return place == 0 ? arith::mod(v, 100) : packing::pair(v, place); }
+
+}  // namespace
+
+double item_resist_cell(const Game& g, int i, ItemResist r) {
+    return col(g, i, kResistPlaces[static_cast<int>(r)].column);
+}
+int item_resist_digit(const Game& g, int i, ItemResist r) {
+    const Place& p = kResistPlaces[static_cast<int>(r)];
+    return packing::digit(col(g, i, p.column), p.place);
+}
+double item_breath_stored(const Game& g, int i, int breath) {
+    need(breath, 1, 5);
+    const Place& p = kBreathPlaces[breath - 1];
+    return stored_pair(col(g, i, p.column), p.place);
+}
+double item_direct_nullify_stored(const Game& g, int i, DirectSpecial s) {
+    const Place& p = kDirectPlaces[static_cast<int>(s)];
+    return stored_pair(col(g, i, p.column), p.place);
+}
+double item_critical_resist_stored(const Game& g, int i) {
+    return stored_pair(col(g, i, field::items::critical_resist), 0);
+}
+double item_paralysis_nullify_stored(const Game& g, int i) {
+    return stored_pair(col(g, i, field::items::gaze_nullify), 0);
+}
+double item_petrify_nullify_stored(const Game& g, int i) {
+    return stored_pair(col(g, i, field::items::gaze_nullify), 2);
+}
+double item_corrosion_resist_stored(const Game& g, int i) {
+    return stored_pair(g.MONSTERS(i > 0 ? i - 1 : 0, field::monsters::item_corrosion_resist), 0);
+}
+bool item_spell_damage_rises(const Game& g, int i, int element) {
+    need(element, 0, 1);
+    return col(g, i, field::items::spell_damage_degree + element) > 9999;
+}
+int item_critical_frequency_digit(const Game& g, int i, int k) {
+    need(k, 0, 1);
+    return packing::digit(col(g, i, field::items::critical_frequency + k), 4);
+}
+Dice item_attack_dice(const Game& g, int i) {
+    const double v = col(g, i, field::items::damage_dice);
+    return {packing::pair(v, 2), static_cast<int>(arith::mod(v, 100)),
+            packing::pair(col(g, i, field::items::damage_dice + 1), 2)};
+}
+
 int item_nullified_spell(const Game& g, int i) {
     if (i == 0) return 0;
     return within(packing::pair(g.MONSTERS(i - 1, field::monsters::item_nullified_spell), 2), 1, 80, 0);

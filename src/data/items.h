@@ -130,6 +130,26 @@ int item_carry_mask(const Game& g, int i);  // low four digits of column 26
 // Whether effect bit b of the item in a slot whose code is `slot` works now.
 bool item_effect_active(const Game& g, int i, double slot, int b);
 
+// ---- as play reads them ----
+// Play takes some groups on terms of its own, kept here as they are: a switch at 10^4 is tested
+// against its whole cell (>= 10000 or > 9999), a lower switch by its digit, and a chance gives its
+// stored code, a low pair by MOD 100 (rounded), a pair at 10^2 by its digits.
+double item_resist_cell(const Game& g, int i, ItemResist r);  // the whole cell of the switch
+int item_resist_digit(const Game& g, int i, ItemResist r);    // the switch's own digit
+double item_breath_stored(const Game& g, int i, int breath);  // breath 1-5; complement
+double item_direct_nullify_stored(const Game& g, int i, DirectSpecial s);  // complement
+double item_critical_resist_stored(const Game& g, int i);                  // complement
+double item_paralysis_nullify_stored(const Game& g, int i);                // fold 40
+double item_petrify_nullify_stored(const Game& g, int i);                  // fold 40
+// Complement, from MONSTERS row i - 1; item 0 reads row 0.
+double item_corrosion_resist_stored(const Game& g, int i);
+// The spell damage of an element rises instead of falling: its cell is above 9999.
+bool item_spell_damage_rises(const Game& g, int i, int element);
+// The two digits of the critical frequency code: k 0 first (column 17), 1 second (column 18).
+int item_critical_frequency_digit(const Game& g, int i, int k);
+// The damage dice as an attack rolls them: the count by MOD 100 (rounded).
+Dice item_attack_dice(const Game& g, int i);
+
 // The two groups of item i (1-120) kept in MONSTERS row i - 1; item 0 has none (reads 0).
 int item_nullified_spell(const Game& g, int i);  // spell 1-80; 0 for none or above 80
 void set_item_nullified_spell(Game& g, int i, int spell);

@@ -111,6 +111,12 @@ bool monster_switch(const Game& g, int m, MonsterSwitch s) {
     return packing::digit(col(g, m, p.column), p.digit) == 1;
 }
 
+double monster_switch_cell(const Game& g, int m, MonsterSwitch s) { return col(g, m, switch_place(s).column); }
+int monster_switch_digit(const Game& g, int m, MonsterSwitch s) {
+    const SwitchPlace& p = switch_place(s);
+    return packing::digit(col(g, m, p.column), p.digit);
+}
+
 int monster_damage_reduction(const Game& g, int m, int element) {
     if (element < 0 || element > 2) plat::raise(9);
     return packing::fold50.decode(packing::pair(col(g, m, field::monsters::damage_reduction + element), 0));
@@ -126,6 +132,9 @@ int monster_corrosion_on_miss(const Game& g, int m) {
 }
 int monster_corrosion_on_hit(const Game& g, int m) {
     return packing::zero_for_100_decode(packing::pair(col(g, m, field::monsters::corrosion_rates), 2));
+}
+double monster_corrosion_on_miss_stored(const Game& g, int m) {
+    return arith::mod(col(g, m, field::monsters::corrosion_rates), 100);
 }
 int monster_corrosion_mode(const Game& g, int m) {
     return packing::digit(col(g, m, field::monsters::corrosion_mode), 4);

@@ -121,6 +121,10 @@ enum class MonsterSwitch {
     critical_resist,   // 23
 };
 bool monster_switch(const Game& g, int m, MonsterSwitch s);
+// As play reads a switch: one at 10^4 is tested against its whole cell (>= 10000 or > 9999), a
+// lower one by its digit.
+double monster_switch_cell(const Game& g, int m, MonsterSwitch s);
+int monster_switch_digit(const Game& g, int m, MonsterSwitch s);
 
 // Damage reduction in % of element 0 explosion/electric, 1 fire, 2 cold.
 int monster_damage_reduction(const Game& g, int m, int element);
@@ -128,6 +132,8 @@ int monster_cold_vulnerability(const Game& g, int m);  // extra % from cold whil
 int monster_fire_vulnerability(const Game& g, int m);  // extra % from fire while cold resistant
 int monster_corrosion_on_miss(const Game& g, int m);   // %
 int monster_corrosion_on_hit(const Game& g, int m);    // %
+// The stored code of the rate on misses as play reads it: MOD 100 (rounded), 0 for 100 %.
+double monster_corrosion_on_miss_stored(const Game& g, int m);
 int monster_corrosion_mode(const Game& g, int m);      // 0 none, 1 on hits, 2 on misses too
 int monster_weapon_corrosion(const Game& g, int m);    // %
 

@@ -79,6 +79,10 @@ void set_spell_mp(Game& g, int s, int mp) {
     rewrite(g, s, field::spells::mp, [&](double v) { return packing::with_above(v, 3, mp); });
 }
 void set_spell_effect(Game& g, int s, int effect) { cell(g, s, field::spells::effect) = whole(effect); }
+double spell_parameter(const Game& g, int s, int k) {
+    if (k < 0 || k > 2) plat::raise(9);
+    return col(g, s, field::spells::parameters + k);
+}
 void set_spell_parameter(Game& g, int s, int k, int value) {
     if (k < 0 || k > 2) plat::raise(9);
     cell(g, s, field::spells::parameters + k) = whole(value);

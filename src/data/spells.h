@@ -44,6 +44,8 @@ void set_spell_realm(Game& g, int s, int realm);              // 0-3, hundreds d
 void set_spell_mp(Game& g, int s, int mp);                    // from 10^3 up
 void set_spell_effect(Game& g, int s, int effect);            // column 2
 void set_spell_parameter(Game& g, int s, int k, int value);   // parameter k 0-2, plain whole number
+// Parameter k (0-2) of a spell as stored.
+double spell_parameter(const Game& g, int s, int k);
 // The cleared record: name empty, not in use, learning rate 100, level 1, everything else 0.
 void clear_spell(Game& g, int s);
 // Moves the record of spell p (six numbers and the name) to position q; the records between shift

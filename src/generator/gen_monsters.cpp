@@ -75,22 +75,23 @@ void gen_monsters(GenRun& run) {
         if (g.p.rnd() * 5 > 4 || b >= 22) x *= 2;
         for (int col = 0; col < M::fields; ++col) g.MONSTERS(m, col) = 0;
         g.MONSTERS(m, M::experience) = static_cast<float>(x - 30000);
-        g.MONSTERS(m, 1) = Packed{}.pair(0, a).digit(2, (t - 1) / 4 + 1).value();
-        g.MONSTERS(m, 2) = Packed{}.pair(0, c()).from(2, t).value();
-        g.MONSTERS(m, 3) = Packed{}.pair(0, k).pair(2, 80 - t - run.R(3)).value();
-        g.MONSTERS(m, 4) = Packed{}.pair(0, a).pair(2, t + run.R(4) + d).on(b == 18).value();
+        // The low pairs of columns 1-18 are the attack dice: faces a, count c(), constant k.
+        g.MONSTERS(m, M::attack_count) = Packed{}.pair(0, a).digit(2, (t - 1) / 4 + 1).value();
+        g.MONSTERS(m, M::level) = Packed{}.pair(0, c()).from(2, t).value();
+        g.MONSTERS(m, M::armour_class) = Packed{}.pair(0, k).pair(2, 80 - t - run.R(3)).value();
+        g.MONSTERS(m, M::gaze) = Packed{}.pair(0, a).pair(2, t + run.R(4) + d).on(b == 18).value();
         const int hp_faces = t + run.R(4) + d;
-        g.MONSTERS(m, 5) = Packed{}.pair(0, c()).pair(2, hp_faces).on(b == 20).value();
-        g.MONSTERS(m, 6) = Packed{}.pair(0, k).from(2, 3).value();
-        g.MONSTERS(m, 7) = Packed{}.pair(0, a).digit(2, 1).value();
-        g.MONSTERS(m, 8) = Packed{}.pair(0, c()).digit(2, 1).on(b == 22).value();
-        g.MONSTERS(m, 9) = Packed{}.pair(0, k).digit(3, b == 23 ? 1 : 0).value();
-        g.MONSTERS(m, 10) = Packed{}.pair(0, a).digit(2, b == 21 ? 1 + grade : 0).value();
-        g.MONSTERS(m, 11) = Packed{}.pair(0, c()).pair(2, b >= 20 ? grade : 0).value();
-        g.MONSTERS(m, 12) = Packed{}.pair(0, k).digit(2, 1).digit(3, 7).value();
-        g.MONSTERS(m, 13) = Packed{}.pair(0, a).pair(2, (t + d) / 2 + 1).value();
-        g.MONSTERS(m, 14) = Packed{}.pair(0, c()).pair(2, m / 8).value();
-        g.MONSTERS(m, 15) = Packed{}.pair(0, k).pair(2, m / 8 + 15).on(b == 19).value();
+        g.MONSTERS(m, M::poison_attack) = Packed{}.pair(0, c()).pair(2, hp_faces).on(b == 20).value();
+        g.MONSTERS(m, M::hp_dice + 2) = Packed{}.pair(0, k).from(2, 3).value();
+        g.MONSTERS(m, M::group_dice) = Packed{}.pair(0, a).digit(2, 1).value();
+        g.MONSTERS(m, M::critical_attack) = Packed{}.pair(0, c()).digit(2, 1).on(b == 22).value();
+        g.MONSTERS(m, M::breath) = Packed{}.pair(0, k).digit(3, b == 23 ? 1 : 0).value();
+        g.MONSTERS(m, M::drain_level) = Packed{}.pair(0, a).digit(2, b == 21 ? 1 + grade : 0).value();
+        g.MONSTERS(m, M::regeneration) = Packed{}.pair(0, c()).pair(2, b >= 20 ? grade : 0).value();
+        g.MONSTERS(m, M::agility_dice) = Packed{}.pair(0, k).digit(2, 1).digit(3, 7).value();
+        g.MONSTERS(m, M::agility_dice + 1) = Packed{}.pair(0, a).pair(2, (t + d) / 2 + 1).value();
+        g.MONSTERS(m, M::wandering_treasure_rank) = Packed{}.pair(0, c()).pair(2, m / 8).value();
+        g.MONSTERS(m, M::guard_treasure_rank) = Packed{}.pair(0, k).pair(2, m / 8 + 15).on(b == 19).value();
     }
 }
 

@@ -76,9 +76,9 @@ void gen_spell_names(GenRun& run) {
 void gen_spells(GenRun& run) {
     Game& g = run.g;
     for (int s = 0; s < field::spells::rows; ++s) {
-        g.SPELLS(s, 0) = 0;
-        g.SPELLS(s, 1) = 1;
-        for (int c = 2; c < 6; ++c) g.SPELLS(s, c) = 0;
+        g.SPELLS(s, field::spells::in_use) = 0;
+        g.SPELLS(s, field::spells::level) = 1;
+        for (int c = field::spells::effect; c < field::spells::parameters + 3; ++c) g.SPELLS(s, c) = 0;
     }
     write_rows(g, kBaseSpells, false, true);
 }

@@ -1,6 +1,7 @@
 // Damage and drain spells of the holy school, and element damage and annihilation of the magic
 // school.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "data/arith.h"
@@ -196,14 +197,12 @@ double item_cuts(Cast& c, int r, int element, double amount) {
         if (item_kind(g, i) != 6 && slot_equip(x) == 0 && packing::bit(item_carry_mask(g, i), bit) == 0)
             continue;
         const double draw = rnd(g);
-        const bool on =
-            element == 0 ? packing::digit(g.ITEMS(i, 15), 4) != 0 : packing::digit(g.ITEMS(i, 7), 1) != 0;
-        const double v = g.ITEMS(i, 23 + element);
-        const int chance = 100 - packing::pair(v, 0);
+        const bool on = item_resist_digit(g, i, element == 0 ? ItemResist::fire : ItemResist::cold) != 0;
+        const int chance = item_spell_damage_chance(g, i, element);
         if (!on || draw * 100 > chance) continue;
-        const int d = packing::pair(v, 2);
-        const int degree = d > 60 ? d - 60 : d + 40;
-        amount = arith::int_floor(amount * (v > 9999 ? 100 + degree : 100 - degree) / 100);
+        const int degree = std::abs(item_spell_damage_degree(g, i, element));
+        const bool rises = item_spell_damage_rises(g, i, element);
+        amount = arith::int_floor(amount * (rises ? 100 + degree : 100 - degree) / 100);
     }
     return amount;
 }
@@ -260,9 +259,11 @@ void element_damage(Cast& c) {
                 if (amount > 9999) amount = 9999;
             } else {
                 amount = static_cast<double>(c.roll(c.dice(4), c.dice(5)));
-                const bool fire_res = g.MONSTERS(mon, 9) > 9999;
-                const bool cold_res = g.MONSTERS(mon, 10) > 9999;
-                const bool on = c.T == 1 ? fire_res : c.T == 2 ? cold_res : g.MONSTERS(mon, 20) > 9999;
+                const bool fire_res = monster_switch_cell(g, mon, MonsterSwitch::fire_resistant) > 9999;
+                const bool cold_res = monster_switch_cell(g, mon, MonsterSwitch::cold_resistant) > 9999;
+                const bool on = c.T == 1   ? fire_res
+                                : c.T == 2 ? cold_res
+                                           : monster_switch_cell(g, mon, MonsterSwitch::blast_resistant) > 9999;
                 if (on) {
                     const int r = monster_damage_reduction(g, mon, c.T == 3 ? 0 : c.T);
                     amount = arith::int_floor(amount * (100 - r) / 100 + 0.6);

@@ -30,10 +30,9 @@ bool item_nullifies_condition(Game& g, int r, int kind) {
         const bool counts = item_kind(g, i) == 6 || slot_equip(x) != 0 ||
                             packing::bit(item_carry_mask(g, i), stone ? 6 : 8) == 1;
         if (!counts) continue;
-        if (g.ITEMS(i, stone ? 8 : 21) < 10000) continue;
-        if (packing::high(g.ITEMS(i, stone ? 20 : 25)) == 2) continue;
-        const int v = stone ? packing::pair(g.ITEMS(i, 25), 2) : packing::pair(g.ITEMS(i, 25), 0);
-        const int chance = v > 60 ? v - 60 : v + 40;
+        if (item_resist_cell(g, i, stone ? ItemResist::petrify : ItemResist::paralysis) < 10000) continue;
+        if (packing::high(g.ITEMS(i, stone ? field::items::gaze_mode : field::items::gaze_nullify)) == 2) continue;
+        const int chance = stone ? item_petrify_nullify(g, i) : item_paralysis_nullify(g, i);
         if (rnd(g) * 100 < chance) return true;
     }
     return false;
@@ -66,7 +65,7 @@ void holy_disable(Cast& c) {
             if (T == 8) {
                 // The draw is made whether or not the monster's kind resists paralysis.
                 const double draw = rnd(g);
-                resisted = c.mstate(grp, m, ms::spell_resistance) > draw * 100 || g.MONSTERS(mon, 21) > 9999;
+                resisted = c.mstate(grp, m, ms::spell_resistance) > draw * 100 || monster_switch_cell(g, mon, MonsterSwitch::paralysis_resist) > 9999;
                 if (!resisted) {
                     c.monster_level_margin();
                     resisted = 2 * std::min(c.margin, 25) + 25 > rnd(g) * 100;

@@ -53,7 +53,6 @@ long long draw_miracle(Game& g, long long b, long long m, const std::vector<long
 }
 
 std::string miracle_description(const Game& g, long long n) {
-    const std::string& spell = g.TERMS(field::terms::spell);
     if (n >= 1 && n <= 10) return g.MIRACLE_TEXTS(static_cast<int>(n));
     if (n >= 11 && n <= 18) return g.ABILITY_NAMES(static_cast<int>(n - 11)) + sj("度を増加させる");
     if (n >= 19 && n <= 33) return g.CLASS_NAMES(static_cast<int>(n - 19)) + sj("になる");
@@ -61,7 +60,6 @@ std::string miracle_description(const Game& g, long long n) {
         static constexpr const char* skills[] = {"スキル１つの", "スキル２つの", "スキル３つの"};
         return sj(skills[n - 34]) + g.TERMS(field::terms::class_) + sj("になる");
     }
-    (void)spell;
     return {};
 }
 
@@ -72,9 +70,9 @@ void MRCH(Game& g) {
     g.WORK.miracle_no = 0;
     if (s < 1 || s > 80) return;
     const int sp = static_cast<int>(s);
-    const long long way = whole(g.SPELLS(sp, 3));
-    const long long f4 = whole(g.SPELLS(sp, 4));
-    const long long f5 = whole(g.SPELLS(sp, 5));
+    const long long way = whole(spell_parameter(g, sp, 0));
+    const long long f4 = whole(spell_parameter(g, sp, 1));
+    const long long f5 = whole(spell_parameter(g, sp, 2));
     if (way == 1) {
         g.WORK.miracle_no = static_cast<float>(f4);
         return;

@@ -183,7 +183,7 @@ void show_pages(Game& g, int school) {
         g.scr.print(std::to_string(spell_level(g, s)));
         g.scr.locate(row, 27);
         g.scr.print(effect_text(g, school, static_cast<int>(whole(g.SPELLS(s, field::spells::effect))),
-                                static_cast<int>(whole(g.SPELLS(s, 5)))));
+                                static_cast<int>(whole(spell_parameter(g, s, 2)))));
         if (realms) {
             g.scr.locate(row, 59);
             g.scr.print(spell_realm(g, s) == 0 ? sj("共通") : "  " + std::to_string(spell_realm(g, s)));
