@@ -12,7 +12,7 @@
 #include "data/tables.h"
 #include "data/vocabulary.h"
 #include "platform/headless.h"
-#include "ruleedit/item_editor.h"
+#include "ruleedit/items/item_editor.h"
 #include "ui/ui.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "data/vocabulary.h"
 #include "platform/headless.h"
 #include "platform/sjis.h"
-#include "ruleedit/spell_editor.h"
+#include "ruleedit/spells/spell_editor.h"
 #include "ui/ui.h"
 
 namespace {
