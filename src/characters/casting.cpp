@@ -239,7 +239,7 @@ After use_item(Menu& m) {
     const int r = current(m);
     const bool power = m.command == 6;
     for (;;) {
-        const ItemCount shown = ITEM_LIST(m, false);
+        ITEM_LIST(m, false);
         int t = 0;
         double code = 0;
         int item = 0;
@@ -248,7 +248,7 @@ After use_item(Menu& m) {
         for (bool asking = true; asking;) {
             blanks(g, 11, 10, 44);
             write_at(g, 11, 21, 7, sj("どのアイテムを使いますか ?"));
-            t = choose_item(g, shown.items);
+            t = choose_slot(m);
             if (t == 0) return After::menu_after_look;
             code = roster_slot(g, r, t);
             item = slot_item(code);

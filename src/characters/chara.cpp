@@ -250,23 +250,28 @@ ItemCount ITEM_LIST(Menu& m, bool equipped_unavailable) {
     return count;
 }
 
-int choose_item(Game& g, int shown) {
+int choose_item(Game& g, const std::function<bool(int number)>& listed) {
     for (;;) {
         const Choice c = wait_choice(g);
         if (c.click) {
             if (between(c.x, 446, 527) && between(c.y, 188, 224)) return 0;
             if (c.x < 136 || c.x > 492 || c.y < 243 || c.y > 419) continue;
-            for (int k = 0; k < shown; ++k)
+            for (int k = 0; k < 10; ++k)
                 if (between(c.x, 135 + 192 * (k / 5), 301 + 192 * (k / 5)) &&
-                    between(c.y, 242 + 36 * (k % 5), 276 + 36 * (k % 5)))
+                    between(c.y, 242 + 36 * (k % 5), 276 + 36 * (k % 5)) && listed(k + 1))
                     return k + 1;
             continue;
         }
         if (c.key == "0") return 0;
-        if ((c.key == "A" || c.key == "a") && shown > 9) return 10;
-        const int v = key_value(c.key);
-        if (v >= 1 && v <= shown) return v;
+        const int v = c.key == "A" || c.key == "a" ? 10 : key_value(c.key);
+        if (v >= 1 && listed(v)) return v;
     }
+}
+
+int choose_slot(Menu& m) {
+    const int r = current(m);
+    return choose_item(
+        m.g, [&m, r](int s) { return s <= rule_item_slots(m.g) && slot_item(roster_slot(m.g, r, s)) != 0; });
 }
 
 int choose_target(Game& g) {
@@ -334,7 +339,7 @@ After give_item(Menu& m) {
         for (;;) {
             blanks(g, 11, 17, 33);
             write_at(g, 11, 19, 7, sj("どのアイテムを渡しますか ?"));
-            t = choose_item(g, c.items);
+            t = choose_slot(m);
             if (t == 0) return After::menu_after_look;
             if (slot_equip(roster_slot(g, giver, t)) == 0) break;
             write_at(g, 11, 17, 3, sj("装備しているアイテムは渡せません"));
@@ -413,11 +418,11 @@ After give_gold(Menu& m) {
 After discard(Menu& m) {
     Game& g = m.g;
     const int r = current(m);
-    const ItemCount c = ITEM_LIST(m, true);
+    ITEM_LIST(m, true);
     for (;;) {
         blanks(g, 11, 14, 40);
         write_at(g, 11, 21, 7, sj("どのアイテムを捨てますか ?"));
-        const int t = choose_item(g, c.items);
+        const int t = choose_slot(m);
         if (t == 0) return After::menu_after_look;
         if (slot_equip(roster_slot(g, r, t)) == 0) {
             take_out(g, r, t);
@@ -459,7 +464,7 @@ After identify(Menu& m) {
     int s = 0;
     double a = 0;
     while (s == 0) {
-        const int position = choose_item(g, listed);
+        const int position = choose_item(g, [listed](int p) { return p <= listed; });
         if (position == 0) return After::menu_after_look;
         for (int j = 1, seen = 0; j <= rule_item_slots(g) && s == 0; ++j) {
             const double code = roster_slot(g, r, j);

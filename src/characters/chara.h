@@ -1,5 +1,7 @@
 #pragma once
 // The character menu's commands and what they share.
+#include <functional>
+
 #include "characters/detail.h"
 #include "data/game.h"
 
@@ -32,8 +34,11 @@ After identify(Menu& m);
 
 // The grid of the current character's items; equipped ones are marked unavailable with the flag.
 ItemCount ITEM_LIST(Menu& m, bool equipped_unavailable);
-// A number chosen from a grid of `shown` items in ITEM_LIST's boxes; 0 goes back.
-int choose_item(Game& g, int shown);
+// The number (1-10) of a box of ITEM_LIST's grid chosen by key or click, among those `listed`
+// holds for; 0 goes back.
+int choose_item(Game& g, const std::function<bool(int number)>& listed);
+// The slot of an item ITEM_LIST shows for the current character, chosen the same way.
+int choose_slot(Menu& m);
 // A grid box of item list position p (0-based) at x from `left`.
 Box grid_box_of(int p, int left, int width);
 // The member a spell or item works on: its party slot, or 0 to go back.

@@ -13,13 +13,10 @@
 
 namespace chars {
 
-int letter_index(const std::string& key, char last) {
-    if (key.size() != 1) return -1;
-    const char c = key[0];
-    if (c >= 'A' && c <= last) return c - 'A';
-    const char lower = static_cast<char>(last - 'A' + 'a');
-    if (c >= 'a' && c <= lower) return c - 'a';
-    return -1;
+int row_band(int y, int top, int rows) {
+    if (y < top) return -1;
+    const int row = (y - top) / 18;
+    return row < rows ? row : -1;
 }
 
 std::string row_key(int n) {

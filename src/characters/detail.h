@@ -10,12 +10,13 @@
 namespace chars {
 
 // ---- input ----
-// Index of a letter key in "A"..last (either case), or -1.
-int letter_index(const std::string& key, char last);
 // a < v < b: the click tests of these screens are exclusive.
 constexpr bool between(int v, int a, int b) { return a < v && v < b; }
 // The rectangle of an exclusive click test as a Box (its first and last accepted pixels).
 constexpr Box inside(int x1, int y1, int x2, int y2) { return {x1 + 1, y1 + 1, x2 - 1, y2 - 1}; }
+// The row of a list of `rows` rows 18 pixels high, the first from y `top`, that a click at y
+// names, or -1.
+int row_band(int y, int top, int rows);
 // The key of a roster row or class in lists: "1".."9", then "A", "B", ...
 std::string row_key(int n);
 // The 0-based row or class a list key names ("1".."9", then "A".."last" either case), or -1.

@@ -223,8 +223,7 @@ Train character_list(Training& t) {
             if (c.click) {
                 if (between(c.x, 413, 499) && between(c.y, 384, 426)) return Train::TRAINING_MENU;
                 if (c.x < 8 || c.x > 120) continue;
-                for (int k = 0; k < count && row < 0; ++k)
-                    if (between(c.y, 18 * k + 17, 18 * k + 36)) row = k;
+                row = row_band(c.y, 18, count);
             } else if (c.key == "0") {
                 return Train::TRAINING_MENU;
             } else {
@@ -350,8 +349,7 @@ Train change_class(Training& t) {
         if (ch.click) {
             if (between(ch.x, 413, 499) && between(ch.y, 384, 426)) return Train::SHOW_CHOSEN_CHARACTER;
             if (ch.x < 96 || ch.x > 224) continue;
-            for (int i = 0; i < field::classes::rows && k < 0; ++i)
-                if (between(ch.y, 161 + 18 * i, 180 + 18 * i)) k = i;
+            k = row_band(ch.y, 162, field::classes::rows);
         } else if (ch.key == "0") {
             return Train::SHOW_CHOSEN_CHARACTER;
         } else {
@@ -426,8 +424,7 @@ Train reorder_characters(Training& t) {
         if (ch.click) {
             if (between(ch.x, 449, 523) && between(ch.y, 374, 416)) return Train::SHOW_CHOSEN_CHARACTER;
             if (ch.x < 152 || ch.x > 264) continue;
-            for (int i = 0; i < n && r < 0; ++i)
-                if (between(ch.y, 53 + 18 * i, 72 + 18 * i)) r = i;
+            r = row_band(ch.y, 54, n);
         } else if (ch.key == "0" || ch.key == "O" || ch.key == "o") {
             return Train::SHOW_CHOSEN_CHARACTER;
         } else {

@@ -688,8 +688,7 @@ Train class_choice(Training& t) {
             } else if (c.x < 328 || c.x > 440 || c.y < 36 || c.y > 305) {
                 continue;
             } else {
-                for (int i = 0; i < field::classes::rows && candidate < 0; ++i)
-                    if (between(c.y, 18 * i + 35, 18 * i + 54)) candidate = i;
+                candidate = row_band(c.y, 36, field::classes::rows);
             }
         } else if (c.key == "0") {
             back = true;

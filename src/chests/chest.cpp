@@ -292,8 +292,7 @@ int name_a_trap(Game& g, int r) {
         const char k = c.key[0];
         int n = -1;
         if (k >= '1' && k <= '9') n = k - '1';
-        if (k >= 'A' && k <= 'F') n = k - 'A' + 9;
-        if (k >= 'a' && k <= 'f') n = k - 'a' + 9;
+        if (const int l = letter_index(c.key, 'F'); l >= 0) n = l + 9;
         if (n >= 0 && n < count) return list[n];
     }
 }

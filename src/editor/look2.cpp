@@ -321,8 +321,7 @@ void class_dialog(Game& g, int c) {
                 if (ch.x >= 128 * col + 8 && ch.x <= 128 * col + 120) k = col + 5 * row;
         } else if (ch.key.size() == 1) {
             const char key = ch.key[0];
-            if (key >= 'A' && key <= 'F') k = key - 'A' + 9;
-            if (key >= 'a' && key <= 'f') k = key - 'a' + 9;
+            if (const int l = letter_index(ch.key, 'F'); l >= 0) k = l + 9;
             if (key >= '1' && key <= '9') k = key - '1';
         }
         if (k >= 0 && !class_in_use(g, k)) k = -1;

@@ -149,8 +149,7 @@ int ask_floor(Game& g) {
             if (k == "0" || k == "O" || k == "o") return 0;
             if (k.size() != 1) continue;
             const char ch = k[0];
-            if (ch >= 'A' && ch <= 'F') floor = ch - 'A' + 10;
-            if (ch >= 'a' && ch <= 'f') floor = ch - 'a' + 10;
+            if (const int l = letter_index(k, 'F'); l >= 0) floor = l + 10;
             if (ch >= '1' && ch <= '9') floor = ch - '0';
         }
         if (floor >= 1 && floor <= count) return floor;

@@ -19,10 +19,6 @@ using namespace field::features;
 
 namespace {
 
-void set_feature(Game& g, const MapEdit& m, int code) {
-    g.FLOOR_MAP(m.cursor_x, m.cursor_y, field::planes::feature) = static_cast<float>(code);
-}
-
 // The staircases' arrival cell on the next floor.
 EditorSection arrival_cell(Game& g, EditorFiles& ef, int code) {
     const MapEdit& m = ef.MAP_EDIT;
@@ -50,7 +46,8 @@ int destination_of(const Choice& c, int count) {
 
 EditorSection warp_heading(Game& g, EditorFiles& ef, int code, const char* heading) {
     REDRAW_EDITOR_SCREEN(g, ef);
-    set_feature(g, ef.MAP_EDIT, code);
+    const MapEdit& m = ef.MAP_EDIT;
+    g.FLOOR_MAP(m.cursor_x, m.cursor_y, field::planes::feature) = static_cast<float>(code);
     print_at(g, 1, 47, sj(heading));
     return ASK_WARP_DESTINATION(g, ef, 1);
 }
@@ -59,7 +56,7 @@ EditorSection warp_heading(Game& g, EditorFiles& ef, int code, const char* headi
 
 EditorSection UP_STAIRS_DIALOG(Game& g, EditorFiles& ef) {
     const MapEdit& m = ef.MAP_EDIT;
-    set_feature(g, m, up_stairs);
+    g.FLOOR_MAP(m.cursor_x, m.cursor_y, field::planes::feature) = static_cast<float>(up_stairs);
     if (m.floor != 1) return arrival_cell(g, ef, up_stairs);
     write_planes(g, m.cursor_x, m.cursor_y, pack_up_stairs_to_town(read_planes(g, m.cursor_x, m.cursor_y)));
     return EditorSection::FEATURE_DIALOG_END;
@@ -68,7 +65,7 @@ EditorSection UP_STAIRS_DIALOG(Game& g, EditorFiles& ef) {
 EditorSection DOWN_STAIRS_DIALOG(Game& g, EditorFiles& ef) {
     const MapEdit& m = ef.MAP_EDIT;
     if (m.floor >= floors_in_dungeon(g.RULES(field::rules::floor_count))) return EditorSection::FEATURE_PALETTE_WAIT;
-    set_feature(g, m, down_stairs);
+    g.FLOOR_MAP(m.cursor_x, m.cursor_y, field::planes::feature) = static_cast<float>(down_stairs);
     return arrival_cell(g, ef, down_stairs);
 }
 
@@ -107,6 +104,7 @@ EditorSection CONDITIONAL_WARP_DIALOG(Game& g, EditorFiles& ef) {
                                               "3  パーティが二人以上だとワープ",   "4  高レベル者のレベル不足でワープ",
                                               "5  低レベル者のレベル不足でワープ", "6  有料でワープ"};
     MapEdit& m = ef.MAP_EDIT;
+    float& feature = g.FLOOR_MAP(m.cursor_x, m.cursor_y, field::planes::feature);
     REDRAW_EDITOR_SCREEN(g, ef);
     write_at(g, 2, 47, 7, sj("ワープする条件はどれにしますか ?"));
     const std::vector<Option> options =
@@ -118,7 +116,7 @@ EditorSection CONDITIONAL_WARP_DIALOG(Game& g, EditorFiles& ef) {
     int code = 0, value = 0;
     if (choice == 1 || choice == 2) {
         code = 8 + 4 * choice;
-        set_feature(g, m, code);
+        feature = static_cast<float>(code);
         IHYOJI(g);
         value = ask_list_number(
             g, ef,
@@ -130,13 +128,13 @@ EditorSection CONDITIONAL_WARP_DIALOG(Game& g, EditorFiles& ef) {
             23, 25, 22, 58);
     } else if (choice == 3) {
         REDRAW_EDITOR_SCREEN(g, ef);
-        set_feature(g, m, warp_for_party);
+        feature = static_cast<float>(warp_for_party);
         print_at(g, 1, 47, sj("条件を満たさない場合の"));
         print_at(g, 2, 47, sj("ワープ先を指定してください"));
         return ASK_WARP_DESTINATION(g, ef, 1);
     } else if (choice == 4 || choice == 5) {
         code = choice + 33;
-        set_feature(g, m, code);
+        feature = static_cast<float>(code);
         REDRAW_EDITOR_SCREEN(g, ef);
         write_at(g, 2, 47, 7, sj("パーティで最もレベルの"));
         g.scr.print(sj(choice == 4 ? "高い" : "低い"));
@@ -155,7 +153,7 @@ EditorSection CONDITIONAL_WARP_DIALOG(Game& g, EditorFiles& ef) {
     } else {
         code = warp_for_fee;
         g.scr.cls();
-        set_feature(g, m, code);
+        feature = static_cast<float>(code);
         write_at(g, 7, 9, 7, sj("ワープに必要な金はいくらにしますか ?                     "));
         write_at(g, 9, 21, 6, sj("（千単位）                   現在は "));
         g.scr.print_number(static_cast<double>(cell_param(g.FLOOR_MAP(m.cursor_x, m.cursor_y, field::planes::room))) *

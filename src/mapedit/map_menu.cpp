@@ -57,8 +57,7 @@ int floor_of_click(int x, int y, int floors) {
 int floor_of_key(const std::string& k) {
     if (k == "0") return -2;
     if (k == "G" || k == "g") return -1;
-    if (k.size() == 1 && k[0] >= 'A' && k[0] <= 'F') return k[0] - 'A' + 10;
-    if (k.size() == 1 && k[0] >= 'a' && k[0] <= 'f') return k[0] - 'a' + 10;
+    if (const int l = letter_index(k, 'F'); l >= 0) return l + 10;
     const double v = plat::val(k);
     return v >= 1 && v <= 9 ? static_cast<int>(v) : 0;
 }

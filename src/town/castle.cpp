@@ -24,10 +24,6 @@ namespace town {
 
 namespace {
 
-namespace fr = field::roster;
-namespace ft = field::terms;
-namespace frt = field::roster_totals;
-
 // Re-rolls of the whole hit-point maximum before the castle settles for old + 1.
 constexpr int kRerollLimit = 1000;
 

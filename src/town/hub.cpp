@@ -20,9 +20,7 @@ using namespace town;
 
 namespace {
 
-namespace fr = field::roster;
 namespace fp = field::party;
-namespace ft = field::terms;
 
 // The menu's entries: 1-9, 10 for "#".
 struct Entry {

@@ -20,10 +20,6 @@ namespace town {
 
 namespace {
 
-namespace fr = field::roster;
-namespace ft = field::terms;
-namespace frt = field::roster_totals;
-
 constexpr long long kFeeCeiling = 999999999;
 
 // The fee of one stay in grade 1-5.

@@ -19,8 +19,6 @@ using plat::sj;
 
 namespace town {
 
-namespace fr = field::roster;
-
 int party_limit(const Game& g) {
     return static_cast<int>(std::clamp(arith::round_away(g.RULES(field::rules::party_max)), 1LL, 8LL));
 }
@@ -68,6 +66,23 @@ int serve_picked(Game& g) {
     const int r = member_row(g, g.PICKED_SLOT);
     g.WORK.current_char = static_cast<float>(r);
     return r;
+}
+
+int list_choice(Game& g, int n, const Box& back, int right_edge) {
+    for (;;) {
+        const Choice c = wait_choice(g);
+        if (c.click) {
+            if (back.contains(c.x, c.y)) return -1;
+            if (c.x < 216 || c.x > right_edge) continue;
+            for (int i = 1; i <= n; ++i)
+                if (c.y >= 36 * i + 31 && c.y <= 36 * i + 59) return i;
+            continue;
+        }
+        if (c.key == "0") return -1;
+        if ((c.key == "A" || c.key == "a") && n == 10) return 10;
+        const int v = key_value(c.key);
+        if (v >= 1 && v <= n) return v;
+    }
 }
 
 Section leave_facility(Game& g) {

@@ -22,9 +22,6 @@ namespace town {
 
 namespace {
 
-namespace fr = field::roster;
-namespace ft = field::terms;
-
 float& party_cell(Game& g, int s) { return g.PARTY(field::party::members - 1 + s); }
 
 bool alignments(const Game& g) { return g.RULES(field::rules::use_alignments) == 1; }

@@ -5,6 +5,7 @@
 
 #include "data/arith.h"
 #include "data/characters.h"
+#include "data/floors.h"
 #include "data/items.h"
 #include "data/rules.h"
 #include "party/party.h"
@@ -22,7 +23,6 @@ namespace town {
 
 namespace {
 
-namespace ft = field::terms;
 namespace fi = field::items;
 
 std::int32_t& gold(Game& g, int r) { return g.ROSTER_TOTALS(r, field::roster_totals::gold); }
@@ -114,9 +114,7 @@ void draw_row(Game& g, int row, int i) {
         const int violation = item_violation(g, i);
         const int al = roster_alignment(g, r);
         const int ia = item_alignment(g, i);
-        const bool al_barred = (al == 1 && (ia == 2 || ia == 3 || ia == 5)) ||
-                               (al == 2 && (ia == 1 || ia == 3 || ia == 6)) ||
-                               (al == 3 && (ia == 1 || ia == 2 || ia == 4));
+        const bool al_barred = alignment_barred(ia, al);
         const int isex = item_sex(g, i);
         const bool female = profile >= 10000;
         const int race = roster_race(g, r);
@@ -250,10 +248,8 @@ BuyInput buy_input(Game& g, int& row) {
     if (k == "N" || k == "n") return BuyInput::next;
     if ((k == "R" || k == "r") && page >= 2) return BuyInput::previous;
     if (k == "U" || k == "u") return BuyInput::first;
-    if (k.size() == 1 && k[0] >= 'A' && k[0] <= 'F')
-        row = k[0] - 55;
-    else if (k.size() == 1 && k[0] >= 'a' && k[0] <= 'f')
-        row = k[0] - 87;
+    if (const int l = letter_index(k, 'F'); l >= 0)
+        row = l + 10;
     else
         row = key_value(k);
     return row >= 1 ? BuyInput::row : BuyInput::none;
@@ -281,26 +277,10 @@ void next_page(ShopPaging& pg) {
 // The amount of a sale (mode 0) or an identification (mode 1).
 long long amount(const Game& g, int r, int mode, int item) { return service_price(g, r, mode, item); }
 
-// A list row chosen by key or click, 0 for none; the back choice gives -1.
-int list_choice(Game& g, int n, int right_edge) {
-    for (;;) {
-        const Choice c = wait_choice(g);
-        if (c.click) {
-            if (Box{90, 367, 166, 407}.contains(c.x, c.y)) return -1;
-            if (c.x < 216 || c.x > right_edge) continue;
-            for (int i = 1; i <= n; ++i)
-                if (c.y >= 36 * i + 31 && c.y <= 36 * i + 59) return i;
-            continue;
-        }
-        if (c.key == "0") return -1;
-        if ((c.key == "A" || c.key == "a") && n == 10) return 10;
-        const int v = key_value(c.key);
-        if (v >= 1 && v <= n) return v;
-    }
-}
+constexpr Box kBackBox{90, 367, 166, 407};
 
 void back_box(Game& g) {
-    draw_button(g, {90, 367, 166, 407});
+    draw_button(g, kBackBox);
     write_at(g, 21, 10, 6, sj("0   戻る"));
 }
 
@@ -482,7 +462,7 @@ Section SHOP_SELL(Game& g) {
         for (;;) {
             write_at(g, 10, 4, 7, g.ROSTER_NAMES(r) + sj(" は"));
             print_at(g, 12, 4, sj("どれを売りますか ?"));
-            const int i = list_choice(g, n, 374);
+            const int i = list_choice(g, n, kBackBox, 374);
             if (i < 0) return Section::SHOP_SCREEN;
             const double code = roster_slot(g, r, i);
             const int item = slot_item(code);
@@ -534,7 +514,7 @@ Section SHOP_IDENTIFY(Game& g) {
         write_at(g, 10, 4, 7, sj("どのアイテムを"));
         print_at(g, 12, 4, sj("鑑別しますか ?"));
         for (;;) {
-            const int i = list_choice(g, n, 360);
+            const int i = list_choice(g, n, kBackBox, 360);
             if (i < 0) return Section::SHOP_SCREEN;
             const double code = roster_slot(g, r, i);
             const int item = slot_item(code);

@@ -4,6 +4,7 @@
 
 #include "data/arith.h"
 #include "data/characters.h"
+#include "data/floors.h"
 #include "data/items.h"
 #include "data/rules.h"
 #include "party/party.h"
@@ -20,10 +21,6 @@ using plat::sj;
 namespace town {
 
 namespace {
-
-namespace fr = field::roster;
-namespace ft = field::terms;
-namespace frt = field::roster_totals;
 
 // The help list has text rows 5-23; a 20th patient shows once one of the others is helped.
 constexpr int kListRows = 19;
@@ -164,17 +161,7 @@ bool troubles(const Game& g, int r, double code) {
     const int item = slot_item(code);
     if (slot_equip(code) == 2 || item_cursed(g, item)) return true;
     if (g.RULES(field::rules::use_alignments) == 0) return false;
-    const int ia = item_alignment(g, item);
-    switch (roster_alignment(g, r)) {
-        case 1:
-            return ia == 2 || ia == 3 || ia == 5;
-        case 2:
-            return ia == 1 || ia == 3 || ia == 6;
-        case 3:
-            return ia == 1 || ia == 2 || ia == 4;
-        default:
-            return false;
-    }
+    return alignment_barred(item_alignment(g, item), roster_alignment(g, r));
 }
 
 }  // namespace
@@ -286,25 +273,11 @@ Section TEMPLE_DISPEL(Game& g) {
         print_in_row(g, 1, 21, sj("どのアイテムを") + g.TERMS(ft::dispel) + sj("しますか ?"));
         bool removed = false;
         while (!removed) {
-            const Choice c = wait_choice(g);
-            int i = 0;
-            bool go_back = false;
-            if (c.click) {
-                go_back = back.contains(c.x, c.y);
-                if (!go_back && c.x >= 216 && c.x <= 360)
-                    for (int k = 1; k <= n; ++k)
-                        if (c.y >= 36 * k + 31 && c.y <= 36 * k + 59) i = k;
-            } else {
-                go_back = c.key == "0";
-                if ((c.key == "A" || c.key == "a") && n == 10) i = 10;
-                const int k = key_value(c.key);
-                if (k >= 1 && k <= n) i = k;
-            }
-            if (go_back) {
+            const int i = list_choice(g, n, back, 360);
+            if (i < 0) {
                 if (one) return Section::TEMPLE_ENTRY;
                 break;
             }
-            if (i == 0) continue;
             const int item = slot_item(roster_slot(g, r, i));
             if (item == 0) continue;
             const long long fee = service_price(g, r, 2, item);

@@ -5,10 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "data/characters.h"
 #include "data/game.h"
+#include "data/rules.h"
 #include "ui/choice.h"
 
 namespace town {
+
+// The tables every place reads.
+namespace fr = field::roster;
+namespace frt = field::roster_totals;
+namespace ft = field::terms;
 
 // Whole numbers read from damaged rows (ages, maxima) are held within this, far beyond any that
 // play reaches, so that no sum of them leaves 64 bits.
@@ -79,6 +86,9 @@ void facility_frame(Game& g, int colour);
 void remove_slot(Game& g, int r, int i);
 // The member in PICKED_SLOT as WORK.current_char; its roster row, or -1 when the slot names none.
 int serve_picked(Game& g);
+// The row 1..n of the item list HYOJI2 drew that a key or a click (from x 216 to `right_edge`)
+// chooses; -1 for "0" or a click on `back`. Waits until one of them comes.
+int list_choice(Game& g, int n, const Box& back, int right_edge);
 // Leaves a facility: the music's close command, then the town screen.
 Section leave_facility(Game& g);
 

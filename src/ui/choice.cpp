@@ -130,3 +130,12 @@ int slot_of_click(int x, int y) {
 int key_value(const std::string& key) {
     return key.size() == 1 && key[0] >= '0' && key[0] <= '9' ? key[0] - '0' : 0;
 }
+
+int letter_index(const std::string& key, char last) {
+    if (key.size() != 1) return -1;
+    const char c = key[0];
+    if (c >= 'A' && c <= last) return c - 'A';
+    const char lower = static_cast<char>(last - 'A' + 'a');
+    if (c >= 'a' && c <= lower) return c - 'a';
+    return -1;
+}

@@ -32,6 +32,8 @@ Choice wait_choice(Game& g);
 
 // A digit key's value, 0 for any other key.
 int key_value(const std::string& key);
+// The place of a one-letter key in "A".."last", either case ("A" or "a" is 0), or -1.
+int letter_index(const std::string& key, char last);
 
 // One answer of a choice: the button drawn for it, the keys that choose it (each character one
 // key; none when only a click gives it) and where a click chooses it: the button itself unless

@@ -670,8 +670,8 @@ Section CLASS_EDITOR(Game& g, State& s) {
             } else {
                 if (back_key(c.key)) return kBack;
                 if (c.key == "G" || c.key == "g") return kSwitch;
-                if (c.key.size() == 1 && (c.key[0] & ~0x20) >= 'A' && (c.key[0] & ~0x20) <= 'F')
-                    a = (c.key[0] & ~0x20) - 'A' + 9;
+                if (const int l = letter_index(c.key, 'F'); l >= 0)
+                    a = l + 9;
                 else if (const int v = key_value(c.key); v >= 1 && v <= 9)
                     a = v - 1;
             }

@@ -287,9 +287,8 @@ void item_slots(Game& g) {
                     if (c.x >= 88 * j + 68 && c.x <= 88 * j + 128) return 2 * j;
                 return -1;
             }
-            if (c.key.size() != 1) return -1;
-            const char k = static_cast<char>(c.key[0] & ~0x20);
-            return k >= 'A' && k <= 'C' ? 2 * (k - 'A' + 3) : -1;
+            const int l = letter_index(c.key, 'C');
+            return l >= 0 ? 2 * (l + 3) : -1;
         });
         // A damaged count above 10 would refuse every answer.
         const double now = std::min<double>(g.RULES(rf::item_slots), 10);

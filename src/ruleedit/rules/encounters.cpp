@@ -262,8 +262,8 @@ int choose_floor(Game& g, int floors) {
             f = (c.y - 54) / 18;
         } else if (back_key(c.key)) {
             return floors;
-        } else if (c.key.size() == 1 && (c.key[0] & ~0x20) >= 'A' && (c.key[0] & ~0x20) <= 'F') {
-            f = (c.key[0] & ~0x20) - 'A' + 9;
+        } else if (const int l = letter_index(c.key, 'F'); l >= 0) {
+            f = l + 9;
         } else {
             const int v = key_value(c.key);
             if (v >= 1 && v <= 9) f = v - 1;

@@ -103,8 +103,7 @@ int sex_table_answer(State& s, const Choice& c) {
     }
     if (back_key(c.key)) return kSexBack;
     if (c.key.size() != 1) return -1;
-    const char ch = static_cast<char>(c.key[0] & ~0x20);
-    if (ch >= 'A' && ch <= 'H') return 10 + ch - 'A';
+    if (const int l = letter_index(c.key, 'H'); l >= 0) return 10 + l;
     return c.key[0] >= '1' && c.key[0] <= '8' ? c.key[0] - '1' : -1;
 }
 
@@ -137,9 +136,7 @@ void sex_value(Game& g, int sex, int k) {
                 if (c.x >= 242 + 76 * v && c.x <= 294 + 76 * v) return v + 3;
             return -1;
         }
-        if (c.key.size() != 1) return -1;
-        const char ch = static_cast<char>(c.key[0] & ~0x20);
-        return ch >= 'A' && ch <= 'G' ? ch - 'A' : -1;
+        return letter_index(c.key, 'G');
     });
     set_rule_sex_ability_mod(g, sex, k, j - 3);
 }

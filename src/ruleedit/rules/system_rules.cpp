@@ -141,11 +141,8 @@ bool no_key(const std::string& key) { return key == "N" || key == "n" || key == 
 bool back_key(const std::string& key) { return key == "0" || key == "O" || key == "o"; }
 
 int page_item_key(const std::string& key) {
-    if (key.size() == 1) {
-        const char k = static_cast<char>(key[0] & ~0x20);
-        if (k >= 'A' && k <= 'N') return k - 'A' + 10;
-        if (k == 'P') return 24;
-    }
+    if (const int l = letter_index(key, 'N'); l >= 0) return l + 10;
+    if (key == "P" || key == "p") return 24;
     const int v = key_value(key);
     return v >= 1 && v <= 9 ? v : 0;
 }

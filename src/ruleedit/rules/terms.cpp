@@ -41,10 +41,7 @@ int row_answer(const Choice& c) {
     }
     if (back_key(c.key)) return kBack;
     if (c.key == "N" || c.key == "n") return kOtherPage;
-    if (c.key.size() == 1) {
-        const char k = static_cast<char>(c.key[0] & ~0x20);
-        if (k >= 'A' && k <= 'K') return k - 'A' + 10;
-    }
+    if (const int l = letter_index(c.key, 'K'); l >= 0) return l + 10;
     const int v = key_value(c.key);
     return v >= 1 && v <= 9 ? v : -1;
 }

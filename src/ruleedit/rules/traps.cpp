@@ -40,10 +40,7 @@ constexpr int kBack = -1;
 int slot_answer(const Choice& c) {
     if (!c.click) {
         if (back_key(c.key)) return kBack;
-        if (c.key.size() == 1) {
-            const char k = static_cast<char>(c.key[0] & ~0x20);
-            if (k >= 'A' && k <= 'F') return k - 'A' + 9;
-        }
+        if (const int l = letter_index(c.key, 'F'); l >= 0) return l + 9;
         const int v = key_value(c.key);
         return v >= 1 && v <= 9 ? v - 1 : -2;
     }

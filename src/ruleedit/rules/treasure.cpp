@@ -172,7 +172,8 @@ int rank_answer(const Game& g, int r, const Choice& c) {
         }
     } else {
         if (c.key == "0") return kBack;
-        const char k = c.key.size() == 1 ? static_cast<char>(c.key[0] & ~0x20) : '\0';
+        const int l = letter_index(c.key, 'Z');
+        const char k = l >= 0 ? static_cast<char>('A' + l) : '\0';
         const int v = key_value(c.key);
         if (k >= 'H' && k <= 'O') {
             a = kFieldBase + k - 'H';
