@@ -247,93 +247,96 @@ bool monster_may_use(const Game& g, int restriction) {
     }
 }
 
+// Whether the slot may plan no spell at all; the conditions are tried in order and the first
+// that holds ends the test, so the slot-2 draw is taken only when it is reached.
+bool spells_barred(Game& g, const Planned& p, int s) {
+    const Battle& b = g.BATTLE;
+    if (b.surprise == 2 && g.RULES(field::rules::ambush_no_spells) == 1) return true;
+    double here = 0;
+    if (b.cell_x >= 0 && b.cell_x <= 19 && b.cell_y >= 0 && b.cell_y <= 19)
+        here = g.FLOOR_MAP(static_cast<int>(b.cell_x), static_cast<int>(b.cell_y), 0);
+    if (arith::mod(here, 100) == 5) return true;
+    if (b.intelligence > 6 && mon(g, p.grp, p.m, mf::knows_sealed) == 1) return true;
+    const double again = rnd(g);
+    return s == 2 && spell_plan(g, p, 0) && spell_plan(g, p, 1) && again * 10 > 5;
+}
+
 // The spell scan of one slot: leaves V in best_spell_value.
 void evaluate_spells(Game& g, const Planned& p, int s) {
     Battle& b = g.BATTLE;
     double V = 0;
     const double I = b.intelligence, P = b.pattern_mode;
-    bool skip = false;
-    if (b.surprise == 2 && g.RULES(field::rules::ambush_no_spells) == 1) skip = true;
-    double here = 0;
-    if (b.cell_x >= 0 && b.cell_x <= 19 && b.cell_y >= 0 && b.cell_y <= 19)
-        here = g.FLOOR_MAP(static_cast<int>(b.cell_x), static_cast<int>(b.cell_y), 0);
-    if (arith::mod(here, 100) == 5) skip = true;
-    if (I > 6 && mon(g, p.grp, p.m, mf::knows_sealed) == 1) skip = true;
-    const double again = rnd(g);
-    if (s == 2 && spell_plan(g, p, 0) && spell_plan(g, p, 1) && again * 10 > 5) skip = true;
-    if (!skip) {
-        const int n = members(g);
-        const double u[4] = {mon(g, p.grp, p.m, 4), mon(g, p.grp, p.m, 5), mon(g, p.grp, p.m, 6),
-                             mon(g, p.grp, p.m, 7)};
-        const int holy = monster_holy_spell_level(g, p.t), magic = monster_magic_spell_level(g, p.t);
-        for (int sp = 1; sp <= 80; ++sp) {
-            const bool first = sp <= 40;
-            if (!spell_in_use(g, sp) || !monster_may_use(g, spell_restriction(g, sp))) continue;
-            const int e = spell_effect(g, sp);
-            const int level = spell_level(g, sp);
-            // The first school's effect 11 is never planned: its handler serves members only.
-            if (first && !(e >= 5 && e <= 10 && level <= holy)) continue;
-            if (!first && !((e == 1 || e == 2 || e == 3 || e == 7 || e == 9) && level <= magic)) continue;
-            bool earlier = false;
-            for (int j = 0; j < s; ++j)
-                if (spell_plan(g, p, j) && b.plan(p.grp, p.m, j + 3) == sp) earlier = true;
-            if (earlier) continue;
-            const int o = first ? 0 : 2;
-            if (points_mode(g)) {
-                if (u[o] < spell_mp(g, sp)) continue;
-            } else if (level < 1 || uses_digit(u[o], u[o + 1], level) < 1) {
-                continue;
-            }
-            const double s3 = g.SPELLS(sp, 3), s4 = g.SPELLS(sp, 4), s5 = g.SPELLS(sp, 5);
-            const double nt = s3 == 1 ? 1 : std::max(1.0, fl(n * 2.0 / 3));
-            const double c = s3 == 1 ? 1 : b.party_casters;
-            const double a = fl((s4 + 1) / 2 * s5);
-            const bool alt = P > 2 && I > 5;
-            double v = 0;
-            if (first) {
-                if (e == 5) {
-                    v = 0;
-                } else if (e == 6) {
-                    v = s4 == 99 ? 50 * nt : (I > 7 && b.target_hp > 30 * a ? 1 : a * nt);
-                    b.has_attack_spell = 1;
-                } else if (e == 7) {
-                    v = a * nt + 1;
-                } else if (e == 8) {
-                    v = 13 * nt;
-                    b.has_attack_spell = 1;
-                } else if (e == 9) {
-                    v = 14 * nt;
-                    b.has_attack_spell = 1;
-                } else if (e == 10) {
-                    v = 15 * nt;
-                    if (alt) {
-                        v = 16 * c;
-                        if (b.seal_spells_chosen > rnd(g) * 3) v = 0;
-                    }
-                    b.has_attack_spell = 1;
-                }
-            } else if (e <= 3) {
-                v = I > 7 && b.target_hp > 30 * a ? 1 : a * nt;
+    const int n = members(g);
+    const double u[4] = {mon(g, p.grp, p.m, 4), mon(g, p.grp, p.m, 5), mon(g, p.grp, p.m, 6),
+                         mon(g, p.grp, p.m, 7)};
+    const int holy = monster_holy_spell_level(g, p.t), magic = monster_magic_spell_level(g, p.t);
+    for (int sp = 1; sp <= 80; ++sp) {
+        const bool first = sp <= 40;
+        if (!spell_in_use(g, sp) || !monster_may_use(g, spell_restriction(g, sp))) continue;
+        const int e = spell_effect(g, sp);
+        const int level = spell_level(g, sp);
+        // The first school's effect 11 is never planned: its handler serves members only.
+        if (first && !(e >= 5 && e <= 10 && level <= holy)) continue;
+        if (!first && !((e == 1 || e == 2 || e == 3 || e == 7 || e == 9) && level <= magic)) continue;
+        bool earlier = false;
+        for (int j = 0; j < s; ++j)
+            if (spell_plan(g, p, j) && b.plan(p.grp, p.m, j + 3) == sp) earlier = true;
+        if (earlier) continue;
+        const int o = first ? 0 : 2;
+        if (points_mode(g)) {
+            if (u[o] < spell_mp(g, sp)) continue;
+        } else if (level < 1 || uses_digit(u[o], u[o + 1], level) < 1) {
+            continue;
+        }
+        const double s3 = g.SPELLS(sp, 3), s4 = g.SPELLS(sp, 4), s5 = g.SPELLS(sp, 5);
+        const double nt = s3 == 1 ? 1 : std::max(1.0, fl(n * 2.0 / 3));
+        const double c = s3 == 1 ? 1 : b.party_casters;
+        const double a = fl((s4 + 1) / 2 * s5);
+        const bool alt = P > 2 && I > 5;
+        double v = 0;
+        if (first) {
+            if (e == 5) {
+                v = 0;
+            } else if (e == 6) {
+                v = s4 == 99 ? 50 * nt : (I > 7 && b.target_hp > 30 * a ? 1 : a * nt);
                 b.has_attack_spell = 1;
             } else if (e == 7) {
-                const bool never_wake = packing::digit(g.RULES(field::rules::sleep_recovery), 1) == 6;
-                v = I > 7 && s4 == 1 && never_wake ? 20 * nt : (11.5 + s4) * nt;
+                v = a * nt + 1;
+            } else if (e == 8) {
+                v = 13 * nt;
                 b.has_attack_spell = 1;
             } else if (e == 9) {
-                const bool draw = !(rnd(g) * 10 > 2);
-                if (draw && P != 1) {
-                    v = std::min(s4, 5.0) * nt;
-                    b.has_attack_spell = 1;
+                v = 14 * nt;
+                b.has_attack_spell = 1;
+            } else if (e == 10) {
+                v = 15 * nt;
+                if (alt) {
+                    v = 16 * c;
+                    if (b.seal_spells_chosen > rnd(g) * 3) v = 0;
                 }
+                b.has_attack_spell = 1;
             }
-            b.spell_targets = static_cast<float>(nt);
-            if (P == 5) v += fl(rnd(g) * 20);
-            if (I < 5) v += fl(rnd(g) * (5 - I) * 10);
-            b.spell_value = static_cast<float>(v);
-            if (v > V) {
-                b.plan(p.grp, p.m, s + 3) = static_cast<float>(sp);
-                V = v;
+        } else if (e <= 3) {
+            v = I > 7 && b.target_hp > 30 * a ? 1 : a * nt;
+            b.has_attack_spell = 1;
+        } else if (e == 7) {
+            const bool never_wake = packing::digit(g.RULES(field::rules::sleep_recovery), 1) == 6;
+            v = I > 7 && s4 == 1 && never_wake ? 20 * nt : (11.5 + s4) * nt;
+            b.has_attack_spell = 1;
+        } else if (e == 9) {
+            const bool draw = !(rnd(g) * 10 > 2);
+            if (draw && P != 1) {
+                v = std::min(s4, 5.0) * nt;
+                b.has_attack_spell = 1;
             }
+        }
+        b.spell_targets = static_cast<float>(nt);
+        if (P == 5) v += fl(rnd(g) * 20);
+        if (I < 5) v += fl(rnd(g) * (5 - I) * 10);
+        b.spell_value = static_cast<float>(v);
+        if (v > V) {
+            b.plan(p.grp, p.m, s + 3) = static_cast<float>(sp);
+            V = v;
         }
     }
     if (I == 5) V += fl(rnd(g) * 3) - 1;
@@ -486,6 +489,12 @@ void plan_slot(Game& g, const Planned& p, int s) {
                 break;
             }
             case Flow::EVALUATE:
+                // A barred slot goes on to the breath with V = 0, untouched by the scan's end.
+                if (spells_barred(g, p, s)) {
+                    b.best_spell_value = 0;
+                    flow = Flow::BREATH;
+                    break;
+                }
                 evaluate_spells(g, p, s);
                 flow = after_evaluation(g);
                 break;

@@ -89,18 +89,15 @@ void remove_dead(Game& g, int grp) {
 }
 
 void remove_beaten_groups(Game& g) {
-    for (bool again = true; again;) {
-        for (int grp = 0; grp <= 3; ++grp) {
-            if (g.GROUP_SIZES(grp) > 0) continue;
-            for (int k = grp; k < 3; ++k) copy_group(g, k, k + 1);
-            clear_group(g, 3);
-        }
-        for (int grp = 0; grp <= 3; ++grp)
-            if (g.GROUP_SIZES(grp) < 1) g.GROUPS(grp) = -1;
-        again = false;
-        for (int grp = 0; grp < 3; ++grp)
-            if (g.GROUPS(grp) < 0 && g.GROUPS(grp + 1) >= 0) again = true;
+    // One pass: the groups still standing move up in their order and the other slots are cleared,
+    // so no damaged group or size can keep the battle here.
+    int kept = 0;
+    for (int grp = 0; grp <= 3; ++grp) {
+        if (!(g.GROUP_SIZES(grp) >= 1 && g.GROUPS(grp) >= 0)) continue;
+        if (grp != kept) copy_group(g, kept, grp);
+        ++kept;
     }
+    for (int grp = kept; grp <= 3; ++grp) clear_group(g, grp);
 }
 
 bool large_row(const Game& g, double m) {
@@ -200,7 +197,7 @@ Step VICTORY(Game& g) {
     redraw_party(g);
     int survivors = 0;
     for (int s = 1; s <= members(g); ++s)
-        if (can_act(g, row_of(g, s))) ++survivors;
+        if (can_act(g, row_of(g, s)) && !repeated_member(g, s)) ++survivors;
     b.survivors = static_cast<float>(survivors);
     if (survivors > 0) {
         const std::int32_t share = g.EXP_RESULTS(field::exp_results::battle) / survivors;
@@ -211,7 +208,7 @@ Step VICTORY(Game& g) {
         g.scr.print(sj(" の経験値を得た"));
         for (int s = 1; s <= members(g); ++s) {
             const int r = row_of(g, s);
-            if (!can_act(g, r)) continue;
+            if (!can_act(g, r) || repeated_member(g, s)) continue;
             std::int32_t& e = g.ROSTER_TOTALS(r, field::roster_totals::experience);
             const double sum = static_cast<double>(e) + share;
             e = static_cast<std::int32_t>(

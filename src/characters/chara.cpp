@@ -62,7 +62,7 @@ bool usable(const Menu& m, int e) {
         case 1:
             return (g.ROSTER_TOTALS(r, tot::holy_max) != 0 || g.ROSTER_TOTALS(r, tot::magic_max) != 0) && fit;
         case 2:
-            return g.ROSTER_TOTALS(r, tot::gold) != 0 && n != 1;
+            return g.ROSTER_TOTALS(r, tot::gold) > 0 && n != 1;
         case 3: {
             if (!carries || n == 1 || m.count.equipped == m.count.items) return false;
             if (n != 2) return true;
@@ -142,15 +142,16 @@ int occupied_slots(const Game& g, int r) {
 int choose_receiver(Menu& m, bool item) {
     Game& g = m.g;
     const int n = party_size(g);
-    if (n == 2) return 3 - m.slot;
+    // A cell naming the giver's own row again is the giver: gold would be made from nothing.
+    auto refused = [&](int i) {
+        const int r = member_row(g, i + 1);
+        return i + 1 == m.slot || r < 0 || r == current(m) || (item && pack_full(g, r));
+    };
+    if (n == 2) return refused(2 - m.slot) ? 0 : 3 - m.slot;
     const Box back = item ? Box{356, 226, 441, 260} : Box{354, 226, 443, 260};
     draw_button(g, back);
     write_at(g, 13, 43, 6, sj("0    戻る"));
     const std::string slots = plat::print_form(rule_item_slots(g));
-    auto refused = [&](int i) {
-        const int r = member_row(g, i + 1);
-        return i + 1 == m.slot || r < 0 || (item && pack_full(g, r));
-    };
     for (int i = 0; i < n; ++i) {
         const int c = i / 4, r = i % 4;
         const int row = member_row(g, i + 1);
@@ -395,6 +396,7 @@ After give_gold(Menu& m) {
             const double typed = plat::val(g.p.input_line(sj("いくら渡しますか ?  ")), &overflow);
             if (overflow || !(typed > -1e15 && typed < 1e15)) continue;
             const long long amount = arith::round_even(typed);
+            if (amount == 0) break;
             if (amount < 0 || amount > mine || theirs + amount > most) continue;
             theirs += amount;
             mine -= amount;

@@ -660,7 +660,8 @@ Train class_choice(Training& t) {
     Game& g = t.g;
     const int r = t.c.row;
     blanks(g, 22, 30, 49);
-    for (int row = 8; row <= 23; ++row) blanks(g, row, 16, 17);
+    // Up to column 34: the bonus screen's "A  DOWN" labels end there.
+    for (int row = 8; row <= 23; ++row) blanks(g, row, 16, 19);
     blanks(g, 18, 45, 30);
     blanks(g, 20, 45, 30);
     for (int k = 0; k < field::classes::rows; ++k) {

@@ -137,7 +137,8 @@ ChestNext CHEST_GOLD(Game& g) {
     print_at(g, 11, 26, sj("それぞれ ") + plat::print_form(P) + sj(" の金を手にいれた"));
     TMWAIT(g);
     for (int m = 1; m <= members(g); ++m)
-        if (const int r = member_row(g, m); r >= 0) add_total(g, r, field::roster_totals::gold, P);
+        if (const int r = member_row(g, m); r >= 0 && !repeated_member(g, m))
+            add_total(g, r, field::roster_totals::gold, P);
     return ChestNext::end;
 }
 

@@ -320,6 +320,17 @@ int member_row(const Game& g, int s) {
     need(s, 1, field::party::max_members);
     return within(arith::round_away(g.PARTY(field::party::members - 1 + s)), 1, field::roster::rows, 0) - 1;
 }
+bool repeated_member(const Game& g, int s) {
+    const int r = member_row(g, s);
+    for (int t = 1; t < s; ++t)
+        if (r >= 0 && member_row(g, t) == r) return true;
+    return false;
+}
+int free_member_slot(const Game& g, int limit) {
+    const int s = party_size(g) + 1;
+    if (s > std::min(limit, static_cast<int>(field::party::max_members))) return 0;
+    return member_row(g, s) < 0 ? s : 0;
+}
 int current_char_row(const Game& g) { return static_cast<int>(arith::round_away(g.WORK.current_char)); }
 int party_floor(const Game& g) {
     return within(packing::above(g.PARTY(field::party::floor_facing), 2), 0, 15, -1);

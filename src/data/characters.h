@@ -200,6 +200,12 @@ void swap_roster_rows(Game& g, int a, int b);
 int party_size(const Game& g);
 // Roster row of the member in party slot s (1-8); -1 for a cell that names no row.
 int member_row(const Game& g, int s);
+// Slot s names the same roster row as an earlier slot: a damaged party that names one character
+// twice pays and counts that character once, at its first slot.
+bool repeated_member(const Game& g, int s);
+// The slot a new member takes: PARTY.size + 1 while that is within `limit` and its cell names no
+// roster row; 0 otherwise, so that a damaged size never puts a new member over a stored one.
+int free_member_slot(const Game& g, int limit);
 // The roster row `WORK.current_char` names, rounded as a subscript is (half away from zero);
 // unchecked, so a row outside the roster fails at its first use.
 int current_char_row(const Game& g);

@@ -36,17 +36,21 @@ void set_class_in_use(Game& g, int k, bool on) {
     float& v = g.CLASSES(k, field::classes::flags);
     v = static_cast<float>(packing::with_digit(v, 0, on ? 1 : 0));
 }
-void set_class_sex_rule(Game& g, int k, int rule) {
-    float& v = g.CLASSES(k, field::classes::sex_rule);
-    v = static_cast<float>(packing::with_above(v, 2, rule));
+namespace {
+// The hundreds value of a bar cell over its units digit (the alignment bar); the tens digit is
+// always rebuilt as 0.
+void set_bar_hundreds(Game& g, int k, int column, int h) {
+    float& v = g.CLASSES(k, column);
+    v = static_cast<float>(100.0 * h + packing::digit(v, 0));
 }
+}  // namespace
+
+void set_class_sex_rule(Game& g, int k, int rule) { set_bar_hundreds(g, k, field::classes::sex_rule, rule); }
 void set_class_holy_schools(Game& g, int k, int code) {
-    float& v = g.CLASSES(k, field::classes::holy_schools);
-    v = static_cast<float>(packing::with_above(v, 2, code));
+    set_bar_hundreds(g, k, field::classes::holy_schools, code);
 }
 void set_class_magic_schools(Game& g, int k, int code) {
-    float& v = g.CLASSES(k, field::classes::magic_schools);
-    v = static_cast<float>(packing::with_above(v, 2, code));
+    set_bar_hundreds(g, k, field::classes::magic_schools, code);
 }
 void set_class_bars_alignment(Game& g, int k, int alignment, bool barred) {
     // The tens digit is always rebuilt as 0.

@@ -128,11 +128,14 @@ void FIND_CHARACTERS(Game& g) {
         hint(g);
         return;
     }
+    // A damaged party size leaves no slot that would not cover a stored member.
+    if (free_member_slot(g, party_max(g)) == 0) return;
     if (!want_to_add(g, static_cast<int>(here.size()))) return;
     for (;;) {
         const int k = choose_joiner(g, here);
         if (k == 0) return;
-        const int s = party_size(g) + 1;
+        const int s = free_member_slot(g, party_max(g));
+        if (s == 0) return;
         g.PARTY(field::party::size) = static_cast<float>(s);
         g.PARTY(field::party::members - 1 + s) =
             static_cast<float>(here[static_cast<std::size_t>(k - 1)] + 1);

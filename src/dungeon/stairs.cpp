@@ -103,8 +103,9 @@ Section ELEVATOR(Game& g) {
         if (!served(f)) continue;
         const Box b = floor_button(f);
         draw_button(g, b);
+        // From 10 up the label keeps its leading blank, which stands left of the button.
         const std::string label = f <= 9 ? std::to_string(f) : plat::text_form(f);
-        g.scr.draw_text(b.x1 + 7 - (f >= 10 ? 15 : 0), b.y1 + 3, label, 13, 2, 1);
+        g.scr.draw_text(b.x1 + 7 - (f >= 10 ? 22 : 0), b.y1 + 3, label, 13, 2, 1);
     }
     int chosen = -1;
     while (chosen < 0) {

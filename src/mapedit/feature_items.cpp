@@ -8,6 +8,7 @@
 #include "mapedit/feature_inputs.h"
 #include "mapedit/feature_packing.h"
 #include "mapedit/map_editor.h"
+#include "mapedit/map_editor_detail.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
 #include "ui/text.h"
@@ -15,9 +16,6 @@
 using plat::sj;
 
 namespace {
-
-constexpr Box kFreeYes{240, 403, 308, 431};
-constexpr Box kFreeNo{332, 403, 400, 431};
 
 // The answer boxes along the bottom, their labels 12 pixels further left in colour 13.
 void answer_box(Game& g, const Box& b, int label_x, const char* label) {
@@ -97,9 +95,7 @@ EditorSection ITEM_DIALOG(Game& g, EditorFiles& ef) {
 
     Planes p = read_planes(g, m.cursor_x, m.cursor_y);
     print_at(g, 21, 21, sj("アイテムは無料で手に入りますか ?"));
-    const YesNo free{{kFreeYes, "Yy+", {240, 403, 308, kOpenHigh}}, {kFreeNo, "Nn-", {332, 403, 400, kOpenHigh}},
-                     250, 350, 408};
-    if (ask_yes_no(g, free)) {
+    if (ask_yes_no(g, mapedit::bottom_question())) {
         p = pack_item_free(p, item);
     } else {
         for (;;) {

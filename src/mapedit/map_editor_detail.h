@@ -4,6 +4,7 @@
 
 #include "data/game.h"
 #include "editor/editor_files.h"
+#include "ui/choice.h"
 
 namespace mapedit {
 
@@ -28,6 +29,10 @@ struct Input {
     int x = 0, y = 0;
 };
 Input wait_input(Game& g, MapEdit& m);
+
+// The editor's yes/no question along the bottom rows: "ＹＥＳ" and "ＮＯ" boxes at y 403, answered by
+// "Y", "y", "+" or "N", "n", "-" or a click in a box or below it.
+YesNo bottom_question();
 
 // Replaces floors 1 to the floor count by random mazes, writing each floor's file.
 void CREATE_ALL_FLOORS(Game& g, EditorFiles& ef);

@@ -63,9 +63,25 @@ int floor_of_key(const std::string& k) {
     return v >= 1 && v <= 9 ? static_cast<int>(v) : 0;
 }
 
+// Every hand-made floor would be lost: the mazes are made only after a yes.
+bool mazes_wanted(Game& g) {
+    g.scr.fill_box(72, 363, 639, 431, 0);
+    for (int r = 21; r <= 23; ++r) blanks(g, r, 0, 80);
+    write_at(g, 21, 21, 7, sj("全ＭＡＰを自動作成しますか ?"));
+    return ask_yes_no(g, mapedit::bottom_question());
+}
+
 }  // namespace
 
 namespace mapedit {
+
+YesNo bottom_question() {
+    return {{{240, 403, 308, 431}, "Yy+", {240, 403, 308, kOpenHigh}},
+            {{332, 403, 400, 431}, "Nn-", {332, 403, 400, kOpenHigh}},
+            250,
+            350,
+            408};
+}
 
 // Replaces floors 1 to the floor count by random mazes, writing each floor's file.
 void CREATE_ALL_FLOORS(Game& g, EditorFiles& ef) {
@@ -128,7 +144,7 @@ EditorSection MAP_EDITOR_MENU(Game& g, EditorFiles& ef) {
         floor = in.click ? floor_of_click(in.x, in.y, floors) : floor_of_key(in.key);
         if (floor == -2) return EditorSection::EDITOR_TOP_MENU;
         if (floor == -1) {
-            mapedit::CREATE_ALL_FLOORS(g, ef);
+            if (mazes_wanted(g)) mapedit::CREATE_ALL_FLOORS(g, ef);
             return EditorSection::MAP_EDITOR_MENU;
         }
     }

@@ -1,6 +1,7 @@
 // The town's gold rules: an even share and a collection into one purse.
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "data/arith.h"
 #include "data/characters.h"
@@ -20,12 +21,16 @@ std::int64_t floor_div(std::int64_t a, std::int64_t n) { return a >= 0 ? a / n :
 }  // namespace
 
 void GDD(Game& g) {
-    const int n = party_size(g);
+    // Each character once, in marching order, however often the cells name it.
+    std::vector<int> slots;
+    for (int s = 1; s <= party_size(g); ++s)
+        if (!repeated_member(g, s)) slots.push_back(s);
+    const auto n = static_cast<std::int64_t>(slots.size());
     if (n < 1) return;
     // Quotients and remainders per purse: the total itself may pass the 32-bit range.
     std::int64_t quotients = 0;
     std::int64_t remainders = 0;
-    for (int s = 1; s <= n; ++s) {
+    for (int s : slots) {
         const std::int64_t gold = purse(g, s);
         const std::int64_t q = floor_div(gold, n);
         quotients += q;
@@ -33,14 +38,15 @@ void GDD(Game& g) {
     }
     const std::int64_t share = quotients + remainders / n;
     const std::int64_t leftover = remainders % n;
-    for (int s = 1; s <= n; ++s) purse(g, s) = static_cast<std::int32_t>(share);
-    for (int s = 1; s <= leftover; ++s) purse(g, s) += 1;
+    for (int s : slots) purse(g, s) = static_cast<std::int32_t>(share);
+    for (std::int64_t i = 0; i < leftover; ++i) purse(g, slots[static_cast<std::size_t>(i)]) += 1;
 }
 
 void GTAK(Game& g) {
     const int n = party_size(g);
     double total = 0;
-    for (int s = 1; s <= n; ++s) total += purse(g, s);
+    for (int s = 1; s <= n; ++s)
+        if (!repeated_member(g, s)) total += purse(g, s);
     if (total > total_ceiling(field::roster_totals::gold)) return;
     for (int s = 1; s <= n; ++s) purse(g, s) = 0;
     const int r = current_char_row(g);

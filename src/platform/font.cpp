@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -10,10 +11,18 @@
 
 namespace plat {
 
+namespace {
+// Letters are drawn 14 pixels high in the glyph's 16 rows, leaving its first and last row blank: a
+// text cell is 18 rows, so a box line on either edge of the cell always has a blank row between it
+// and the letters.
+constexpr int kInkSize = 14;
+constexpr int kInkTop = 1;
+}  // namespace
+
 struct Font::Impl {
     FT_Library lib = nullptr;
     FT_Face face = nullptr;
-    int ascender = 14;
+    int baseline = kInkTop + 12;  // glyph row of the baseline
 };
 
 const char* const kFontPath = VOLKA_FONT_PATH;
@@ -24,9 +33,12 @@ Font::Font(const char* path) : impl_(std::make_unique<Impl>()) {
         FT_Done_FreeType(impl_->lib);
         throw std::runtime_error(std::string("font not found: ") + path);
     }
-    FT_Set_Pixel_Sizes(impl_->face, 16, 16);
-    impl_->ascender = static_cast<int>(impl_->face->size->metrics.ascender >> 6);
-    if (impl_->ascender > 15) impl_->ascender = 14;
+    FT_Set_Pixel_Sizes(impl_->face, kInkSize, kInkSize);
+    // The em square's share above the baseline, from the design units: the rounded pixel metrics
+    // together are taller than the em and would push the descenders out.
+    const FT_Face f = impl_->face;
+    if (f->units_per_EM > 0 && f->ascender > 0 && f->ascender <= f->units_per_EM)
+        impl_->baseline = kInkTop + (f->ascender * kInkSize + f->units_per_EM / 2) / f->units_per_EM;
 }
 
 Font::~Font() {
@@ -60,12 +72,14 @@ const Glyph& Font::glyph(std::string_view ch) {
                                            FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) == 0) {
         FT_GlyphSlot slot = impl_->face->glyph;
         const FT_Bitmap& bm = slot->bitmap;
+        // Centred across the cell as down it.
+        const int shift = std::max(0, (g.w - static_cast<int>(slot->advance.x >> 6)) / 2);
         for (unsigned int by = 0; by < bm.rows; ++by) {
-            int y = impl_->ascender - slot->bitmap_top + static_cast<int>(by);
-            if (y < 0 || y >= 16) continue;
+            int y = impl_->baseline - slot->bitmap_top + static_cast<int>(by);
+            if (y < kInkTop || y >= kInkTop + kInkSize) continue;
             const unsigned char* row = bm.buffer + static_cast<long>(by) * bm.pitch;
             for (unsigned int bx = 0; bx < bm.width; ++bx) {
-                int x = slot->bitmap_left + static_cast<int>(bx);
+                int x = shift + slot->bitmap_left + static_cast<int>(bx);
                 if (x < 0 || x >= g.w) continue;
                 if (row[bx >> 3] & (0x80 >> (bx & 7)))
                     g.rows[y] |= static_cast<std::uint16_t>(1u << (15 - x));

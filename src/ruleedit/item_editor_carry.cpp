@@ -103,17 +103,23 @@ int BULK_CHOICE(Game& g, ItemEdit& e) {
 int mask_of(const Game& g, int i) { return std::max(item_carry_mask(g, i), 0); }
 
 // A damaged mask whose four digits cannot take the bit keeps its value: the bit would spill into
-// the monster's frequency above it.
-void put_mask(Game& g, int i, int m) {
-    if (m <= 9999) set_item_carry_mask(g, i, m);
+// the monster's frequency above it. False when refused.
+bool put_mask(Game& g, int i, int m) {
+    if (m > 9999) return false;
+    set_item_carry_mask(g, i, m);
+    return true;
 }
 
 }  // namespace
 
 void CARRY_EFFECT_SWITCHES(Game& g, ItemEdit& e) {
     e.bulk_mode = 0;
+    bool refused = false;
     for (;;) {
         draw_switches(g, e);
+        // Right of the question, the one place the screen leaves free.
+        if (refused) write_at(g, 0, 48, 3, sj("壊れた値のため変更できません"));
+        refused = false;
         int n = -1;
         while (n < 0) {
             const Choice c = wait_key_or_click(g, {});
@@ -134,7 +140,7 @@ void CARRY_EFFECT_SWITCHES(Game& g, ItemEdit& e) {
                 put_mask(g, k, set ? (m | v) : (m & ~v));
             }
         } else {
-            put_mask(g, e.current_item, mask_of(g, e.current_item) ^ v);
+            refused = !put_mask(g, e.current_item, mask_of(g, e.current_item) ^ v);
         }
         e.bulk_mode = 0;
     }

@@ -3,6 +3,7 @@
 
 #include "data/classes.h"
 #include "data/items.h"
+#include "data/packing.h"
 #include "data/rules.h"
 #include "platform/numfmt.h"
 #include "platform/sjis.h"
@@ -34,6 +35,12 @@ void value_at(Game& g, int row, int col, int n, const std::string& text) {
     blanks(g, row, col, n);
     print_at(g, row, col, text);
 }
+
+// The record shows what is stored, not what the game makes of it: a switch that fills the place
+// from 10^4 up is on from 10000, a one-digit switch whenever its digit is not 0.
+bool from_10000(const Game& g, int i, int c) { return g.ITEMS(i, c) >= 10000; }
+bool digit_set(const Game& g, int i, int c, int k) { return packing::digit(g.ITEMS(i, c), k) != 0; }
+bool above_set(const Game& g, int i, int c) { return packing::above(g.ITEMS(i, c), 4) != 0; }
 
 const char* violation_word(bool curses) { return curses ? "装備で呪" : "装備不可"; }
 
@@ -109,10 +116,11 @@ void middle_column(Game& g, int i, int kind) {
     g.scr.print_number(item_use_break_chance(g, i));
     g.scr.print(" %");
     label(g, 12, 31, 6, "H 奇跡　      ");
-    if (const int m = item_miracle(g, i); m == 0) {
+    // Any stored number shows, those the game does not know included.
+    if (const long long m = packing::low(g.ITEMS(i, field::items::miracle), 2); m == 0) {
         g.scr.print(sj(" なし"));
     } else {
-        g.scr.print_number(m);
+        g.scr.print_number(static_cast<double>(m));
         SHOW_CARRY_FLAG(g, i, 1);
     }
     label(g, 13, 31, 6, "I 破壊率　　  ");
@@ -141,7 +149,7 @@ void power_lines(Game& g, int i, int kind) {
     for (int e = 0; e < 2; ++e) {
         const int row = 16 + e;
         label(g, row, 31, 6, e == 0 ? "K 火炎　　　  " : "K 吹雪　　　  ");
-        if (!item_resists(g, i, e == 0 ? ItemResist::fire : ItemResist::cold)) {
+        if (e == 0 ? !from_10000(g, i, 15) : !digit_set(g, i, 7, 1)) {
             g.scr.print(sj(off));
             continue;
         }
@@ -150,10 +158,10 @@ void power_lines(Game& g, int i, int kind) {
         const int degree = item_spell_damage_degree(g, i, e);
         spaced_percent(g, "(", degree < 0 ? -degree : degree, ")");
         SHOW_CARRY_FLAG(g, i, 3 + e);
-        if (degree < 0) print_at(g, row, 54, "-");
+        if (from_10000(g, i, 23 + e)) print_at(g, row, 54, "-");
     }
     label(g, 18, 31, 6, "K 毒　　　　  ");
-    if (item_resists(g, i, ItemResist::poison)) {
+    if (digit_set(g, i, 7, 2)) {
         percent(g, item_breath_chance(g, i, 3));
         spaced_percent(g, "    ", item_direct_nullify(g, i, DirectSpecial::poison), "% ");
         SHOW_CARRY_FLAG(g, i, 5);
@@ -161,7 +169,7 @@ void power_lines(Game& g, int i, int kind) {
         g.scr.print(sj(off));
     }
     label(g, 19, 31, 6, "K 石化　　　  ");
-    if (item_resists(g, i, ItemResist::petrify)) {
+    if (digit_set(g, i, 8, 4)) {
         percent(g, item_breath_chance(g, i, 4));
         percent(g, item_petrify_nullify(g, i));
         using_(g, "###@", {d(item_direct_nullify(g, i, DirectSpecial::petrify)), "% "});
@@ -170,7 +178,7 @@ void power_lines(Game& g, int i, int kind) {
         g.scr.print(sj(off));
     }
     label(g, 20, 31, 6, "K ＤＲＡＩＮ  ");
-    if (item_resists(g, i, ItemResist::drain)) {
+    if (digit_set(g, i, 7, 4)) {
         percent(g, item_breath_chance(g, i, 5));
         spaced_percent(g, "    ", item_direct_nullify(g, i, DirectSpecial::drain), "% ");
         SHOW_CARRY_FLAG(g, i, 7);
@@ -178,7 +186,7 @@ void power_lines(Game& g, int i, int kind) {
         g.scr.print(sj(off));
     }
     label(g, 21, 31, 6, "K 麻痺        ");
-    if (item_resists(g, i, ItemResist::paralysis)) {
+    if (from_10000(g, i, 21)) {
         spaced_percent(g, "    ", item_paralysis_nullify(g, i), "%");
         using_(g, "###@", {d(item_direct_nullify(g, i, DirectSpecial::paralysis)), "% "});
         SHOW_CARRY_FLAG(g, i, 8);
@@ -186,7 +194,7 @@ void power_lines(Game& g, int i, int kind) {
         g.scr.print(sj(off));
     }
     label(g, 22, 31, 6, "K CRITICAL     ");
-    if (item_resists(g, i, ItemResist::critical)) {
+    if (from_10000(g, i, 22)) {
         spaced_percent(g, "       ", item_critical_resist(g, i), "% ");
         SHOW_CARRY_FLAG(g, i, 9);
     } else {
@@ -196,7 +204,7 @@ void power_lines(Game& g, int i, int kind) {
     label(g, 23, 31, corrodes ? 6 : 2, "K 腐食　　　   ");
     if (!corrodes) {
         g.scr.print(sj("　非対象品"));
-    } else if (!item_resists(g, i, ItemResist::corrosion)) {
+    } else if (!from_10000(g, i, 19)) {
         g.scr.print(sj("    なし"));
     } else {
         spaced_percent(g, "       ", item_corrosion_resist(g, i), "%");
@@ -214,7 +222,7 @@ void graphic_texts(Game& g, int i) {
 
 void right_column(Game& g, int i, int kind) {
     label(g, 0, 60, weapon_range_in_use(g) ? 6 : 2, "L 攻撃距離    ");
-    g.scr.print(sj(kind != 0 && kind != 8 ? "なし" : item_ranged(g, i) ? "遠距離" : "近距離"));
+    g.scr.print(sj(kind != 0 && kind != 8 ? "なし" : above_set(g, i, 5) ? "遠距離" : "近距離"));
     label(g, 1, 60, rule_item_weight(g) == 1 ? 6 : 2, "M 重量         ");
     g.scr.print_number(item_weight(g, i));
     label(g, 2, 60, 6, "N 初期在庫  　 ");
@@ -228,17 +236,18 @@ void right_column(Game& g, int i, int kind) {
     label(g, 4, 60, 6, "P 増加攻撃数　 ");
     g.scr.print_number(item_attacks(g, i));
     label(g, 5, 60, 6, "Q クリティカル ");
-    if (!item_critical_hit(g, i)) {
+    if (!above_set(g, i, 6)) {
         g.scr.print(" No");
     } else {
-        g.scr.print_number(item_critical_frequency(g, i));
+        const bool first = from_10000(g, i, 17), second = from_10000(g, i, 18);
+        g.scr.print_number(first ? (second ? 4 : 3) : (second ? 1 : 2));
         SHOW_CARRY_FLAG(g, i, 10);
     }
     label(g, 6, 60, 6, "R ＨＰ回復  　 ");
     g.scr.print_number(item_hp_per_step(g, i));
     SHOW_CARRY_FLAG(g, i, 11);
     label(g, 7, 60, 6, "S 呪い         ");
-    g.scr.print(sj(item_cursed(g, i) ? "あり" : "なし"));
+    g.scr.print(sj(above_set(g, i, 0) ? "あり" : "なし"));
     label(g, 8, 60, 6, "T 入手難易度   ");
     g.scr.print_number(item_difficulty(g, i));
     for (int t = 0; t < 15; ++t) {

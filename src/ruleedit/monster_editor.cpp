@@ -620,15 +620,16 @@ long long typed_number(Game& g, const std::function<void()>& before, int row, in
         g.scr.color(7);
         g.scr.locate(row, col);
         const std::string line = g.p.input_line(sj(prompt));
-        if (range == Range::zero_or_typed && line == "0") return 0;
+        const bool zero_rule = range == Range::zero_or_typed || range == Range::zero_or_whole;
+        if (zero_rule && line == "0") return 0;
         bool overflow = false;
         const double v = plat::val(line, &overflow);
         if (overflow) continue;
         const double n = whole == Whole::floor        ? std::floor(v)
                          : whole == Whole::round_away ? std::round(v)
                                                       : std::nearbyint(v);
-        const double tested = range == Range::of_whole ? n : v;
-        if (tested < (range == Range::zero_or_typed ? 1 : lo) || tested > hi) continue;
+        const double tested = range == Range::of_whole || range == Range::zero_or_whole ? n : v;
+        if (tested < (zero_rule ? 1 : lo) || tested > hi) continue;
         return static_cast<long long>(n);
     }
 }

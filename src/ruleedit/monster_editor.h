@@ -47,9 +47,10 @@ MonsterSection MONSTER_PICTURE_FIELDS(MonsterEditor& e);
 // ---- answers ----
 // How a typed number becomes whole once it passed its range test.
 enum class Whole { floor, round_away, round_even };
-// Which value a typed line's range test takes: the whole value, the value as typed, or the value
-// as typed after the exact line "0", which answers 0.
-enum class Range { of_whole, of_typed, zero_or_typed };
+// Which value a typed line's range test takes: the whole value, the value as typed, or, after the
+// exact line "0", which answers 0, the value as typed (zero_or_typed) or the whole value
+// (zero_or_whole). Both zero_ rules test from 1: any other line worth 0 is asked again.
+enum class Range { of_whole, of_typed, zero_or_typed, zero_or_whole };
 // A typed line at (row, col) after `prompt` (UTF-8) in text colour 7, `before` drawn first, asked
 // again until it passes its range test; then made whole. A line too large for a single never fits.
 long long typed_number(Game& g, const std::function<void()>& before, int row, int col, const char* prompt,

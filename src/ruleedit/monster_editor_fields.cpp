@@ -533,9 +533,10 @@ S EDIT_ARMOUR_CLASS(MonsterEditor& e) {
         draw_button(g, {240, 156, 384, 184});
         write_at(g, 9, 32, 6, sj("攻撃は必ず失敗"));
         g.scr.draw_text(340, 98, sj("(キーボード入力はできません)"), 13);
+        // Clicks only: keys typed meanwhile stay queued.
         while (ac == kNone) {
-            const Choice c = wait_choice(g);
-            if (c.click) ac = ac_clicked(c.x, c.y);
+            const Choice c = wait_click(g);
+            ac = ac_clicked(c.x, c.y);
         }
     }
     if (ac == kFails) {
@@ -566,7 +567,7 @@ S EDIT_REGENERATION_OR_EVASION(MonsterEditor& e, int f) {
                                           22, 11,
                                           regen ? "モンスターのＨＰ回復力はいくつにしますか ?  "
                                                 : "モンスターの呪文回避率はいくつにしますか ?  ",
-                                          0, top, Range::zero_or_typed, Whole::floor));
+                                          0, top, Range::zero_or_whole, Whole::floor));
     }
     if (regen) {
         set_monster_regeneration(g, e.m(), v);

@@ -151,8 +151,9 @@ Section SPELL_POSITION_FIELD(Game& g, State& st) {
         if (!typed_value(g, 22, 27, "何番目の呪文にしますか ?  ", v)) continue;
         // Positions are whole: halves go to even, as every typed number of the editors.
         const double q = std::nearbyint(v);
-        if (q == p) return Section::SPELL_FIELD_MENU;
+        // The range comes first: an open spell beyond it cannot be "moved" onto itself.
         if (q < first || q > last) continue;
+        if (q == p) return Section::SPELL_FIELD_MENU;
         const int to = static_cast<int>(q);
         move_spell(g, p, to);
         st.page_start = (to - 1) / 20 * 20 + 1;

@@ -229,6 +229,8 @@ void pick_number(Game& g, const State& st, const Grid& gr) {
             g.scr.print_number(lo);
             g.scr.print("-");
             g.scr.print_number(hi);
+            // The answer field starts empty: an earlier answer would stand under the new question.
+            blanks(g, 22, gr.typed_col, plat::kCols - 1 - gr.typed_col);
             g.scr.locate(22, gr.typed_col);
             bool overflow = false;
             const double v = plat::val(g.p.input_line(""), &overflow);

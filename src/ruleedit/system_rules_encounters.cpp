@@ -121,6 +121,8 @@ int CHOOSE_CATEGORY(Game& g, State& s) {
     draw_four(g, 381, 426, 22, "1 カテゴリー１   2 カテゴリー２   3 カテゴリー３   0 戻る");
     const int k = answer_setting_mode(g, s, [](const Choice& c) { return four_answer(c, 380); });
     g.scr.fill_box(90, 377, 630, 431, 0);
+    // The labels go with their buttons: the next question draws its own buttons here.
+    blanks(g, 22, 12, 63);
     return k;
 }
 

@@ -139,6 +139,8 @@ int small_choice(Game& g, const char* question, int top) {
     return wait_for(g, [&](const Choice& c) {
         if (c.click) {
             if (c.x < 252 || c.x > right || c.y < 399 || c.y > 429) return -1;
+            // Night vision's middle box takes x 328 too; the carrying classes split there.
+            if (top == 2) return c.x < 288 ? 0 : c.x > 328 ? 2 : 1;
             for (int i = 0; i < top; ++i)
                 if (c.x < 40 * i + 288) return i;
             return top;

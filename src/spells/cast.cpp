@@ -137,11 +137,12 @@ void Cast::end_of_spell() {
 
 namespace {
 
-// A monster casts only what its spell choice can take; the types that act for a party caster
-// (bonuses, guards, lights, robbing into a roster row) leave its cast at the casting message.
+// A monster casts only what its spell choice can take; any other type (a damaged table's guard,
+// light, teleport or robbing into a roster row) leaves its cast at the casting message. The hit
+// bonus is among them and goes to the members it reaches.
 bool monster_may_cast(int school, int T) {
-    if (school == 0) return (T >= 6 && T <= 10) || T == 12;
-    return (T >= 1 && T <= 3) || T == 7 || T == 9 || T == 14;
+    if (school == 0) return T >= 5 && T <= 10;
+    return (T >= 1 && T <= 3) || T == 7 || T == 9;
 }
 
 void holy_effect(Cast& c) {

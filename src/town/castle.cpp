@@ -473,7 +473,7 @@ Section OFFER_GOAL_ITEM(Game& g) {
     };
     for (int i = 1; i <= party_size(g); ++i) {
         const int r = member_row(g, i);
-        if (r < 0) continue;
+        if (r < 0 || repeated_member(g, i)) continue;
         // The copies the goal check counted go, so an offered item never pays twice.
         for (int j = item_slots(g); j >= 1; --j)
             if (goal_copy(g, roster_slot(g, r, j), goal)) remove_slot(g, r, j);

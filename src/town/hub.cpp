@@ -145,7 +145,7 @@ Section new_expedition(Game& g) {
         const int d = descent_ageing_days(g);
         for (int s = 1; s <= party_size(g); ++s) {
             const int r = member_row(g, s);
-            if (r >= 0) add_age_days(g, r, d);
+            if (r >= 0 && !repeated_member(g, s)) add_age_days(g, r, d);
         }
     }
     return Section::NEW_EXPEDITION;

@@ -50,7 +50,7 @@ constexpr Command kCommands[] = {
     {{226, 407, 414, 430}, {226, 407, 414, kOpenHigh}}, {{442, 407, 614, 430}, {442, 407, 614, kOpenHigh}},
 };
 
-bool can_add(const Game& g) { return g.WAITING_COUNT >= 1 && party_size(g) < party_limit(g); }
+bool can_add(const Game& g) { return g.WAITING_COUNT >= 1 && free_member_slot(g, party_limit(g)) > 0; }
 
 void draw_commands(Game& g) {
     const bool add = can_add(g);
@@ -71,7 +71,7 @@ void draw_commands(Game& g) {
 // command cannot be carried out.
 std::optional<Section> add_member(Game& g) {
     for (;;) {
-        if (party_size(g) >= party_limit(g)) return std::nullopt;
+        if (free_member_slot(g, party_limit(g)) == 0) return std::nullopt;
         SHOW_WAITING_CHOICES(g);
         if (g.WAITING_COUNT == 0) return std::nullopt;
         g.scr.fill_box(16, 382, 618, 430, 0);
@@ -120,7 +120,7 @@ std::optional<Section> add_member(Game& g) {
             }
             if (clash) continue;
         }
-        const int s = party_size(g) + 1;
+        const int s = free_member_slot(g, party_limit(g));
         g.PARTY(field::party::size) = static_cast<float>(s);
         party_cell(g, s) = static_cast<float>(r + 1);
         CCHEC5(g);

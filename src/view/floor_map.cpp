@@ -199,7 +199,9 @@ struct MapCall {
         char ch = first_stage_letter(f);
         if (!ch && (test_play || (map_key && level == 5)))
             ch = map_key ? set_letter(kReducedSet, f) : set_letter(kFullSet, f);
-        if (ch) scr().print(std::string(1, ch));
+        // The test play redraws over its old map without clearing the screen: a cell without a letter
+        // is blanked, or the letter of a floor left behind would stay on it.
+        if (ch || test_play) scr().print(std::string(1, ch ? ch : ' '));
     }
 
     void legend() const {

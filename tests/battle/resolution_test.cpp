@@ -15,7 +15,7 @@ namespace ms = field::member_state;
 namespace mf = field::monster_state;
 namespace rf = field::roster;
 
-struct ResolutionTest : BattleTest {
+struct Resolution : BattleGame {
     // Group `grp` of monster row `m` with the given hit points.
     void group(int grp, int m, const std::vector<float>& hp) {
         g.GROUPS(grp) = static_cast<float>(m);
@@ -31,6 +31,8 @@ struct ResolutionTest : BattleTest {
         g.MONSTER_STATE.fill(0);
     }
 };
+
+struct ResolutionTest : ::testing::Test, Resolution {};
 
 TEST_F(ResolutionTest, HalvingOfAWeakPartysFirstGroup) {
     const int cases[][2] = {{1, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 3}, {9, 5}};
@@ -143,6 +145,63 @@ TEST_F(ResolutionTest, MonstersNeverPlanTheMembersOnlyEffect) {
     for (int m = 0; m < 9; ++m) {
         EXPECT_NE(g.MONSTER_STATE(0, m, mf::spell), 1) << m;
         EXPECT_NE(static_cast<int>(g.MONSTER_STATE(0, m, mf::action)) % 10, 1) << m;
+    }
+}
+
+// A slot whose spells are barred goes on as a monster without any supply does: V stays 0 and no
+// draw is taken for the intelligence-5 jitter or the spell weighting.
+TEST(MonsterPlanning, ABarredSpellSlotDrawsNothingMore) {
+    struct Case {
+        const char* why;
+        int wd, ws, intelligence;
+        void (*bar)(Game&);
+    };
+    const Case cases[] = {
+        {"anti-magic", 3, 3, 5, [](Game& g) { g.FLOOR_MAP(5, 5, 0) = 5; }},
+        {"anti-magic, spells only", 0, 6, 5, [](Game& g) { g.FLOOR_MAP(5, 5, 0) = 5; }},
+        {"ambush", 3, 3, 5,
+         [](Game& g) {
+             g.BATTLE.surprise = 2;
+             g.RULES(field::rules::ambush_no_spells) = 1;
+         }},
+        {"knows its spells sealed", 3, 3, 7, [](Game& g) { g.MONSTER_STATE(0, 0, mf::knows_sealed) = 1; }},
+    };
+    struct Planned {
+        float action, spell, value;
+        long long draws;
+    };
+    auto plan = [](const Case& c, bool supply) {
+        BattleGame t;
+        Game& g = t.g;
+        t.join(0, "太郎", 30);
+        t.monster(0, {.hp = 20, .pattern = 25});
+        set_monster_intelligence(g, 0, c.intelligence);
+        g.RATIO_PATTERNS(25, 0) = static_cast<float>(c.wd);
+        g.RATIO_PATTERNS(25, 1) = static_cast<float>(c.ws);
+        g.RATIO_PATTERNS(25, 2) = 0;
+        g.GROUPS.fill(-1);
+        g.GROUP_SIZES.fill(0);
+        g.MONSTER_STATE.fill(0);
+        g.GROUPS(0) = 0;
+        g.GROUP_SIZES(0) = 1;
+        g.MONSTER_STATE(0, 0, mf::hp) = 20;
+        g.MONSTER_STATE(0, 0, mf::max_hp) = 20;
+        if (supply) g.MONSTER_STATE(0, 0, mf::spell_uses) = 9;
+        g.BATTLE.pattern_mode = 3;
+        g.BATTLE.cell_x = 5;
+        g.BATTLE.cell_y = 5;
+        c.bar(g);
+        for (int k = 0; k < 500; ++k) t.p.script_draws({0.99});  // the jitter would add 1
+        fight::choose_all_monsters(g);
+        return Planned{g.MONSTER_STATE(0, 0, mf::action), g.MONSTER_STATE(0, 0, mf::spell),
+                       g.BATTLE.best_spell_value, t.p.draws_taken()};
+    };
+    for (const Case& c : cases) {
+        const Planned barred = plan(c, true), none = plan(c, false);
+        EXPECT_EQ(barred.value, 0) << c.why;
+        EXPECT_EQ(barred.draws, none.draws) << c.why;
+        EXPECT_EQ(barred.action, none.action) << c.why;
+        EXPECT_EQ(barred.spell, 0) << c.why;
     }
 }
 
@@ -298,6 +357,29 @@ TEST_F(ResolutionTest, MonstersBornWithoutHitPointsDoNotHoldTheBattle) {
     EXPECT_EQ(fight::CHECK_VICTORY(g), fight::Step::VICTORY);
 }
 
+TEST(ResolutionRound, DamagedGroupsAreRemovedWithoutHoldingTheRound) {
+    struct Case {
+        float group, size;  // slot 0; slot 1 holds a standing group of monster 1
+    };
+    const Case cases[] = {{-1, 1}, {-3, 2}, {0, 0.5f}, {0, 0.01f}};
+    for (const Case& c : cases) {
+        Resolution t;
+        t.join(0, "太郎", 30);
+        t.monster(0, {});
+        t.monster(1, {});
+        t.no_groups();
+        t.group(0, 0, {5, 5});
+        t.g.GROUPS(0) = c.group;
+        t.g.GROUP_SIZES(0) = c.size;
+        t.group(1, 1, {7});
+        EXPECT_EQ(fight::ROUND_END(t.g), fight::Step::CHECK_VICTORY) << c.group << " " << c.size;
+        EXPECT_EQ(t.g.GROUPS(0), 1) << c.group << " " << c.size;
+        EXPECT_EQ(t.g.GROUP_SIZES(0), 1) << c.group << " " << c.size;
+        EXPECT_EQ(t.g.MONSTER_STATE(0, 0, mf::hp), 7) << c.group << " " << c.size;
+        for (int grp = 1; grp <= 3; ++grp) EXPECT_EQ(t.g.GROUPS(grp), -1) << c.group << " " << c.size;
+    }
+}
+
 TEST_F(ResolutionTest, RegenerationIsCappedAtTheMaximum) {
     join(0, "太郎", 30);
     monster(0, {});
@@ -321,6 +403,20 @@ TEST_F(ResolutionTest, VictoryShareAndCeiling) {
     EXPECT_EQ(g.ROSTER_TOTALS(0, field::roster_totals::experience), 33);
     EXPECT_EQ(g.ROSTER_TOTALS(2, field::roster_totals::experience), 1000000000);
     EXPECT_TRUE(shown(11, "それぞれ  33  の経験値を得た"));
+}
+
+TEST_F(ResolutionTest, AMemberNamedTwiceTakesOneShare) {
+    join(0, "x", 30);
+    join(1, "y", 30);
+    g.PARTY(field::party::size) = 3;
+    g.PARTY(field::party::members + 2) = 1;  // row 0 again
+    g.EXP_RESULTS(1) = 100;
+    no_groups();
+    g.WORK.message_time = 10000;
+    answer(keys(" ", 20));
+    EXPECT_EQ(fight::VICTORY(g), fight::Step::CHARGE_DRAINED_LEVELS);
+    EXPECT_EQ(g.ROSTER_TOTALS(0, field::roster_totals::experience), 50);
+    EXPECT_EQ(g.ROSTER_TOTALS(1, field::roster_totals::experience), 50);
 }
 
 TEST_F(ResolutionTest, DrainedLevelsAreCharged) {

@@ -1,5 +1,6 @@
 #include "chars_fixture.h"
 #include "data/floors.h"
+#include "view/golden.h"
 
 namespace {
 
@@ -121,6 +122,15 @@ TEST_F(CharaTest, EachEntryIsDrawnAndAcceptedByOneRule) {
     }
 }
 
+// The whole frame, text over boxes: no letter touches the line of a box around or beside its cell.
+TEST_F(CharaTest, CommandMenuFrameKeepsLettersClearOfTheBoxLines) {
+    g.ROSTER_TOTALS(0, tot::magic_max) = 1;
+    g.ROSTER_TOTALS(0, tot::gold) = 5;
+    give(g, 0, 1, 30);
+    ASSERT_FALSE(run(CHARA, Script()));
+    EXPECT_EQ(golden::compare("character_menu_frame", p.screen().frame().px, golden::text_dump(p.screen())), "");
+}
+
 TEST_F(CharaTest, GoldMovesUpToTheCeiling) {
     struct Case {
         Script how;
@@ -142,6 +152,36 @@ TEST_F(CharaTest, GoldMovesUpToTheCeiling) {
         ASSERT_TRUE(t.run(CHARA, s.key("0")));
         EXPECT_EQ(t.g.ROSTER_TOTALS(0, tot::gold), c.mine);
         EXPECT_EQ(t.g.ROSTER_TOTALS(1, tot::gold), c.theirs);
+    }
+}
+
+TEST_F(CharaTest, GivingGoldAlwaysHasAWayBack) {
+    struct Case {
+        const char* what;
+        int size;
+        float third;           // party cell 3
+        std::int32_t mine, theirs;  // before; neither changes
+        Script s;              // ends in the command menu
+    };
+    const Case cases[] = {
+        // An amount of 0 returns even when no other amount could be given.
+        {"receiver above the ceiling", 3, 3, 500, 1000000005, Script().key("2").key("2").key("2").line("5").line("0")},
+        {"giver in debt", 3, 3, -1, 0, Script().key("2")},
+        // The giver's own row in another cell is the giver.
+        {"giver named twice", 3, 1, 500, 0, Script().key("2").key("3").key("0")},
+        {"a party of two naming the giver twice", 2, 0, 500, 0, Script().key("2")},
+    };
+    for (const Case& c : cases) {
+        CharaGame t(3);
+        t.g.PARTY(field::party::size) = static_cast<float>(c.size);
+        if (c.size == 2) t.g.PARTY(field::party::members + 1) = 1;
+        t.g.PARTY(field::party::members + 2) = c.third;
+        t.g.ROSTER_TOTALS(0, tot::gold) = c.mine;
+        t.g.ROSTER_TOTALS(1, tot::gold) = c.theirs;
+        Script s = c.s;
+        ASSERT_TRUE(t.run(CHARA, s.key("0"))) << c.what;
+        EXPECT_EQ(t.g.ROSTER_TOTALS(0, tot::gold), c.mine) << c.what;
+        EXPECT_EQ(t.g.ROSTER_TOTALS(1, tot::gold), c.theirs) << c.what;
     }
 }
 

@@ -253,6 +253,16 @@ TEST_F(BonusTest, ARaceRelativeLimitAndTheWayBackFromTheClassChoice) {
     EXPECT_EQ(ability(t.g, 0, 2), 23);
 }
 
+// The class choice takes the bonus screen's UP and DOWN labels away whole.
+TEST_F(BonusTest, TheClassChoiceLeavesNoPieceOfTheAbilityButtons) {
+    p.script_draws({0.99, 0.9});  // 11 points
+    Script s = Script().key("1").line("花").key("1");
+    for (int i = 0; i < 11; ++i) s.key("1");
+    ASSERT_FALSE(run(TRAIN, s.key("A").key("1").key("9")));
+    ASSERT_EQ(at(20, 45), "どのクラスにしますか ?");
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(at(8 + 2 * k, 16, 37), "") << "ability " << k + 1;
+}
+
 TEST_F(TrainingTest, SchoolsAndFirstSpellsOfANewCaster) {
     g.RULES(ru::spell_schools) = 1;
     g.CLASSES(1, field::classes::holy_schools) = 700;  // common spells only

@@ -53,6 +53,19 @@ struct ChestTest : ::testing::Test, SpellGame {
     std::int32_t gold(int r) { return g.ROSTER_TOTALS(r, field::roster_totals::gold); }
 };
 
+TEST_F(ChestTest, AMemberNamedTwiceTakesOneShareOfGold) {
+    for (int r = 0; r < 2; ++r) join(r, "アレン");
+    g.PARTY(field::party::size) = 3;
+    g.PARTY(field::party::members + 2) = 1;  // row 0 again
+    ranks(5, 5);
+    gold_rank(5);
+    watch();
+    p.script_draws({0.001, 0.001, 0.5, 0.5, 0.5});
+    open(1, 3);
+    EXPECT_EQ(gold(0), 24);
+    EXPECT_EQ(gold(1), 24);
+}
+
 TEST_F(ChestTest, NoChestStillPaysTheShareOfGold) {
     for (int r = 0; r < 4; ++r) join(r, "アレン");
     status(3) = field::condition::dead;

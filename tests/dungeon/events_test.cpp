@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "data/characters.h"
 #include "data/rules.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/floor_builder.h"
 #include "dungeon/walk.h"
+#include "platform/font.h"
 #include "platform/screen.h"
 #include "platform/sjis.h"
 
@@ -59,6 +64,39 @@ TEST(Elevator, ServesOnlyItsRangeAndLeavesOnTheCurrentFloor) {
     w.stand_at(1, 4, 9, south);
     EXPECT_EQ(w.section(Section::ELEVATOR), Section::ARRIVE_CELL);
     EXPECT_EQ(w.g.CURRENT_FLOOR, 15);
+}
+
+// The labels of floors 10-15 stand at x = 35f - 134 with their leading blank, so the digits fill
+// the button; every label's ink matches the text drawn alone at its place.
+TEST(Elevator, FloorLabelsStandInTheirButtons) {
+    struct Case {
+        int floor, x, y;
+    };
+    const Case cases[] = {{1, 208, 191}, {8, 418, 191}, {9, 208, 221}, {10, 216, 221},
+                          {12, 286, 221}, {15, 391, 221}};
+    std::vector<std::uint32_t> waited;
+    Walk w(S(), 15);
+    w.p.set_feed([&] {
+        waited = w.p.screen().canvas();
+        return plat::ScriptItem{plat::ScriptItem::Key, "0"};
+    });
+    w.floor(1).feature(4, 9, ft::elevator, 1).param(4, 9, 1, 15);
+    w.stand_at(1, 4, 9, south);
+    EXPECT_EQ(w.section(Section::ELEVATOR), Section::DUNGEON_INPUT);
+    ASSERT_FALSE(waited.empty());
+    const std::uint32_t ink = plat::palette(13);
+    for (const Case& c : cases) {
+        plat::Screen alone(plat::Font::shared());
+        alone.draw_text(c.x, c.y, c.floor <= 9 ? std::to_string(c.floor) : plat::text_form(c.floor), 13, 2, 1);
+        // The leading blank of 10-15 lies over the button on its left: only the digits are compared.
+        const int from = c.x + (c.floor <= 9 ? 0 : 16), to = c.x + (c.floor <= 9 ? 16 : 48);
+        for (int y = c.y; y < c.y + 18; ++y)
+            for (int x = from; x < to; ++x) {
+                const bool want = alone.canvas_pixel(x, y) == ink;
+                ASSERT_EQ(waited[static_cast<std::size_t>(y * plat::kWidth + x)] == ink, want)
+                    << "floor " << c.floor << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST(FloorTrap, PitDamageEscapesAndDeath) {

@@ -1,11 +1,17 @@
 // The character editor: the field menu over the sheet, and the dialogs of its fields.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "data/characters.h"
 #include "data/rules.h"
+#include "data/system_file.h"
+#include "editor/editor_files.h"
 #include "editor/editor_fixture.h"
 #include "editor/sections.h"
 #include "platform/sjis.h"
+#include "support/file_keys.h"
 
 namespace {
 
@@ -313,6 +319,43 @@ TEST(CharacterEditor, ARowOutsideTheRosterReturnsAtOnce) {
         Look l;
         l.run({}, row);
         EXPECT_EQ(l.how, "returned") << row;
+    }
+}
+
+// Every typed answer of the sheet at the bottom, the top and inside its range with a fraction: the
+// row then fits every file key, and the saved scenario opens again with it exactly.
+TEST(CharacterEditor, EveryTypedAnswerFromLeastToMostSavesAndOpensAgain) {
+    struct Question {
+        const char* key;
+        const char *least, *most, *fraction;
+    };
+    const Question questions[] = {
+        {"6", "1", "999", "998.9"},          // level
+        {"7", "1", "9999", "9998.5"},        // hit points
+        {"8", "15", "180", "179.5"},         // age
+        {"C", "1", "99", "12.5"},            // an ability
+        {"I", "0", "9999999", "0.5"},        // experience
+        {"J", "0", "9999999", "9999998.5"},  // gold
+    };
+    using Answer = const char* Question::*;
+    for (const Answer answer : {&Question::least, &Question::most, &Question::fraction}) {
+        Look l;
+        Game& g = l.g;
+        g.RULES(field::rules::use_races) = 0;
+        g.RULES(field::rules::ability_max_2) = 99;
+        g.RACES(0, 1 + 2) = 50;  // the race's base lifts the limit to 99
+        plat::Script s;
+        for (const Question& q : questions) s.key(q.key).line(q.*answer);
+        l.run(s.key("0"));
+        ASSERT_EQ(l.how, "returned");
+        EXPECT_EQ(harness::first_misfit(g.ROSTER), -1);
+        write_scenario_files(g);
+        auto reopened = std::make_unique<Game>(l.t.p);
+        reopened->FILE_STEMS(1) = "5";
+        EditorFiles ef;
+        ASSERT_EQ(EDITOR_OPEN_SCENARIO(*reopened, ef), EditorSection::EDITOR_TOP_MENU);
+        EXPECT_TRUE(reopened->ROSTER == g.ROSTER);
+        EXPECT_TRUE(reopened->ROSTER_TOTALS == g.ROSTER_TOTALS);
     }
 }
 

@@ -128,6 +128,31 @@ TEST(PartyPosition, StoresTheFloorKeepsTheFacing) {
     }
 }
 
+// A fractional stored value is rounded, halves away from zero, before MOD 100 keeps its facing; the
+// north shown is the position rounded MOD 100, the east and the floor INT of theirs.
+TEST(PartyPosition, FractionalStoredValuesAreRounded) {
+    struct Case {
+        float floor_facing, position;
+        float stored;
+        const char* floor, *north, *east;
+    };
+    const Case cases[] = {
+        {349.5f, 1717.5f, 250, "現在は  地下 3 階", "北に 18", "東に 17   です"},
+        {201.4f, 1719.4f, 201, "現在は  地下 2 階", "北に 19", "東に 17   です"},
+        {102.5f, 399.5f, 203, "現在は  地下 1 階", "北に 0", "東に 3   です"},
+    };
+    for (const Case& c : cases) {
+        PlaceRun r;
+        run_place(r, plat::Script().key("2").key("0").key("0"), c.floor_facing, c.position);
+        EXPECT_EQ(r.t.g.PARTY(field::party::floor_facing), c.stored) << c.floor_facing;
+        PlaceRun shown;
+        run_place(shown, {}, c.floor_facing, c.position);
+        EXPECT_EQ(shown.t.at(1, 50), c.floor);
+        EXPECT_EQ(shown.t.at(2, 58), c.north);
+        EXPECT_EQ(shown.t.at(3, 58), c.east);
+    }
+}
+
 TEST(PartyPosition, Screens) {
     PlaceRun town;
     run_place(town, {}, 0, 0);

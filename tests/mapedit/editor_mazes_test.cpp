@@ -105,7 +105,7 @@ TEST(EditorMazes, EveryFloorUpToTheCountIsTheGeneratorsMazeReadBackWithItsInvari
     };
     for (const Case& c : cases) {
         const std::string at = "seed " + std::to_string(c.seed);
-        harness::Run r(plat::Script().key("G"));
+        harness::Run r(plat::Script().key("G").key("Y"));
         name_click_routine(r.g);
         builder::write_sample(r, 15, [](Game& w) { w.RULES(field::rules::floor_count) = 15; });
         EditorFiles ef;

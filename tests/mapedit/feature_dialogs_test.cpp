@@ -1,14 +1,17 @@
 // The floor-feature dialogs played through: what each leaves in the cursor cell.
+#include "mapedit/feature_dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "data/floor_file.h"
 #include "data/floors.h"
 #include "data/rules.h"
-#include "mapedit/feature_dialogs.h"
 #include "mapedit/feature_fixture.h"
 #include "platform/sjis.h"
+#include "support/file_keys.h"
 
 namespace {
 
@@ -141,6 +144,55 @@ TEST(FeatureDialogs, WorkedExamples) {
         EXPECT_EQ(t.run([&] { return e.dialog(t.g, t.ef); }, e.input), "returned") << e.what;
         EXPECT_EQ(t.cell(), e.after) << e.what;
         EXPECT_TRUE(t.p.script_done()) << e.what;
+    }
+}
+
+// Every typed answer of the dialogs, and the largest keyed destination, at the bottom, the top and
+// inside the range with a fraction: the cell fits every file key and the floor file gives it back.
+TEST(FeatureDialogs, EveryTypedAnswerFromLeastToMostSavesAndReadsBack) {
+    struct Question {
+        const char* what;
+        Dialog dialog;
+        S least, most, fraction;
+    };
+    const Question questions[] = {
+        {"monster and prizes", monster_m, S().line("1").line("0"),
+         S().line("120").line("120").line("120").line("120"), S().line("119.5").line("1.5").line("0")},
+        {"hidden monster's prizes", monster_h, S().line("1").line("1").line("0"),
+         S().line("120").line("120").line("120").line("120"),
+         S().line("2.5").line("3.5").line("4.5").line("5.5")},
+        {"monster lacking an item", monster_b, S().key("3").line("1").line("0").line("1"),
+         S().key("3").line("120").line("120").line("120"), S().key("3").line("2.5").line("0").line("119.5")},
+        {"altar", ALTAR_DIALOG, S().line("1").line("1"), S().line("120").line("120"),
+         S().line("3.5").line("8.5")},
+        {"priced item", ITEM_DIALOG, S().line("1").key("N").key("1").line("1"),
+         S().line("120").key("N").key("1").line("1000000"),
+         S().line("119.5").key("N").key("1").line("999999.5")},
+        {"carrying an item", CONDITIONAL_WARP_DIALOG, S().key("2").line("1").key("1").key("0").key("0"),
+         S().key("2").line("120").key("F").key("J").key("J"),
+         S().key("2").line("7.5").key("3").key("0").key("4")},
+        {"fee", CONDITIONAL_WARP_DIALOG, S().key("6").line("0").key("1").key("0").key("0"),
+         S().key("6").line("100").key("F").key("J").key("J"),
+         S().key("6").line("99.5").key("1").key("1").key("1")},
+        {"message file", MESSAGE_DIALOG, S().key("6").line("1").key("1"), S().key("6").line("300").key("1"),
+         S().key("6").line("299.5").key("1")},
+        {"picture", PICTURE_DIALOG, S().line("1").key("f"), S().line("200").key("f"),
+         S().line("199.5").key("f")},
+        {"warp", WARP_DIALOG, S().key("1").key("0").key("0"), S().key("F").key("J").key("J"),
+         S().key("F").key("J").key("J")},
+    };
+    for (const Question& q : questions) {
+        for (const S* answer : {&q.least, &q.most, &q.fraction}) {
+            Editing t(2, 15, true);
+            Game& g = t.g;
+            EXPECT_EQ(t.run([&] { return q.dialog(t.g, t.ef); }, *answer), "returned") << q.what;
+            EXPECT_TRUE(t.p.script_done()) << q.what;
+            EXPECT_EQ(harness::first_misfit(g.FLOOR_MAP), -1) << q.what;
+            const auto plain = g.FLOOR_MAP;
+            write_floor_file(g, 2);
+            EXPECT_TRUE(floor_checks_pass(g, read_floor_file(g, 2), 2)) << q.what;
+            EXPECT_TRUE(g.FLOOR_MAP == plain) << q.what;
+        }
     }
 }
 

@@ -73,10 +73,10 @@ TEST(MapEditorMenu, KeysAndClicksChooseAFloorTheMazesOrTheWayBack) {
         {1, plat::Script().click(200, 180).click(170, 180).click(92, 153).click(93, 152).click(100, 340).click(93, 208),
          S::MAP_EDIT_START, 1},
         {1, plat::Script().click(158, 153), S::MAP_EDIT_START, 1},
-        {1, plat::Script().key("G"), S::MAP_EDITOR_MENU, 0},
-        {1, plat::Script().key("g"), S::MAP_EDITOR_MENU, 0},
-        {1, plat::Script().click(93, 431), S::MAP_EDITOR_MENU, 0},   // below the G box
-        {1, plat::Script().click(542, 363), S::MAP_EDITOR_MENU, 0},
+        {1, plat::Script().key("G").key("Y"), S::MAP_EDITOR_MENU, 0},
+        {1, plat::Script().key("g").key("N"), S::MAP_EDITOR_MENU, 0},
+        {1, plat::Script().click(93, 431).key("y"), S::MAP_EDITOR_MENU, 0},   // below the G box
+        {1, plat::Script().click(542, 363).key("n"), S::MAP_EDITOR_MENU, 0},
         {1, plat::Script().click(92, 400).click(543, 400).key("0"), S::EDITOR_TOP_MENU, 0},
         {15, plat::Script().key("f"), S::MAP_EDIT_START, 15},
         {15, plat::Script().key("F"), S::MAP_EDIT_START, 15},
@@ -158,7 +158,7 @@ TEST(MapEditorMenu, AForeignFloorKeepsTheOtherEditorsChanges) {
 
 TEST(CreateAllFloors, EveryFloorUpToTheCountIsAMazeWhoseStairsLineUp) {
     for (int count : {3, 15}) {
-        MapEditing e(plat::Script().key("G"), count);
+        MapEditing e(plat::Script().key("G").key("Y"), count);
         // A floor above the count keeps its file byte for byte.
         e.r.dir.write(floor_file_name("1", count == 15 ? 15 : 4), "untouched");
         const std::string above = e.r.file(floor_file_name("1", 4));
@@ -194,6 +194,32 @@ TEST(CreateAllFloors, EveryFloorUpToTheCountIsAMazeWhoseStairsLineUp) {
                     }
             EXPECT_EQ(downs, f == count ? 0 : 1) << f;
         }
+    }
+}
+
+TEST(CreateAllFloors, OnlyAYesToTheQuestionReplacesTheFloors) {
+    struct Case {
+        plat::Script input;
+        bool made;
+    };
+    const Case cases[] = {
+        // Above the boxes, between them, and keys that answer nothing: the question waits.
+        {plat::Script().key("G").click(300, 300).click(320, 420).click(239, 420).keys("50 ").key("N"), false},
+        {plat::Script().click(300, 380).click(400, 431), false},
+        {plat::Script().key("g").key("-"), false},
+        {plat::Script().key("G").click(240, 431), true},
+        {plat::Script().click(93, 363).key("+"), true},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        MapEditing e(c.input, 3);
+        std::string before[4];
+        for (int f = 1; f <= 3; ++f) before[f] = e.r.file(floor_file_name("1", f));
+        EXPECT_EQ(e.run(S::MAP_EDITOR_MENU, {S::MAP_EDITOR_MENU}), "stop") << i;
+        EXPECT_TRUE(e.r.p.script_done()) << i;
+        EXPECT_EQ(text(e.r, 21, 21), "全ＭＡＰを自動作成しますか ?") << i;
+        for (int f = 1; f <= 3; ++f) EXPECT_EQ(e.r.file(floor_file_name("1", f)) != before[f], c.made) << i << " " << f;
+        ++i;
     }
 }
 

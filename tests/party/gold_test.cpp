@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "data/characters.h"
@@ -64,6 +65,24 @@ TEST(Gtak, CollectsIntoOneMemberUpToTheCeiling) {
         GTAK(over.g);
         EXPECT_EQ(over.gold(), purses);
     }
+}
+
+TEST(PartyGold, ACharacterNamedByTwoCellsCountsOnce) {
+    namespace fp = field::party;
+    // Purses 10 and 0 in slots 1 and 2, slot 3 naming slot 1's row again.
+    auto damaged = [] {
+        auto t = std::make_unique<Purses>(std::vector<std::int32_t>{10, 0, 0});
+        t->g.PARTY(fp::members + 2) = t->g.PARTY(fp::members);
+        return t;
+    };
+    auto shared = damaged();
+    GDD(shared->g);
+    EXPECT_EQ(shared->gold(), (std::vector<std::int32_t>{5, 5, 5}));
+
+    auto gathered = damaged();
+    gathered->g.WORK.current_char = static_cast<float>(gathered->row_of_slot(2));
+    GTAK(gathered->g);
+    EXPECT_EQ(gathered->gold(), (std::vector<std::int32_t>{0, 10, 0}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The item editor driven as the designer drives it: the screen, the field choice, the table
 // operations, the carry switches and the field editors.
+#include "ruleedit/item_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,10 +11,12 @@
 #include "data/classes.h"
 #include "data/items.h"
 #include "data/rules.h"
+#include "data/system_file.h"
 #include "editor/editor_fixture.h"
 #include "platform/sjis.h"
-#include "ruleedit/item_editor.h"
 #include "ruleedit/ruleedit.h"
+#include "ruleedit/typed_answers.h"
+#include "support/file_keys.h"
 
 namespace {
 
@@ -102,6 +106,54 @@ TEST(ItemEditor, CodedPairsShowTheirChances) {
         t.g.ITEMS(2, 25) = c.stored;
         run_item(t, 2, {});
         EXPECT_EQ(t.at(21, 49, 52), c.shown) << c.stored;
+    }
+}
+
+// The record shows what is stored: a miracle number beyond the ones the game knows, and switches
+// read as "10000 or more" (or a digit "not 0"), so a stored 2 in a switch's place shows it on.
+TEST(ItemEditor, RecordShowsStoredMiraclesAndSwitchesAsStored) {
+    for (float m : {39.0f, 99.0f}) {
+        edtest::EditorGame t;
+        t.g.ITEMS(2, 12) = m;
+        run_item(t, 2, {});
+        EXPECT_EQ(t.at(12, 45, 59), " " + std::to_string(static_cast<int>(m)) + " 0");
+    }
+    struct Case {
+        const char* what;
+        int column;
+        float off, on, also_on;
+        int row, col, last;
+        int given_column = 0;  // a switch the line needs first
+        float given = 0;
+    };
+    const Case cases[] = {
+        {"fire", 15, 0, 10000, 20000, 16, 31, 59},
+        {"cold", 7, 0, 10, 20, 17, 31, 59},
+        {"poison", 7, 0, 100, 900, 18, 31, 59},
+        {"petrify", 8, 0, 10000, 30000, 19, 31, 59},
+        {"drain", 7, 0, 10000, 20000, 20, 31, 59},
+        {"paralysis", 21, 0, 10000, 20000, 21, 31, 59},
+        {"critical resistance", 22, 0, 10000, 20000, 22, 31, 59},
+        {"corrosion", 19, 0, 10000, 20000, 23, 31, 59},
+        {"fire degree sign", 23, 0, 10000, 20000, 16, 31, 59, 15, 10000},
+        {"cold degree sign", 24, 0, 10000, 20000, 17, 31, 59, 7, 10},
+        {"critical hit", 6, 5050, 15050, 25050, 5, 60, 79},
+        {"critical grade", 17, 0, 10000, 20000, 5, 60, 79, 6, 15050},
+        {"ranged", 5, 50, 10050, 20050, 0, 60, 79},
+        {"cursed", 0, 5008, 15008, 25008, 7, 60, 79},
+    };
+    for (const Case& c : cases) {
+        std::string line[3];
+        const float values[3] = {c.off, c.on, c.also_on};
+        for (int k = 0; k < 3; ++k) {
+            edtest::EditorGame t;
+            if (c.given_column != 0) t.g.ITEMS(2, c.given_column) = c.given;
+            t.g.ITEMS(2, c.column) = values[k];
+            run_item(t, 2, {});
+            line[k] = t.at(c.row, c.col, c.last);
+        }
+        EXPECT_NE(line[1], line[0]) << c.what;
+        EXPECT_EQ(line[2], line[1]) << c.what;
     }
 }
 
@@ -355,6 +407,22 @@ TEST(CarrySwitches, FlipsOneBitAndKeepsTheFrequency) {
     EXPECT_EQ(b.at(16, 60, 79), "装備時のみ効果発現 0");
 }
 
+// A damaged mask that a set bit would carry into the monster's frequency keeps its value, and the
+// screen says so until the next answer.
+TEST(CarrySwitches, ASwitchThatWouldSpillIsRefusedWithAMessage) {
+    edtest::EditorGame t;
+    t.g.ITEMS(4, 26) = 79000;
+    run_item(t, 4, Script().key("V").key("D"));
+    EXPECT_EQ(t.g.ITEMS(4, 26), 79000);
+    EXPECT_EQ(t.at(0, 48), "壊れた値のため変更できません");
+    EXPECT_EQ(t.at(0, 24, 47), "どれを変更しますか ?");
+    edtest::EditorGame a;
+    a.g.ITEMS(4, 26) = 79000;
+    run_item(a, 4, Script().key("V").key("C").key("1"));
+    EXPECT_EQ(a.g.ITEMS(4, 26), 79001);
+    EXPECT_EQ(a.at(0, 48), "");
+}
+
 TEST(CarrySwitches, AllItemsMode) {
     edtest::EditorGame t;
     Game& g = t.g;
@@ -405,6 +473,33 @@ TEST(ItemFields, PriceStockAndKind) {
     edtest::EditorGame k;
     run_item(k, 4, Script().key("7").click(165, 400).key("0").key("a").key("0"));
     EXPECT_EQ(item_kind(k.g, 4), 9);
+}
+
+// Every typed answer of the record at the bottom, the top and inside its range with a fraction:
+// the row fits every file key and the saved scenario gives it back exactly.
+TEST(ItemFields, EveryTypedAnswerFromLeastToMostSavesAndReadsBack) {
+    const edtest::TypedQuestion questions[] = {
+        {"8", {"0"}, {"50000000"}, {"49999999.5"}},
+        {"N", {"0"}, {"9999"}, {"998.5"}},
+        {"O", {"-30"}, {"30"}, {"-29.5"}},
+        {"D", {"0", "0", "0"}, {"90", "90", "90"}, {"89.5", "0.5", "2.5"}},
+        {"G", {"0"}, {"100"}, {"99.5"}},
+    };
+    for (const edtest::TypedAnswers answers : edtest::kEveryAnswer) {
+        edtest::EditorGame t;
+        Game& g = t.g;
+        Script s = edtest::typed_answers(questions, answers);
+        ASSERT_EQ(run_item(t, 120, s.key("0")), "returned");
+        EXPECT_TRUE(t.p.script_done());
+        EXPECT_EQ(harness::first_misfit(g.ITEMS), -1);
+        EXPECT_EQ(harness::first_misfit(g.INITIAL_STOCK), -1);
+        write_scenario_files(g);
+        Game again(t.p);
+        again.FILE_STEMS(1) = "5";
+        read_system_file_for_play(again);
+        EXPECT_TRUE(again.ITEMS == g.ITEMS);
+        EXPECT_TRUE(again.INITIAL_STOCK == g.INITIAL_STOCK);
+    }
 }
 
 // ---- restrictions and modifiers ----

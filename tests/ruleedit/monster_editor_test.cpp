@@ -14,6 +14,8 @@
 #include "platform/sjis.h"
 #include "ruleedit/random_input.h"
 #include "ruleedit/ruleedit.h"
+#include "ruleedit/typed_answers.h"
+#include "support/file_keys.h"
 
 namespace {
 
@@ -167,6 +169,53 @@ TEST(MonsterEditor, EveryFieldByKeyReachesTheTableAndTheFiles) {
     check(again);
 }
 
+// Every typed answer of the record at the bottom, the top and inside its range with a fraction:
+// the row then fits every file key, and the saved scenario gives it back exactly.
+TEST(MonsterEditor, EveryTypedAnswerFromLeastToMostSavesAndReadsBack) {
+    const edtest::TypedQuestion questions[] = {
+        {"8", {"1"}, {"200"}, {"12.5"}},
+        {"C", {"0", "0", "0"}, {"90", "90", "90"}, {"8.5", "2.25", "89.9"}},
+        {"S", {"0", "0", "0"}, {"99", "300", "99"}, {"98.5", "299.9", "0.5"}},
+        {"T", {"-60"}, {"99"}, {"-5.5"}},
+        {"U", {"0"}, {"99"}, {"7.5"}},
+        {"V", {"0"}, {"100"}, {"99.5"}},
+        {"W", {"1"}, {"100"}, {"1.5"}},
+        {"X", {"1", "0"}, {"100", "50"}, {"70.5", "49.5"}},
+        {"Y", {"1", "0"}, {"100", "50"}, {"40.5", "0.5"}},
+        {"=", {"0"}, {"9"}, {"8.5"}},
+        {"^", {"1", "0"}, {"120", "100"}, {"119.5", "99.5"}},
+        {"@", {"0"}, {"60000"}, {"59999.5"}},
+        {"\\", {"1"}, {"30"}, {"29.5"}},
+        {"&", {"1"}, {"30"}, {"1.5"}},
+        {"%", {"1"}, {"9"}, {"8.5"}},
+        {"!", {"0"}, {"200"}, {"199.5"}},
+        {"?", {"0"}, {"80"}, {"79.5"}},
+    };
+    for (const edtest::TypedAnswers answers : edtest::kEveryAnswer) {
+        Monst t;
+        Game& g = t.g;
+        const int m = 119;
+        g.RULES(rf::weapon_range) = 1;
+        g.RULES(rf::monster_graphics) = 1;
+        plat::Script s = edtest::typed_answers(questions, answers);
+        // Agility: nine faces and nine dice by key, then the constant typed.
+        s.key("#").keys("99").line(answers == &edtest::TypedQuestion::least  ? "0"
+                                   : answers == &edtest::TypedQuestion::most ? "90"
+                                                                             : "89.5");
+        s.key("0");
+        ASSERT_EQ(t.run(m, s), "returned");
+        EXPECT_TRUE(t.p.script_done());
+        EXPECT_EQ(harness::first_misfit(g.MONSTERS), -1);
+        EXPECT_EQ(harness::first_misfit(g.ITEMS), -1);
+        write_scenario_files(g);
+        Game again(t.p);
+        again.FILE_STEMS(1) = "5";
+        read_system_file_for_play(again);
+        EXPECT_TRUE(again.MONSTERS == g.MONSTERS);
+        EXPECT_TRUE(again.ITEMS == g.ITEMS);
+    }
+}
+
 TEST(MonsterEditor, FieldsByClickOnTheirFrames) {
     Monst t;
     Game& g = t.g;
@@ -189,6 +238,16 @@ TEST(MonsterEditor, FieldsByClickOnTheirFrames) {
     EXPECT_EQ(monster_armour_class(g, m), 0);
     EXPECT_EQ(monster_companion(g, m), 119);
     EXPECT_EQ(monster_companion_chance(g, m), 10);
+}
+
+// The armour class grid waits for a click alone: a key typed meanwhile stays queued for the record.
+TEST(MonsterEditor, ArmourClassGridLeavesKeysQueued) {
+    Monst t;
+    t.cell(0, 3) = 8000;
+    plat::Script s;
+    s.click(400, 3 * 18 + 5).key("0").click(355, 322);
+    ASSERT_EQ(t.run(0, s), "returned");
+    EXPECT_EQ(monster_armour_class(t.g, 0), 0);
 }
 
 TEST(MonsterEditor, AgilityFacesByKeyCountByClickAsksTheGridAndTheOtherWayTypes) {
@@ -317,6 +376,9 @@ TEST(MonsterEditor, TypedAnswersAndTheirRanges) {
         {"S", {"2.9", "300", ""}, 5, 17, 217},
         {"U", {"00", "", "100", "12.7"}, 11, 10005, 11205},
         {"V", {"100"}, 16, 17, 10017},
+        {"U", {"99.5"}, 11, 10005, 19905},  // made whole before the range test
+        {"V", {"100.5"}, 16, 17, 10017},
+        {"V", {"0.5", "-0.5", "101", "1.9"}, 16, 17, 117},
         {"!", {"201", "-1", "12.7"}, 19, 534, 1234},
         {"?", {"81", "abc"}, 19, 1234, 1200},
         {"C", {"91", "00", "2.5", "0", "90"}, 1, 100, 103},

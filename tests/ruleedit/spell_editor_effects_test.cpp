@@ -107,6 +107,16 @@ std::vector<Case> index_cases() {
     return c;
 }
 
+// A typed answer does not stay beside the next question that asks for one.
+TEST(SpellEffectField, TheNextTypedQuestionShowsNoEarlierAnswer) {
+    Spled e;
+    e.g.SPELLS(1, 0) = 1001;
+    e.run(Script().key("1").key("4").key("7").key("3").line("8"), 0);
+    EXPECT_EQ(e.how, "script");
+    EXPECT_EQ(e.t.at(22, 0), "     何個用いますか ?");
+    EXPECT_EQ(e.t.at(23, 40, 53), "Input  1 - 30");
+}
+
 TEST(SpellEffectField, EveryTypeOfBothSchoolsWritesAllThreeParameters) {
     for (const Case& c : index_cases()) {
         Spled e;

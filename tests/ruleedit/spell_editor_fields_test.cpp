@@ -126,6 +126,14 @@ TEST(SpellFields, PositionMovesTheRecordAndItsPage) {
     e.run(Script().key("1").key("A").line("59").line("60"), 1);
     EXPECT_EQ(e.t.at(23, 31), "Input 41 - 58");
     EXPECT_EQ(e.g.SPELLS(41, 1), 1001);
+    // The open spell beyond the range: its own number is out of range like any other.
+    Spled beyond;
+    for (int s = 1; s <= 80; ++s) beyond.g.SPELL_NAMES(s) = std::to_string(s);
+    beyond.g.SPELLS(8, 1) = 0;
+    beyond.run(Script().key("9").key("A").line("9").line("3"));
+    EXPECT_EQ(beyond.t.at(21, 2, 8), "No  3");
+    EXPECT_EQ(beyond.g.SPELL_NAMES(3), "9");
+    EXPECT_EQ(beyond.g.SPELL_NAMES(9), "8");
     // The school's first record unset: nothing to move to, said so, back to the menu.
     Spled none;
     none.g.SPELLS(1, 1) = 0;

@@ -46,6 +46,30 @@ TEST(ClassSetters, EachKeepsTheOtherDigitGroups) {
     EXPECT_FLOAT_EQ(g.LEVEL_FACTORS(14), 1.234568f);
 }
 
+// A school set or sex rule rebuilds its cell as the new hundreds value x 100 + the units digit:
+// a damaged tens digit (or anything above the hundreds) goes.
+TEST(ClassSetters, HundredsWritesKeepOnlyTheUnitsDigit) {
+    struct Case {
+        void (*set)(Game&, int, int);
+        int column;
+        float before;
+        int code;
+        float after;
+    };
+    const Case cases[] = {
+        {set_class_holy_schools, cf::good_barred, 351, 4, 401},
+        {set_class_magic_schools, cf::neutral_barred, 7090, 2, 200},
+        {set_class_sex_rule, cf::evil_barred, 99, 1, 109},
+        {set_class_sex_rule, cf::evil_barred, 201, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Rules r;
+        r.t.g.CLASSES(3, c.column) = c.before;
+        c.set(r.t.g, 3, c.code);
+        EXPECT_EQ(r.cell(3, c.column), c.after) << c.before << " " << c.code;
+    }
+}
+
 TEST(ClassList, ClicksPickTheSlotOnTheirSideOfEachBound) {
     struct Case {
         Script input;

@@ -41,6 +41,15 @@ TEST(EncounterEditor, ANewScenarioShowsEveryFloor) {
     for (const auto& [row, text] : rows) EXPECT_EQ(r.row(row), text) << row;
 }
 
+// The group-count buttons stand where the category buttons stood: their labels go with them.
+TEST(EncounterEditor, TheGroupCountQuestionShowsNoCategoryLabels) {
+    Encounters r;
+    r.go(Script().key("3").key("1").key("1").key("2"));
+    EXPECT_EQ(r.how, "script");
+    EXPECT_EQ(r.row(20), std::string(21, ' ') + "出現するモンスターは最大何グループですか ?");
+    EXPECT_EQ(r.row(22), std::string(63, ' ') + "現在  4");
+}
+
 TEST(EncounterEditor, AnswersStoreTheirDigits) {
     struct Case {
         const char* what;

@@ -89,3 +89,26 @@ TEST(RaceEditor, SettersKeepTheNeighbouringDigits) {
 }
 
 }  // namespace
+
+namespace {
+
+// Night vision by click: below 288 is 0, above 328 is 2, else 1. The carrying class splits at
+// 288, 328, 368 and 408 instead, so x 328 is class 2 there.
+TEST(RaceEditor, ClickRowsOfNightVisionAndCarryingClass) {
+    struct Case {
+        const char* field;
+        int x, value;
+    };
+    const Case cases[] = {{"5", 252, 0}, {"5", 287, 0}, {"5", 288, 1}, {"5", 328, 1}, {"5", 329, 2},
+                          {"5", 364, 2}, {"6", 287, 0}, {"6", 327, 1}, {"6", 328, 2}, {"6", 367, 2},
+                          {"6", 368, 3}, {"6", 408, 4}, {"6", 444, 4}};
+    for (const Case& c : cases) {
+        Races r;
+        r.go(Script().key("A").key("Y").key("1").key("1").key(c.field).click(c.x, 410));
+        const int got = c.field[0] == '5' ? static_cast<int>(r.t.g.RACES(0, rc::night_vision))
+                                          : holding_shown(race_holding_code(r.t.g, 0));
+        EXPECT_EQ(got, c.value) << c.field << " x " << c.x;
+    }
+}
+
+}  // namespace

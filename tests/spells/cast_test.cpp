@@ -271,3 +271,43 @@ TEST_F(CastTest, ProtectionAndTheExpeditionGuard) {
 }
 
 }  // namespace
+
+namespace {
+
+// A monster acts with the effect types its spell choice takes: first school 5-10, second school
+// 1, 2, 3, 7 and 9. Any other stops at its casting line, whatever the spell table holds.
+struct MonsterCastTest : ::testing::Test, SpellGame {};
+
+TEST_F(MonsterCastTest, OnlyTheTypesTheChoiceTakesAct) {
+    struct Case {
+        int s, effect, scope, amount;
+        bool acts;
+    };
+    const Case cases[] = {
+        {5, 5, 3, 7, true},    // the hit bonus goes to every member
+        {12, 12, 3, 5, false}, // lowering the monsters' spell resistance
+        {11, 11, 3, 0, false}, // robbing spells into a roster row
+        {54, 14, 0, 0, false}, // moving the party
+        {50, 10, 3, 5, false}, // a party guard
+    };
+    for (const Case& c : cases) {
+        SpellGame t;
+        t.join(0, "アレン", 1, 30, 30);
+        t.group(0, 0, 2, 20, 40);
+        t.spell(c.s, c.effect, c.scope, c.amount);
+        t.g.PARTY(field::party::floor_facing) = 201;
+        t.g.PARTY(field::party::position) = 505;
+        t.watch();
+        t.cast(200 + c.s, 1 * 1000 + 0 * 100 + 1);
+        EXPECT_TRUE(t.shown(8, 24, "スライム は ファイア を唱えた")) << c.s;
+        EXPECT_EQ(t.g.MEMBER_STATE(0, field::member_state::hit_bonus), c.acts ? c.amount : 0) << c.s;
+        if (c.acts) continue;
+        EXPECT_EQ(t.pauses.size(), 1u) << c.s;
+        EXPECT_EQ(t.p.draws_taken(), 0) << c.s;
+        EXPECT_EQ(t.g.PARTY(field::party::position), 505) << c.s;
+        EXPECT_EQ(t.g.PARTY(field::party::floor_facing), 201) << c.s;
+        EXPECT_EQ(t.mstate(0, 0, ms::spell_resistance), 40) << c.s;
+    }
+}
+
+}  // namespace

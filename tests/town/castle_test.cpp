@@ -269,6 +269,17 @@ TEST(Castle, OfferingTakesTheCopiesAndRewardsEveryone) {
     EXPECT_EQ(t.trail.back(), Section::TOWN_MENU);
 }
 
+TEST(Castle, AMemberNamedTwiceIsRewardedOnce) {
+    Goal t(S().key("Y").key("0"));
+    t.g.PARTY(field::party::size) = 3;
+    t.g.PARTY(field::party::members + 2) = t.g.PARTY(field::party::members);
+    t.give(1, 1, 120);
+    t.enter(Section::CASTLE_ENTRY);
+    EXPECT_EQ(t.gold(0), 100000);
+    EXPECT_EQ(t.g.ROSTER_TOTALS(0, frt::experience), 100000);
+    EXPECT_EQ(t.gold(1), 100000);
+}
+
 TEST(Castle, DecliningKeepsTheItemAndRevealedNamesTakeUnmarkedCopies) {
     // "N" keeps it: the next visit ends in the ending again.
     Goal no(S().key("N").key("0").key("5"));

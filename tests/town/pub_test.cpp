@@ -53,6 +53,27 @@ TEST(Pub, AddingByKeyAndClick) {
     }
 }
 
+TEST(Pub, ADamagedSizeNeverPutsANewMemberOverAStoredOne) {
+    struct Case {
+        float size, first;             // stored: PARTY.size and the first member cell
+        float size_after, first_after;
+    };
+    const Case cases[] = {
+        {9, 6, 9, 6},
+        {-1, 6, -1, 6},
+        {9, 0, 1, 1},  // the cell is free: the new member takes it
+    };
+    for (const Case& c : cases) {
+        Pub t(S().key("1").key("1"));
+        for (int r = 0; r < 3; ++r) t.waiting(r, "待");
+        t.g.PARTY(fp::size) = c.size;
+        t.g.PARTY(fp::members) = c.first;
+        t.enter(Section::PUB_SCREEN);
+        EXPECT_EQ(t.g.PARTY(fp::size), c.size_after) << c.size << " " << c.first;
+        EXPECT_EQ(t.g.PARTY(fp::members), c.first_after) << c.size << " " << c.first;
+    }
+}
+
 TEST(Pub, AlignmentRule) {
     struct Case {
         int joining;             // alignment digit of the one who would join

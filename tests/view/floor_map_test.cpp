@@ -304,6 +304,20 @@ TEST_F(FloorMapTest, TestPlayShowsTheWholeFloorAndGivesTheModeBack) {
     EXPECT_TRUE(screen_blank());
 }
 
+// The test play's map stays on screen from floor to floor: a redraw leaves no letter of the old floor.
+TEST_F(FloorMapTest, TestPlayRedrawLeavesNoLetterOfTheFloorBefore) {
+    g.WORK.test_play = 3;
+    place(10, 10, 0);
+    for (auto [x, y, f] : {std::tuple{0, 0, 8}, {4, 7, 9}, {19, 19, 19}, {5, 5, 7}}) feature(x, y, f);
+    XMAP(g);
+    ASSERT_EQ(std::string() + letter(0, 0) + letter(4, 7) + letter(19, 19) + letter(5, 5), "DWCU");
+    all_features(0);
+    feature(5, 5, 8);
+    XMAP(g);
+    EXPECT_EQ(std::string() + letter(0, 0) + letter(4, 7) + letter(19, 19) + letter(5, 5), "   D");
+    EXPECT_EQ(at(1, 2, 3), " 0");  // the labels around the map stand
+}
+
 TEST_F(FloorMapTest, ClosingTheWindowDuringTheWaitStillGivesTheModeBack) {
     g.WORK.test_play = 2;
     g.WORK.map_mode = 5;

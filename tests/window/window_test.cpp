@@ -167,6 +167,50 @@ TEST(Window, KeysArriveAsTheProgramsCharacters) {
     EXPECT_EQ(keys_read(*p), std::vector<std::string>{"2"});
 }
 
+// Keys that come while the program pauses, draws or waits on clicks alone are neither lost nor
+// doubled: each reaches the key queue once, in the order typed, for the reads that follow.
+TEST(Window, KeysTypedWhileTheProgramIsNotReadingArriveOnceInOrder) {
+    harness::TempDir dir;
+    auto p = open_window(dir, 1);
+    if (!p) return;
+    Game g(*p);
+    WindowProbe::key_down(*p, "Return");
+    WindowProbe::text(*p, "a");
+    p->pause(3);
+    WindowProbe::key_down(*p, "Keypad 8");  // Num Lock on: a press and its text
+    WindowProbe::text(*p, "8");
+    WindowProbe::key_down(*p, "Keypad 6");  // Num Lock off: the press alone
+    g.scr.locate(3, 0);
+    g.scr.print(plat::sj("漢字"));
+    p->present();
+    WindowProbe::key_down(*p, "Up");
+    WindowProbe::text(*p, "b");
+    WindowProbe::show_frame(*p);
+    p->pause(1);
+    WindowProbe::key_down(*p, "4");  // an ordinary key: its text is the key
+    WindowProbe::text(*p, "4");
+    p->wait_idle(2);
+    WindowProbe::key_down(*p, "Keypad 2");
+    p->pause(1);
+    WindowProbe::text(*p, "2");  // the keypad's text arriving after the pause is still its own
+    EXPECT_EQ(keys_read(*p), (std::vector<std::string>{"\r", "a", "8", "6", "\x1e", "b", "4", "2"}));
+    // A burst of keys during one long pause, read one per wait afterwards.
+    std::vector<std::string> typed;
+    for (int i = 0; i < 30; ++i) {
+        const std::string k(1, static_cast<char>('A' + i % 26));
+        WindowProbe::text(*p, k);
+        typed.push_back(k);
+    }
+    p->pause(2);
+    std::vector<std::string> read;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        read.push_back(p->inkey());
+        p->pause(1);
+    }
+    EXPECT_EQ(read, typed);
+    EXPECT_EQ(p->inkey(), "");
+}
+
 TEST(Window, TypedLineKeepsJapaneseAndDropsWhatShiftJisLacks) {
     harness::TempDir dir;
     auto p = open_window(dir, 1);
