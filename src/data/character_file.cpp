@@ -9,15 +9,21 @@ namespace {
 template <class V>
 void walk(Game& g, V& v, float (&checks)[3]) {
     for (int c = 0; c < 20; ++c) v.text(g.ROSTER_NAMES(c));
+    v.table("ROSTER");
     for (int c = 0; c < 20; ++c)
         for (int f = 0; f < 40; ++f) v.real(g.ROSTER(c, f));
+    v.table("ROSTER_TOTALS");
     for (int c = 0; c < 20; ++c)
         for (int k = 0; k < 6; ++k) v.whole(g.ROSTER_TOTALS(c, k));
+    v.table("");
     for (float& x : checks) v.real(x);
+    v.table("VISITED");
     for (int x = 0; x < 20; ++x)
         for (int y = 0; y < 20; ++y)
             for (int p = 0; p < 3; ++p) v.real(g.VISITED(x, y, p));
+    v.table("PARTY");
     for (int i = 0; i <= 18; ++i) v.real(g.PARTY(i));
+    v.table("SHOP_STOCK");
     for (int i = 0; i <= 120; ++i) v.real(g.SHOP_STOCK(i));
 }
 

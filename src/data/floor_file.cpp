@@ -11,16 +11,23 @@ namespace {
 // The seven blocks; each plane runs its own loop directions.
 template <class V, class Cell, class Id, class Msg, class Rule>
 void walk(V& v, Cell cell, Id id, Msg msg, Rule rule) {
+    v.table("FLOOR_MAP");
     for (int x = 19; x >= 0; --x)
         for (int y = 0; y < 20; ++y) v.real(cell(x, y, 1));
+    v.table("");
     for (int k = 0; k < 3; ++k) v.real(id(k));
+    v.table("FLOOR_MAP");
     for (int x = 19; x >= 0; --x)
         for (int y = 19; y >= 0; --y) v.real(cell(x, y, 2));
+    v.table("MSG_CODES");
     for (int i = 0; i < 5; ++i)
         for (int j = 1; j <= 28; ++j) v.real(msg(i, j));
+    v.table("FLOOR_MAP");
     for (int x = 0; x < 20; ++x)
         for (int y = 19; y >= 0; --y) v.real(cell(x, y, 3));
+    v.table("FLOOR_RULES");
     for (int r = 0; r < 4; ++r) v.real(rule(r));
+    v.table("FLOOR_MAP");
     for (int x = 0; x < 20; ++x)
         for (int y = 0; y < 20; ++y) v.real(cell(x, y, 0));
 }

@@ -38,13 +38,28 @@ int ability_limit(double rule_value, int race_base) {
     return at(v > 40 ? race_base + v - 50 : v);
 }
 
+namespace {
+
+// A temple field is code x 10000 + cost. Code 100 (no success for poison, paralysis and stone, 74 %
+// for death and soul) would make it 1,000,000 or more, which no file stores; it is kept as
+// -1 - cost instead, a form no field held before (a value below 0 had no sensible reading).
+constexpr int kTempleTopCode = 100;
+long long temple_cost_of(double v) { return packing::low(v < 0 ? -1.0 - v : v, 4); }
+long long temple_code_of(double v) { return v < 0 ? kTempleTopCode : packing::high(v); }
+float temple_field(double v, long long code, long long cost) {
+    if (code == kTempleTopCode) return static_cast<float>(-1 - cost);
+    return static_cast<float>(packing::with_low(packing::with_high(v < 0 ? 0.0 : v, code), 4, cost));
+}
+
+}  // namespace
+
 int rule_temple_cost(const Game& g, int service) {
     need(service, 0, 4);
-    return at(packing::low(rule(g, field::rules::temple_service + service), 4));
+    return at(temple_cost_of(rule(g, field::rules::temple_service + service)));
 }
 int rule_temple_rate(const Game& g, int service) {
     need(service, 0, 4);
-    int code = at(packing::high(rule(g, field::rules::temple_service + service)));
+    int code = at(temple_code_of(rule(g, field::rules::temple_service + service)));
     return service < 3 ? packing::complement(code) : rule_codes::raise_rate.decode(code);
 }
 
@@ -260,10 +275,12 @@ void set_rule_fighter_thief_critical(Game& g, int v) {
 }
 void set_rule_temple_cost(Game& g, int service, int cost) {
     need(service, 0, 4);
-    put_group(g, field::rules::temple_service + service, 0, 4, cost);
+    float& v = g.RULES(field::rules::temple_service + service);
+    v = temple_field(v, temple_code_of(v), cost);
 }
 void set_rule_temple_rate(Game& g, int service, int rate) {
     need(service, 0, 4);
-    put_above(g, field::rules::temple_service + service, 4,
-              service < 3 ? packing::complement(rate) : rule_codes::raise_rate.encode(rate));
+    float& v = g.RULES(field::rules::temple_service + service);
+    v = temple_field(v, service < 3 ? packing::complement(rate) : rule_codes::raise_rate.encode(rate),
+                     temple_cost_of(v));
 }

@@ -152,6 +152,7 @@ int usable_ability(const Game& g, int a);
 int ability_limit(double rule, int race_base);
 
 // ---- temple services 0-4 (poison, paralysis, stone, dead, soul) ----
+// A field is code x 10000 + cost, or -1 - cost for code 100, which no file could store otherwise.
 int rule_temple_cost(const Game& g, int service);  // low four digits
 int rule_temple_rate(const Game& g, int service);  // success rate in %
 

@@ -20,31 +20,43 @@ void walk_base(Game& g, V& v, float& identity_check, int from_term) {
         for (int n = 0; n < 2; ++n) v.text(g.ITEM_NAMES(i, n));
     for (int m = 0; m < 120; ++m)
         for (int n = 0; n < 2; ++n) v.text(g.MONSTER_NAMES(m, n));
+    v.table("CLASSES");
     for (int c = 0; c < 15; ++c) {
         for (int f = 0; f < 18; ++f) v.real(g.CLASSES(c, f));
         v.real(g.LEVEL_FACTOR_PARTS(c, 0));
         v.real(g.LEVEL_FACTOR_PARTS(c, 1));
     }
+    v.table("RACES");
     for (int r = 0; r < 8; ++r)
         for (int f = 0; f < 11; ++f) v.real(g.RACES(r, f));
+    v.table("RULES");
     for (int k = 0; k < 74; ++k) v.real(g.RULES(k));
+    v.table("ENCOUNTERS");
     for (int f = 0; f < 15; ++f)
         for (int k = 0; k < 7; ++k) v.real(g.ENCOUNTERS(f, k));
+    v.table("TRAPS");
     for (int t = 0; t < 15; ++t)
         for (int k = 0; k < 2; ++k) v.real(g.TRAPS(t, k));
+    v.table("SPELLS");
     for (int s = 0; s <= 80; ++s)
         for (int k = 0; k < 6; ++k) v.real(g.SPELLS(s, k));
+    v.table("SCENARIO_ID");
     v.real(identity_check);
     v.real(g.SCENARIO_ID(1));
     v.real(g.SCENARIO_ID(2));
+    v.table("TREASURE_RANKS");
     for (int r = 0; r < 30; ++r)
         for (int k = 0; k < 12; ++k) v.real(g.TREASURE_RANKS(r, k));
+    v.table("FLOOR_ENTRY_RULES");
     for (int f = 0; f < 15; ++f)
         for (int k = 0; k < 2; ++k) v.real(g.FLOOR_ENTRY_RULES(f, k));
+    v.table("ITEMS");
     for (int i = 0; i <= 120; ++i)
         for (int k = 0; k < 16; ++k) v.real(g.ITEMS(i, k));
+    v.table("MONSTERS");
     for (int m = 0; m < 120; ++m)
         for (int k = 0; k < 20; ++k) v.real(g.MONSTERS(m, k));
+    v.table("INITIAL_STOCK");
     for (int i = 0; i <= 120; ++i) v.real(g.INITIAL_STOCK(i));
 }
 
@@ -52,18 +64,24 @@ void walk_base(Game& g, V& v, float& identity_check, int from_term) {
 template <class V>
 void walk_tail(Game& g, V& v) {
     for (int k = 13; k <= 20; ++k) v.text(g.TERMS(k));
+    v.table("MONSTERS");
     for (int m = 0; m < 120; ++m) v.real(g.MONSTERS(m, 20));
+    v.table("ITEMS");
     for (int i = 0; i <= 120; ++i) v.real(g.ITEMS(i, 16));
+    v.table("MONSTERS");
     for (int m = 0; m < 120; ++m)
         for (int k = 21; k <= 23; ++k) v.real(g.MONSTERS(m, k));
+    v.table("ITEMS");
     for (int i = 0; i <= 120; ++i)
         for (int k = 17; k <= 19; ++k) v.real(g.ITEMS(i, k));
     for (int i = 0; i <= 120; ++i)
         for (int k = 20; k <= 25; ++k) v.real(g.ITEMS(i, k));
+    v.table("MONSTERS");
     for (int m = 0; m < 120; ++m)
         for (int k = 24; k <= 25; ++k) v.real(g.MONSTERS(m, k));
     for (int a = 0; a < 8; ++a) v.text(g.ABILITY_NAMES(a));
     for (int k = 21; k <= 32; ++k) v.text(g.TERMS(k));
+    v.table("ITEMS");
     for (int i = 0; i <= 120; ++i) v.real(g.ITEMS(i, 26));
 }
 

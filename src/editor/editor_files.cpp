@@ -36,6 +36,19 @@ EditorResume wait_and_retry(Game& g) {
     return EditorResume::RETRY;
 }
 
+// A file refused for a value it cannot store: saying so, with the table when the writer named it.
+// Trying again would draw new keys until one happened to fit, so the editor goes back to a menu
+// with every edit still in memory: a floor to its edit screen, anything else to the top menu.
+EditorResume refuse_unstorable(Game& g, const char* table) {
+    std::string text = sj("ＳＡＶＥできない値があります");
+    if (table[0] != '\0') text += std::string(" (") + table + ")";
+    g.scr.print(text);
+    print_at(g, 15, 24, "Hit Any Key");
+    wait_for_key(g);
+    // Both places draw their screen afresh.
+    return g.EDIT_WORK.edit_file_stage == 2 ? EditorResume::MAP_EDIT_START : EditorResume::EDITOR_TOP_MENU;
+}
+
 // A key read from a file: its whole value, or 0 when it has none that an int holds (such a file
 // fails its checks anyway, and no conversion may overflow).
 int whole_key(double key) {
@@ -127,6 +140,7 @@ EditorResume EDITOR_ERROR_HANDLER(Game& g, EditorFiles& ef, const plat::GameErro
             g.scr.print(sj("ＤＩＳＫがセットされてません"));
             return wait_and_retry(g);
         case 67:
+            if (e.unstorable) return refuse_unstorable(g, e.unstorable);
             // Ending here would lose every unsaved edit of the visit; the old files are whole, so
             // the author may free some space and try again.
             g.scr.print(sj("ＤＩＳＫにスペースがないです"));
@@ -172,6 +186,8 @@ bool editor_step(Game& g, EditorFiles& ef, const std::function<void()>& step) {
                     throw EditorContinueAt{EditorSection::MAP_EDITOR_MENU};
                 case EditorResume::MAP_EDIT_START:
                     throw EditorContinueAt{EditorSection::MAP_EDIT_START};
+                case EditorResume::EDITOR_TOP_MENU:
+                    throw EditorContinueAt{EditorSection::EDITOR_TOP_MENU};
             }
         }
     }

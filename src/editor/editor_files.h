@@ -74,7 +74,8 @@ enum class EditorResume {
     SYSTEM_FILE_CLOSE,   // the system file's optional tail ended early
     SCENARIO_TYPE_MENU,  // a scenario file is missing: a new scenario under the same stem
     MAP_EDITOR_MENU,     // a missing floor is not to be created
-    MAP_EDIT_START,      // a missing floor was created empty
+    MAP_EDIT_START,      // a missing floor was created empty, or a floor could not be stored
+    EDITOR_TOP_MENU,     // the scenario files could not store a value; the tables stay as edited
 };
 
 // An error raised while the editor's handler ran: the editor is left and the main program's
@@ -85,8 +86,9 @@ struct EditorLeft {
 
 // Decides by the error number, EDIT_WORK.edit_file_stage and the floor-read mark. Closes all
 // files first (an unfinished output never replaces its file). 72, 73 and 67 (a full disk) show
-// their message and wait for a key, then the step is retried; a missing floor offers its creation;
-// every error it does not expect ends the program at once.
+// their message and wait for a key, then the step is retried; a 67 that names a value the file
+// cannot store says so and, after a key, continues at the top menu (a floor at its edit screen);
+// a missing floor offers its creation; every error it does not expect ends the program at once.
 EditorResume EDITOR_ERROR_HANDLER(Game& g, EditorFiles& ef, const plat::GameError& e);
 
 // Runs one file step under the editor's handler. A step must be repeatable from its start: a retry

@@ -19,6 +19,9 @@ struct Where {
 struct GameError {
     int number = 0;
     Where where{};
+    // Set only when a file was refused because one of its values could not be stored: the name of
+    // the table holding it ("" when the writer does not know it).
+    const char* unstorable = nullptr;
 };
 
 [[noreturn]] inline void raise(int number, Where w = Where::here()) { throw GameError{number, w}; }

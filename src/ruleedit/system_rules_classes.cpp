@@ -264,7 +264,9 @@ void field_name(Game& g, int k) {
     write_at(g, k + 4, 19, 6, g.CLASS_NAMES(k));
 }
 
-// The requirement typed (fraction kept) or clicked on the grid of 40 boxes.
+// The requirement typed or clicked on the grid of 40 boxes. A typed fraction is taken up to the
+// next quarter: with the file's offset a finer one needs more digits than the file carries, and as
+// abilities are whole numbers the rounded requirement admits the same characters.
 float ask_requirement(Game& g, const State& s, int n) {
     const std::string question = sj("いくつ以上の") + g.ABILITY_NAMES(n - 1) + sj("度を必要としますか　?");
     if (s.INPUT_MODE == 1) {
@@ -274,7 +276,7 @@ float ask_requirement(Game& g, const State& s, int n) {
             g.scr.locate(21, 53);
             bool overflow = false;
             const double v = plat::val(g.p.input_line(""), &overflow);
-            if (!overflow && v >= 1 && v <= 40) return static_cast<float>(v);
+            if (!overflow && v >= 1 && v <= 40) return static_cast<float>(std::ceil(v * 4) / 4);
         }
     }
     write_at(g, 20, 9, 7, question);

@@ -472,6 +472,51 @@ TEST(EditorSave, AFailedSaveKeepsTheTablesPlainAndTheOldFiles) {
     EXPECT_EQ(r.file("1-C.DAT"), old_c);
 }
 
+TEST(EditorSave, AValueNoFileCanStoreIsNamedAndTheEditsStayInMemory) {
+    // No key can store a class cell this large: the save is refused once, without drawing keys
+    // until one happens to fit, and the editor goes back to its top menu.
+    harness::Run r(plat::Script().key("a"));
+    auto w = write_files(r, 0);
+    EditorFiles ef;
+    ASSERT_EQ(open_scenario(r, ef).how, "returned");
+    const std::string old_s = r.file("1-S.DAT"), old_c = r.file("1-C.DAT");
+    r.g.CLASSES(3, 5) = 999999;
+    w->CLASSES(3, 5) = 999999;
+    const Outcome o = outcome_of([&] {
+        SAVE_SCENARIO_FILES(r.g, ef);
+        return EditorSection::EDIT_END_MENU;
+    });
+    EXPECT_EQ(o.how, "continue");
+    EXPECT_EQ(o.section, EditorSection::EDITOR_TOP_MENU);
+    EXPECT_TRUE(r.p.script_done());
+    EXPECT_EQ(r.row(11), at(23, "ＳＡＶＥできない値があります (CLASSES)"));
+    EXPECT_EQ(r.row(15), at(24, "Hit Any Key"));
+    builder::expect_same_tables(*w, r.g);
+    EXPECT_EQ(r.file("1-S.DAT"), old_s);
+    EXPECT_EQ(r.file("1-C.DAT"), old_c);
+}
+
+TEST(EditorSave, AFloorValueNoFileCanStoreGoesBackToTheFloorAsEdited) {
+    // Only a damaged or hand-edited floor holds such a value.
+    harness::Run r(plat::Script().key("a"));
+    r.g.SCENARIO_ID(0) = builder::kIdentity;
+    r.g.FILE_STEMS(1) = "1";
+    builder::fill_floor(r.g, 3);
+    r.g.FLOOR_MAP(7, 2, 0) = 999999;
+    const auto plain = r.g.FLOOR_MAP;
+    r.g.EDIT_WORK.edit_arg = 3;
+    EditorFiles ef;
+    const Outcome o = outcome_of([&] {
+        WRITE_FLOOR_FILE(r.g, ef);
+        return EditorSection::AFTER_FLOOR_MENU;
+    });
+    EXPECT_EQ(o.how, "continue");
+    EXPECT_EQ(o.section, EditorSection::MAP_EDIT_START);
+    EXPECT_EQ(r.row(11), at(23, "ＳＡＶＥできない値があります (FLOOR_MAP)"));
+    EXPECT_TRUE(r.g.FLOOR_MAP == plain);
+    EXPECT_FALSE(r.dir.exists("1-3F.DAT"));
+}
+
 // ---- the handler ----
 
 TEST(EditorErrors, TheHandlerDecidesByErrorStageAndFloorMark) {
@@ -482,6 +527,7 @@ TEST(EditorErrors, TheHandlerDecidesByErrorStageAndFloorMark) {
         plat::Script input;
         const char* how;  // "retry", "close", "type menu", "map menu", "end"
         const char* row11;
+        const char* unstorable = nullptr;
     };
     const Case cases[] = {
         {54, 9, 0, {}, "close", ""},
@@ -498,6 +544,9 @@ TEST(EditorErrors, TheHandlerDecidesByErrorStageAndFloorMark) {
         // A full disk is reported and the save tried again; the visit's edits are not lost.
         {67, 0, 0, plat::Script().key("x"), "retry", ""},
         {67, 2, 2, plat::Script().close(), "end", "ＤＩＳＫにスペースがないです"},
+        // A value the file cannot store: no retry, back to the top menu or the floor's screen.
+        {67, 0, 0, plat::Script().key("x"), "top menu", "ＳＡＶＥできない値があります (RULES)", "RULES"},
+        {67, 2, 2, plat::Script().key("x"), "edit screen", "ＳＡＶＥできない値があります", ""},
         {9, 0, 0, {}, "end", ""},
         {6, 1, 0, {}, "end", ""},
         {5, 3, 2, {}, "end", ""},
@@ -511,7 +560,7 @@ TEST(EditorErrors, TheHandlerDecidesByErrorStageAndFloorMark) {
         ef.floor_read_mark = c.mark;
         std::string how;
         try {
-            switch (EDITOR_ERROR_HANDLER(r.g, ef, plat::GameError{c.error})) {
+            switch (EDITOR_ERROR_HANDLER(r.g, ef, plat::GameError{c.error, {}, c.unstorable})) {
                 case EditorResume::RETRY:
                     how = "retry";
                     break;
@@ -526,6 +575,9 @@ TEST(EditorErrors, TheHandlerDecidesByErrorStageAndFloorMark) {
                     break;
                 case EditorResume::MAP_EDIT_START:
                     how = "edit screen";
+                    break;
+                case EditorResume::EDITOR_TOP_MENU:
+                    how = "top menu";
                     break;
             }
         } catch (const plat::ProgramEnd&) {

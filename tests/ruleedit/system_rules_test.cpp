@@ -516,7 +516,8 @@ TEST(Temple, CostsRatesAndUncursing) {
     r.t.g.RULES(rf::temple_service + 3) = 300;
     r.go(Script().key("6").key("a").line("74").key("4").line("").key("1").line("55").key("7").line("0")
              .click(400, 300).key("0"));
-    EXPECT_EQ(r.rule(rf::temple_service + 3), 1000000);
+    // Code 100 at cost 0, in the form a file can store.
+    EXPECT_EQ(r.rule(rf::temple_service + 3), -1);
     EXPECT_EQ(rule_temple_rate(r.t.g, 3), 74);
     EXPECT_EQ(rule_temple_cost(r.t.g, 0), 55);
     EXPECT_EQ(rule_temple_rate(r.t.g, 0), 0);
