@@ -12,8 +12,8 @@
 namespace {
 
 // The editor's save of a damaged negative age: what reads back is saved and opens again; what does
-// not is a failed write, reported and retried after a key (here the window is closed instead), with
-// both old files whole and the tables plain.
+// not is refused, reported as a value the file cannot store, naming its table, and waits for a key
+// (here the window is closed instead), with both old files whole and the tables plain.
 TEST(EditorSaveLimits, TheEditorSaveWritesWhatReadsBackAndOtherwiseEndsWithTheOldFiles) {
     constexpr int kAge = field::roster::age;
     struct Case {
@@ -37,7 +37,7 @@ TEST(EditorSaveLimits, TheEditorSaveWritesWhatReadsBackAndOtherwiseEndsWithTheOl
             EXPECT_EQ(t.file("1-S.DAT"), old_s) << c.stored;
             EXPECT_EQ(t.file("1-C.DAT"), old_c) << c.stored;
             EXPECT_EQ(t.g.ROSTER(7, kAge), age) << c.stored;
-            EXPECT_EQ(harness::trimmed(t.row(11)), std::string(23, ' ') + "ＤＩＳＫにスペースがないです");
+            EXPECT_EQ(harness::trimmed(t.row(11)), std::string(23, ' ') + "ＳＡＶＥできない値があります (ROSTER)");
             continue;
         }
         SAVE_SCENARIO_FILES(t.g, ef);
