@@ -32,6 +32,9 @@ using plat::ScriptItem;
 constexpr std::size_t kRecent = 50;
 // The copy of the sample scenario with some bytes changed: a fatal error is its right, not a fault.
 const std::string kDamagedStem = "2";
+// The share of each seed's events given to the game before the input is steered into the editor:
+// steering from the start would take so much of the input that the game's deeper sections go unmet.
+constexpr long kGamePercent = 50;
 
 std::string quoted(const std::string& s) {
     std::string out = "\"";
@@ -257,8 +260,16 @@ private:
         return true;
     }
 
+    bool editor_phase() const { return events_ >= limit_ * kGamePercent / 100; }
+
     ScriptItem next(const harness::Run& r) {
         if (judge_fatal_screen(r) || events_ >= limit_ || !failure_.empty()) return {ScriptItem::Close};
+        // The editor's part starts from the main menu, whatever screen the game stands on.
+        if (editor_phase() && !editor_started_) {
+            editor_started_ = true;
+            remember("-- the editor's part starts --");
+            return {ScriptItem::Close};
+        }
         const std::optional<ScriptItem> steer = steered(r);
         ScriptItem item = steer ? *steer : random_item(r);
         ++events_;
@@ -280,12 +291,14 @@ private:
     // reaches the editor, each of its entries and test play as well as the game; a way out of an
     // editor's page now and then, so that it does not hold the input for long.
     std::optional<ScriptItem> steered(const harness::Run& r) {
+        // The game's part is plain random input.
+        if (!editor_phase()) return {};
         const auto& [loop, n] = place_;
         const bool menu_turn = pick(100) < 30;
         const bool leave_turn = pick(100) < 4;
         if (loop == "main") {
             if (!menu_turn) return {};
-            if (n == static_cast<int>(Section::MAIN_MENU)) return key_of("111233");
+            if (n == static_cast<int>(Section::MAIN_MENU)) return key_of("1223");
             // Play mostly the sample whose party stands in the dungeon.
             if (n == static_cast<int>(Section::SCENARIO_LIST))
                 return r.g.WORK.run_mode == 1 && pick(2) ? key_of("1") : slot_key(r, true);
@@ -310,11 +323,15 @@ private:
                     return menu_turn ? std::optional(key_of("1234567")) : std::nullopt;
                 case E::EDIT_END_MENU:
                     return menu_turn ? std::optional(key_of("1234")) : std::nullopt;
+                case E::ROSTER_EDIT_MENU:
+                    return menu_turn ? std::optional(key_of("LLABC0")) : std::nullopt;
                 default:
                     break;
             }
         } else if (loop == "SYSTM" && n == static_cast<int>(sysrules::Section::SYSTEM_MENU)) {
             return menu_turn ? std::optional(key_of("123456789ABCDEFGHI0")) : std::nullopt;
+        } else if (loop == "SYSTM" && n == static_cast<int>(sysrules::Section::TERMS_EDITOR_1)) {
+            if (menu_turn) return key_of("N0");
         }
         return leave_turn ? std::optional(ScriptItem{ScriptItem::Key, "0"}) : std::nullopt;
     }
@@ -343,6 +360,7 @@ private:
     std::set<std::pair<std::string, int>> reached_;
     std::pair<std::string, int> place_;  // the section last entered, of any loop
     int main_at_ = -1;                    // the main loop's section last entered
+    bool editor_started_ = false;
     std::string damage_;
     std::string failure_;
     std::string screen_;
