@@ -167,4 +167,8 @@ struct Game {
     // Told the number of each error the editor's error handler takes, when set (a test watches for
     // errors the editor does not expect).
     std::function<void(int)> on_editor_error;
+    // Told each section the editor's loops enter, by loop ("RPGEDIT", "SYSTM") and section number,
+    // and each entry 1-7 taken on the editor's top menu ("TOP MENU"), when set (the soak counts
+    // what it reached); the editor itself keeps no record.
+    std::function<void(const char*, int)> on_editor_section;
 };

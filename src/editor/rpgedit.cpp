@@ -55,6 +55,7 @@ void RPGEDIT(Game& g, const EditorCalls& calls) {
                 // Every statement of the visit runs under the editor's handler: an error no file
                 // step took runs the section again, or goes where the handler says.
                 const EditorSection at = s;
+                if (g.on_editor_section) g.on_editor_section("RPGEDIT", static_cast<int>(at));
                 (void)editor_step(g, ef, [&] { s = run_section(g, ef, at, calls); });
             } catch (const EditorContinueAt& c) {
                 s = c.section;

@@ -79,6 +79,7 @@ EditorSection EDITOR_TOP_MENU(Game& g, EditorFiles& ef, const EditorCalls& calls
     Option entries[7] = {top_entry(1), top_entry(2), top_entry(3), top_entry(4),
                          top_entry(5), top_entry(6), top_entry(7)};
     const int k = choose(g, entries) + 1;
+    if (g.on_editor_section) g.on_editor_section("TOP MENU", k);
     if (k == 7 && shell.menu_used == 0) return start_test_play(g, true);
     shell.menu_used = 1;
     // Whatever the entry changes, the next test play must prepare the scenario anew (spell counts,

@@ -9,12 +9,17 @@
 #include <deque>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/characters.h"
+#include "editor/editor.h"
+#include "ruleedit/system_rules.h"
+#include "shell/shell.h"
 #include "support/harness.h"
 #include "support/scenario_builder.h"
 
@@ -27,6 +32,9 @@ using plat::ScriptItem;
 constexpr std::size_t kRecent = 50;
 // The copy of the sample scenario with some bytes changed: a fatal error is its right, not a fault.
 const std::string kDamagedStem = "2";
+// The share of each seed's events given to the game before the input is steered into the editor:
+// steering from the start would take so much of the input that the game's deeper sections go unmet.
+constexpr long kGamePercent = 50;
 
 std::string quoted(const std::string& s) {
     std::string out = "\"";
@@ -121,8 +129,11 @@ public:
         write_scenarios(home);
         while (failure_.empty() && events_ < limit_) {
             harness::Run r(home, {});
+            place_ = {};
+            main_at_ = -1;
             r.p.set_start_time(start_ms_);
-            r.g.on_section = [&](Section s) { sections_.insert(static_cast<int>(s)); };
+            r.g.on_section = [&](Section s) { arrive(r, "main", static_cast<int>(s)); };
+            r.g.on_editor_section = [&](const char* loop, int s) { arrive(r, loop, s); };
             r.p.set_feed([&] { return next(r); });
             try {
                 r.run();
@@ -145,7 +156,8 @@ public:
         }
         std::printf(
             "soak: seed %u: %ld events, %d runs, %d fatal screens through the damaged slot, %zu sections seen\n",
-            seed_, events_, runs_, damaged_fatals_, sections_.size());
+            seed_, events_, runs_, damaged_fatals_, reached_.size());
+        print_reach();
         return true;
     }
 
@@ -185,6 +197,41 @@ private:
         home.dir.write(victim, bytes);
     }
 
+    // The loops whose sections the soak counts, with how many sections each has.
+    static std::vector<std::pair<std::string, int>> loops() {
+        return {{"main", static_cast<int>(Section::END)},
+                {"RPGEDIT", static_cast<int>(EditorSection::EDITOR_EXIT)},
+                {"TOP MENU", 8},
+                {"SYSTM", static_cast<int>(sysrules::Section::LEAVE)},
+                {"TEST PLAY", 1}};
+    }
+
+    void print_reach() const {
+        for (const auto& [loop, total] : loops()) {
+            std::string missing;
+            int seen = 0;
+            for (int n = loop == "TOP MENU" ? 1 : 0; n < total; ++n) {
+                if (reached_.contains({loop, n}))
+                    ++seen;
+                else
+                    missing += " " + std::to_string(n);
+            }
+            std::printf("soak:   %-9s %2d of %2d%s%s\n", loop.c_str(), seen, total - (loop == "TOP MENU"),
+                        missing.empty() ? "" : "; not reached:", missing.c_str());
+        }
+    }
+
+    void arrive(const harness::Run& r, const std::string& loop, int n) {
+        // Test play: the main program goes on from the editor with the tables in memory.
+        if (loop == "main") {
+            if (main_at_ == static_cast<int>(Section::ENTER_EDITOR) && r.g.WORK.run_mode == 99)
+                reached_.insert({"TEST PLAY", 0});
+            main_at_ = n;
+        }
+        place_ = {loop, n};
+        reached_.insert(place_);
+    }
+
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
 
     void remember(std::string what) {
@@ -213,12 +260,80 @@ private:
         return true;
     }
 
+    bool editor_phase() const { return events_ >= limit_ * kGamePercent / 100; }
+
     ScriptItem next(const harness::Run& r) {
         if (judge_fatal_screen(r) || events_ >= limit_ || !failure_.empty()) return {ScriptItem::Close};
-        ScriptItem item = random_item(r);
+        // The editor's part starts from the main menu, whatever screen the game stands on.
+        if (editor_phase() && !editor_started_) {
+            editor_started_ = true;
+            remember("-- the editor's part starts --");
+            return {ScriptItem::Close};
+        }
+        const std::optional<ScriptItem> steer = steered(r);
+        ScriptItem item = steer ? *steer : random_item(r);
         ++events_;
         remember(describe(item));
         return item;
+    }
+
+    ScriptItem key_of(const std::string& keys) { return {ScriptItem::Key, std::string(1, keys[pick(keys.size())])}; }
+
+    // The key of a scenario slot in use (or free), "0" when there is none.
+    ScriptItem slot_key(const harness::Run& r, bool used) {
+        std::string keys;
+        for (int i = 0; i < 35; ++i)
+            if ((r.g.SLOT_USED(i) == 1) == used) keys += slot_stem(i);
+        return key_of(keys.empty() ? "0" : keys);
+    }
+
+    // Now and then the answer a menu of the shell or the editor takes, so that the random input
+    // reaches the editor, each of its entries and test play as well as the game; a way out of an
+    // editor's page now and then, so that it does not hold the input for long.
+    std::optional<ScriptItem> steered(const harness::Run& r) {
+        // The game's part is plain random input.
+        if (!editor_phase()) return {};
+        const auto& [loop, n] = place_;
+        const bool menu_turn = pick(100) < 30;
+        const bool leave_turn = pick(100) < 4;
+        if (loop == "main") {
+            if (!menu_turn) return {};
+            if (n == static_cast<int>(Section::MAIN_MENU)) return key_of("1223");
+            // Play mostly the sample whose party stands in the dungeon.
+            if (n == static_cast<int>(Section::SCENARIO_LIST))
+                return r.g.WORK.run_mode == 1 && pick(2) ? key_of("1") : slot_key(r, true);
+            return {};
+        }
+        if (loop == "RPGEDIT") {
+            using E = EditorSection;
+            switch (static_cast<E>(n)) {
+                case E::NEW_SLOT_PICKER:
+                    return menu_turn ? std::optional(slot_key(r, false)) : std::nullopt;
+                case E::SCENARIO_TYPE_MENU:
+                    return menu_turn ? std::optional(key_of("11123")) : std::nullopt;
+                case E::EDITOR_OPEN_SCENARIO:
+                case E::NEW_SCENARIO_DEFAULTS:
+                case E::PASSWORD_CHANGE:
+                    // No password, so that the scenario opens again.
+                    return menu_turn ? std::optional(ScriptItem{ScriptItem::Line, ""}) : std::nullopt;
+                case E::PLAY_OR_MODIFY_MENU:
+                case E::AFTER_FLOOR_MENU:
+                    return menu_turn ? std::optional(key_of("12")) : std::nullopt;
+                case E::EDITOR_TOP_MENU:
+                    return menu_turn ? std::optional(key_of("1234567")) : std::nullopt;
+                case E::EDIT_END_MENU:
+                    return menu_turn ? std::optional(key_of("1234")) : std::nullopt;
+                case E::ROSTER_EDIT_MENU:
+                    return menu_turn ? std::optional(key_of("LLABC0")) : std::nullopt;
+                default:
+                    break;
+            }
+        } else if (loop == "SYSTM" && n == static_cast<int>(sysrules::Section::SYSTEM_MENU)) {
+            return menu_turn ? std::optional(key_of("123456789ABCDEFGHI0")) : std::nullopt;
+        } else if (loop == "SYSTM" && n == static_cast<int>(sysrules::Section::TERMS_EDITOR_1)) {
+            if (menu_turn) return key_of("N0");
+        }
+        return leave_turn ? std::optional(ScriptItem{ScriptItem::Key, "0"}) : std::nullopt;
     }
 
     ScriptItem random_item(const harness::Run& r) {
@@ -242,7 +357,10 @@ private:
     int damaged_fatals_ = 0;
     std::int64_t start_ms_ = 12LL * 3600 * 1000;
     std::deque<std::string> recent_;
-    std::set<int> sections_;
+    std::set<std::pair<std::string, int>> reached_;
+    std::pair<std::string, int> place_;  // the section last entered, of any loop
+    int main_at_ = -1;                    // the main loop's section last entered
+    bool editor_started_ = false;
     std::string damage_;
     std::string failure_;
     std::string screen_;

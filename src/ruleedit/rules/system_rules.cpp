@@ -235,5 +235,8 @@ void clear_rows(Game& g, int first, int last) {
 void SYSTM(Game& g) {
     sysrules::State s;
     sysrules::Section at = sysrules::Section::SYSTEM_MENU;
-    while (at != sysrules::Section::LEAVE) at = sysrules::run(g, s, at);
+    while (at != sysrules::Section::LEAVE) {
+        if (g.on_editor_section) g.on_editor_section("SYSTM", static_cast<int>(at));
+        at = sysrules::run(g, s, at);
+    }
 }

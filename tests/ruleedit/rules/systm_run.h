@@ -25,7 +25,7 @@ inline std::unique_ptr<Game> saved_and_reopened(harness::HeadlessGame& t) {
     EditorFiles ef;
     SAVE_SCENARIO_FILES(t.g, ef);
     auto reopened = std::make_unique<Game>(t.p);
-    reopened->FILE_STEMS(1) = "1";
+    reopened->FILE_STEMS(1) = t.g.FILE_STEMS(1);
     EditorFiles ef2;
     EXPECT_EQ(EDITOR_OPEN_SCENARIO(*reopened, ef2), EditorSection::EDITOR_TOP_MENU);
     return reopened;
