@@ -12,8 +12,8 @@
 #include "platform/sjis.h"
 #include "ruleedit/random_input.h"
 #include "ruleedit/ruleedit.h"
-#include "ruleedit/system_rules.h"
-#include "ruleedit/systm_run.h"
+#include "ruleedit/rules/system_rules.h"
+#include "ruleedit/rules/systm_run.h"
 #include "support/scenario_builder.h"
 
 namespace {

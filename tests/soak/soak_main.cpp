@@ -18,7 +18,7 @@
 
 #include "data/characters.h"
 #include "editor/editor.h"
-#include "ruleedit/system_rules.h"
+#include "ruleedit/rules/system_rules.h"
 #include "shell/shell.h"
 #include "support/harness.h"
 #include "support/scenario_builder.h"
