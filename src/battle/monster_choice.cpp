@@ -36,6 +36,9 @@ bool already(Game& g, const Planned& p, int s, int kind) {
     return false;
 }
 
+// A spell's parameter k in single precision, as stored: a product of two is rounded as a float.
+float parameter(const Game& g, int sp, int k) { return static_cast<float>(spell_parameter(g, sp, k)); }
+
 bool spell_plan(Game& g, const Planned& p, int j) { return kind_of(g.BATTLE.plan(p.grp, p.m, j)) == 1; }
 
 bool large(const Game& g, int t) { return g.MONSTERS(t, field::monsters::large) >= 10000; }
@@ -68,13 +71,15 @@ double weigh(Game& g, double v, double w, double factor) {
 
 // The special attacks' terms and steps, per group or per monster; the corrosion rows draw.
 void specials(Game& g, int t, bool per_monster, double& v, double& f) {
-    const double c24 = g.MONSTERS(t, 24);
+    const double c24 = g.MONSTERS(t, field::monsters::corrosion_rates);
     struct Term {
         bool has;
         double group_term, group_step, monster_term, monster_step;
     };
-    const bool poison = has(g, t, 5), petrify = has(g, t, 7), critical = has(g, t, 8);
-    const bool paralysis = packing::digit(g.MONSTERS(t, 10), 3) > 0;
+    const bool poison = has(g, t, field::monsters::poison_attack);
+    const bool petrify = has(g, t, field::monsters::petrify_attack);
+    const bool critical = has(g, t, field::monsters::critical_attack);
+    const bool paralysis = monster_switch_digit(g, t, MonsterSwitch::paralysis_attack) > 0;
     const bool drain = monster_drain_level(g, t) > 0;
     const Term fixed[] = {{poison, 3, 1, 6, 0.5},
                           {petrify, 4, 0.5, 8, 0.5},
@@ -267,8 +272,8 @@ void evaluate_spells(Game& g, const Planned& p, int s) {
     double V = 0;
     const double I = b.intelligence, P = b.pattern_mode;
     const int n = members(g);
-    const double u[4] = {mon(g, p.grp, p.m, 4), mon(g, p.grp, p.m, 5), mon(g, p.grp, p.m, 6),
-                         mon(g, p.grp, p.m, 7)};
+    double u[4];
+    for (int k = 0; k < 4; ++k) u[k] = mon(g, p.grp, p.m, mf::spell_uses + k);
     const int holy = monster_holy_spell_level(g, p.t), magic = monster_magic_spell_level(g, p.t);
     for (int sp = 1; sp <= 80; ++sp) {
         const bool first = sp <= 40;
@@ -288,7 +293,7 @@ void evaluate_spells(Game& g, const Planned& p, int s) {
         } else if (level < 1 || uses_digit(u[o], u[o + 1], level) < 1) {
             continue;
         }
-        const double s3 = g.SPELLS(sp, 3), s4 = g.SPELLS(sp, 4), s5 = g.SPELLS(sp, 5);
+        const double s3 = parameter(g, sp, 0), s4 = parameter(g, sp, 1), s5 = parameter(g, sp, 2);
         const double nt = s3 == 1 ? 1 : std::max(1.0, fl(n * 2.0 / 3));
         const double c = s3 == 1 ? 1 : b.party_casters;
         const double a = fl((s4 + 1) / 2 * s5);
@@ -579,8 +584,8 @@ double strength(Game& g, double spell) {
     const bool damage = s <= 40 ? e == 6 : (e == 1 || e == 2 || e == 3);
     if (!damage) return -1;
     const int sp = static_cast<int>(s);
-    const double n = g.SPELLS(sp, 3) == 1 ? 1 : std::max(1.0, fl(members(g) * 2.0 / 3));
-    return g.SPELLS(sp, 4) * g.SPELLS(sp, 5) * n;
+    const double n = parameter(g, sp, 0) == 1 ? 1 : std::max(1.0, fl(members(g) * 2.0 / 3));
+    return parameter(g, sp, 1) * parameter(g, sp, 2) * n;
 }
 
 // The final choice among three planned slots: the plan taken.

@@ -129,7 +129,7 @@ Section SPELL_POSITION_FIELD(Game& g, State& st) {
     const int first = 40 * st.school + 1;
     int last = first + 39;
     for (int s = first; s <= first + 39; ++s)
-        if (g.SPELLS(s, 1) == 0) {
+        if (g.SPELLS(s, field::spells::level) == 0) {
             last = s - 1;
             break;
         }
