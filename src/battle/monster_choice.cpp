@@ -267,7 +267,7 @@ bool spells_barred(Game& g, const Planned& p, int s) {
 }
 
 // The spell scan of one slot: leaves V in best_spell_value.
-void evaluate_spells(Game& g, const Planned& p, int s) {
+void scan_spells(Game& g, const Planned& p, int s) {
     Battle& b = g.BATTLE;
     double V = 0;
     const double I = b.intelligence, P = b.pattern_mode;
@@ -423,157 +423,177 @@ Flow other_action(Game& g, const Planned& p) {
     return Flow::RECORD;
 }
 
+// Call for help and gaze, tried before everything else; each pass draws afresh.
+Flow call_or_gaze(Game& g, const Planned& p, int s) {
+    const Battle& b = g.BATTLE;
+    const double wx = b.special_weight, I = b.intelligence, P = b.pattern_mode;
+    const double B = b.breath_estimate;
+    if (wx == 0) return Flow::FLIGHT;
+    // An all-special monster with nothing to gaze or breathe repeats its one action in every slot.
+    if (wx == 6 && !gazes(g, p.t) && B == 0) {
+        action(g, p) = calls_help(g, p.t) ? 3 : flees(g, p.t) ? 4 : 6;
+        return Flow::RECORD;
+    }
+    if (rnd(g) * 5 > 2 && wx == 1) return Flow::FLIGHT;
+    do {
+        if (calls_help(g, p.t)) {
+            const double n = g.GROUP_SIZES(p.grp);
+            bool call = false;
+            if (s == 0) call = rnd(g) * 105 - I > 10 * n + 30;
+            if (s == 1) call = rnd(g) * 105 - I > 10 * n + 20 && !already(g, p, s, 3);
+            if (s == 2) call = n < 14 - I && !already(g, p, s, 3);
+            if (call) {
+                action(g, p) = 3;
+                return Flow::RECORD;
+            }
+        }
+        const double T = B < 1 || b.lowest_party_hp > 20 * B ? 18 - 2 * wx : 20 + fl(B / 100) - 2 * wx;
+        const bool look = rnd(g) * 20 > T;
+        if (gazes(g, p.t) && (look || P == 1) && !already(g, p, s, 5)) {
+            action(g, p) = 5;
+            return Flow::AIM;
+        }
+    } while (rnd(g) * 8 < wx);
+    return Flow::FLIGHT;
+}
+
+Flow flight(Game& g, const Planned& p, int s) {
+    const Battle& b = g.BATTLE;
+    const double I = b.intelligence, P = b.pattern_mode;
+    const double L = monster_level(g, p.t), H = b.best_level;
+    const double hp = mon(g, p.grp, p.m, mf::hp), max = mon(g, p.grp, p.m, mf::max_hp);
+    const double d = rnd(g);
+    if (flees(g, p.t) && !already(g, p, s, 4) &&
+        (hp < 0.2 * max || (H > L && (H - L - 2 > d * (25 - I - 5 * s) || P == 1)))) {
+        action(g, p) = 4;
+        return Flow::RECORD;
+    }
+    return Flow::SPELLS;
+}
+
+// Whether the slot weighs spells at all: without spell weight or any supply it goes to the breath.
+Flow spell_supply(Game& g, const Planned& p) {
+    Battle& b = g.BATTLE;
+    const double ws = b.spell_weight;
+    bool empty = true;
+    for (int f = 4; f <= 7; ++f)
+        if (mon(g, p.grp, p.m, f) != 0) empty = false;
+    if (ws == 0 || empty) {
+        b.best_spell_value = 0;
+        return Flow::BREATH;
+    }
+    return Flow::EVALUATE;
+}
+
+// Also where other_action sends a slot back once for a second look at its spells.
+Flow evaluate_spells(Game& g, const Planned& p, int s) {
+    // A barred slot goes on to the breath with V = 0, untouched by the scan's end.
+    if (spells_barred(g, p, s)) {
+        g.BATTLE.best_spell_value = 0;
+        return Flow::BREATH;
+    }
+    scan_spells(g, p, s);
+    return after_evaluation(g);
+}
+
+Flow breath(Game& g, const Planned& p, int s) {
+    const Battle& b = g.BATTLE;
+    const double wd = b.direct_weight, ws = b.spell_weight, wx = b.special_weight;
+    const double I = b.intelligence, P = b.pattern_mode;
+    const double B = b.breath_estimate, M = b.melee_estimate, V = b.best_spell_value;
+    if (wd == 6) return Flow::OTHER;
+    if (B < 1 || wx == 0 || ws == 6 || (ws == 5 && b.has_attack_spell == 1)) return Flow::SPELL_OR_NOT;
+    double k = 8 - fl(B / 10);
+    if (I > 7 && b.lowest_party_hp > 20 * B) k = 9;
+    if (wx == 6 && s == 0) {
+        const double d1 = rnd(g);
+        const bool breathes = !gazes(g, p.t) || d1 * 10 > k;
+        if (breathes) {
+            action(g, p) = 2;
+            return Flow::RECORD;
+        }
+        if (k > rnd(g) * 10) {
+            action(g, p) = 5;
+            return Flow::AIM;
+        }
+    }
+    const double d = rnd(g);
+    const bool unhurt = mon(g, p.grp, p.m, mf::hp) == mon(g, p.grp, p.m, mf::max_hp);
+    if (B * 3 / 2 > M && !already(g, p, s, 2) && (B > V || (B * 2 > V && d * 5 > 2 && (P == 1 || unhurt)))) {
+        action(g, p) = 2;
+        return Flow::RECORD;
+    }
+    return Flow::SPELL_OR_NOT;
+}
+
+Flow spell_or_not(Game& g, const Planned& p, int s) {
+    Battle& b = g.BATTLE;
+    const double P = b.pattern_mode, M = b.melee_estimate, V = b.best_spell_value;
+    const double d1 = rnd(g), d2 = rnd(g), d3 = rnd(g);
+    const bool melee = M > V || (M * 2 > V && (d1 * 5 < 1 || P == 1)) ||
+                       (M * 3 > V && d2 * 20 < 3 && P > 1) || (d3 * 15 < 1 && P > 1);
+    if (b.plan(p.grp, p.m, s + 3) == 0 || (melee && !already(g, p, s, 0))) return Flow::OTHER;
+    const double d5 = rnd(g);
+    if (s == 1 && spell_plan(g, p, 0) && d5 * 10 > 8) return Flow::OTHER;
+    const double d6 = rnd(g);
+    if (s == 2 && spell_plan(g, p, 0) && spell_plan(g, p, 1) && d6 * 10 > 2) return Flow::OTHER;
+    const int sp = static_cast<int>(b.plan(p.grp, p.m, s + 3));
+    action(g, p) = 1;
+    mon(g, p.grp, p.m, mf::spell) = static_cast<float>(sp);
+    const int scope = spell_scope(g, sp);
+    if (sp <= 40 && (spell_effect(g, sp) == 10 || spell_effect(g, sp) == 11) && scope > 1)
+        b.seal_spells_chosen += 1;
+    return scope > 1 ? Flow::RECORD : Flow::AIM;
+}
+
+// A gaze or a one-target spell gets its party target.
+Flow aim_at_member(Game& g, const Planned& p) {
+    const Battle& b = g.BATTLE;
+    if (kind_of(action(g, p)) == 5) {
+        action(g, p) = static_cast<float>((rnd(g) * 10 > 3 ? b.back_target : b.target_member) * 10 + 5);
+    } else {
+        action(g, p) = static_cast<float>(b.target_member * 10 + 1);
+    }
+    return Flow::RECORD;
+}
+
+void record_plan(Game& g, const Planned& p, int s) {
+    g.BATTLE.plan(p.grp, p.m, s) = action(g, p);
+    g.BATTLE.plan(p.grp, p.m, s + 3) = mon(g, p.grp, p.m, mf::spell);
+}
+
+// The slot's next state after the one given.
+Flow next_state(Game& g, const Planned& p, int s, Flow flow) {
+    switch (flow) {
+        case Flow::CALLS:
+            return call_or_gaze(g, p, s);
+        case Flow::FLIGHT:
+            return flight(g, p, s);
+        case Flow::SPELLS:
+            return spell_supply(g, p);
+        case Flow::EVALUATE:
+            return evaluate_spells(g, p, s);
+        case Flow::BREATH:
+            return breath(g, p, s);
+        case Flow::SPELL_OR_NOT:
+            return spell_or_not(g, p, s);
+        case Flow::OTHER:
+            return other_action(g, p);
+        case Flow::AIM:
+            return aim_at_member(g, p);
+        case Flow::RECORD:
+            break;
+    }
+    return Flow::RECORD;
+}
+
 // One plan slot, from its start to its record.
 void plan_slot(Game& g, const Planned& p, int s) {
     Battle& b = g.BATTLE;
     b.plan_slot = static_cast<float>(s);
     b.spell_retried = 0;
-    const double wd = b.direct_weight, ws = b.spell_weight, wx = b.special_weight;
-    const double I = b.intelligence, P = b.pattern_mode;
-    Flow flow = Flow::CALLS;
-    for (;;) {
-        const double B = b.breath_estimate, M = b.melee_estimate;
-        switch (flow) {
-            case Flow::CALLS: {
-                flow = Flow::FLIGHT;
-                if (wx == 0) break;
-                if (wx == 6 && !gazes(g, p.t) && B == 0) {
-                    action(g, p) = calls_help(g, p.t) ? 3 : flees(g, p.t) ? 4 : 6;
-                    flow = Flow::RECORD;
-                    break;
-                }
-                if (rnd(g) * 5 > 2 && wx == 1) break;
-                for (;;) {
-                    if (calls_help(g, p.t)) {
-                        const double n = g.GROUP_SIZES(p.grp);
-                        bool call = false;
-                        if (s == 0) call = rnd(g) * 105 - I > 10 * n + 30;
-                        if (s == 1) call = rnd(g) * 105 - I > 10 * n + 20 && !already(g, p, s, 3);
-                        if (s == 2) call = n < 14 - I && !already(g, p, s, 3);
-                        if (call) {
-                            action(g, p) = 3;
-                            flow = Flow::RECORD;
-                            break;
-                        }
-                    }
-                    const double T =
-                        B < 1 || b.lowest_party_hp > 20 * B ? 18 - 2 * wx : 20 + fl(B / 100) - 2 * wx;
-                    const bool look = rnd(g) * 20 > T;
-                    if (gazes(g, p.t) && (look || P == 1) && !already(g, p, s, 5)) {
-                        action(g, p) = 5;
-                        flow = Flow::AIM;
-                        break;
-                    }
-                    if (!(rnd(g) * 8 < wx)) break;
-                }
-                break;
-            }
-            case Flow::FLIGHT: {
-                const double L = monster_level(g, p.t), H = b.best_level;
-                const double hp = mon(g, p.grp, p.m, mf::hp), max = mon(g, p.grp, p.m, mf::max_hp);
-                const double d = rnd(g);
-                if (flees(g, p.t) && !already(g, p, s, 4) &&
-                    (hp < 0.2 * max || (H > L && (H - L - 2 > d * (25 - I - 5 * s) || P == 1)))) {
-                    action(g, p) = 4;
-                    flow = Flow::RECORD;
-                } else {
-                    flow = Flow::SPELLS;
-                }
-                break;
-            }
-            case Flow::SPELLS: {
-                bool empty = true;
-                for (int f = 4; f <= 7; ++f)
-                    if (mon(g, p.grp, p.m, f) != 0) empty = false;
-                if (ws == 0 || empty) {
-                    b.best_spell_value = 0;
-                    flow = Flow::BREATH;
-                } else {
-                    flow = Flow::EVALUATE;
-                }
-                break;
-            }
-            case Flow::EVALUATE:
-                // A barred slot goes on to the breath with V = 0, untouched by the scan's end.
-                if (spells_barred(g, p, s)) {
-                    b.best_spell_value = 0;
-                    flow = Flow::BREATH;
-                    break;
-                }
-                evaluate_spells(g, p, s);
-                flow = after_evaluation(g);
-                break;
-            case Flow::BREATH: {
-                const double V = b.best_spell_value;
-                flow = Flow::SPELL_OR_NOT;
-                if (wd == 6) {
-                    flow = Flow::OTHER;
-                    break;
-                }
-                if (B < 1 || wx == 0 || ws == 6 || (ws == 5 && b.has_attack_spell == 1)) break;
-                double k = 8 - fl(B / 10);
-                if (I > 7 && b.lowest_party_hp > 20 * B) k = 9;
-                if (wx == 6 && s == 0) {
-                    const double d1 = rnd(g);
-                    const bool breath = !gazes(g, p.t) || d1 * 10 > k;
-                    if (breath) {
-                        action(g, p) = 2;
-                        flow = Flow::RECORD;
-                        break;
-                    }
-                    if (k > rnd(g) * 10) {
-                        action(g, p) = 5;
-                        flow = Flow::AIM;
-                        break;
-                    }
-                }
-                const double d = rnd(g);
-                const bool unhurt = mon(g, p.grp, p.m, mf::hp) == mon(g, p.grp, p.m, mf::max_hp);
-                if (B * 3 / 2 > M && !already(g, p, s, 2) &&
-                    (B > V || (B * 2 > V && d * 5 > 2 && (P == 1 || unhurt)))) {
-                    action(g, p) = 2;
-                    flow = Flow::RECORD;
-                }
-                break;
-            }
-            case Flow::SPELL_OR_NOT: {
-                const double V = b.best_spell_value;
-                const double d1 = rnd(g), d2 = rnd(g), d3 = rnd(g);
-                const bool melee = M > V || (M * 2 > V && (d1 * 5 < 1 || P == 1)) ||
-                                   (M * 3 > V && d2 * 20 < 3 && P > 1) || (d3 * 15 < 1 && P > 1);
-                flow = Flow::OTHER;
-                if (b.plan(p.grp, p.m, s + 3) == 0 || (melee && !already(g, p, s, 0))) break;
-                const double d5 = rnd(g);
-                if (s == 1 && spell_plan(g, p, 0) && d5 * 10 > 8) break;
-                const double d6 = rnd(g);
-                if (s == 2 && spell_plan(g, p, 0) && spell_plan(g, p, 1) && d6 * 10 > 2) break;
-                const int sp = static_cast<int>(b.plan(p.grp, p.m, s + 3));
-                action(g, p) = 1;
-                mon(g, p.grp, p.m, mf::spell) = static_cast<float>(sp);
-                const int scope = spell_scope(g, sp);
-                if (sp <= 40 && (spell_effect(g, sp) == 10 || spell_effect(g, sp) == 11) && scope > 1)
-                    b.seal_spells_chosen += 1;
-                flow = scope > 1 ? Flow::RECORD : Flow::AIM;
-                break;
-            }
-            case Flow::OTHER:
-                flow = other_action(g, p);
-                break;
-            case Flow::AIM:
-                if (kind_of(action(g, p)) == 5) {
-                    action(g, p) =
-                        static_cast<float>((rnd(g) * 10 > 3 ? b.back_target : b.target_member) * 10 + 5);
-                } else {
-                    action(g, p) = static_cast<float>(b.target_member * 10 + 1);
-                }
-                flow = Flow::RECORD;
-                break;
-            case Flow::RECORD:
-                b.plan(p.grp, p.m, s) = action(g, p);
-                b.plan(p.grp, p.m, s + 3) = mon(g, p.grp, p.m, mf::spell);
-                return;
-        }
-    }
+    for (Flow flow = Flow::CALLS; flow != Flow::RECORD;) flow = next_state(g, p, s, flow);
+    record_plan(g, p, s);
 }
 
 // The strength of a damage spell, or -1 for any other spell.

@@ -2,6 +2,7 @@
 #include "characters/training.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "characters/characters.h"
@@ -497,14 +498,16 @@ Train bonus_roll(Training& t) {
     return Train::BONUS_SCREEN;
 }
 
-Train bonus_screen(Training& t) {
+std::string finish_label(Game& g) { return sj("9  ") + g.TERMS(field::terms::ability) + sj("変更終了"); }
+
+// The fixed part of the bonus screen: race, finish and abandon entries, abilities and the class table.
+void draw_bonus_screen(Training& t) {
     Game& g = t.g;
     Creation& c = t.c;
-    const std::string finish_text = sj("9  ") + g.TERMS(field::terms::ability) + sj("変更終了");
     blank_rows(g, 5, 23);
     g.scr.fill_box(24, 138, 184, 430, 0);
     write_at(g, 5, 9, 6, g.RACE_NAMES(c.race));
-    write_at(g, 22, 40, 2, finish_text);
+    write_at(g, 22, 40, 2, finish_label(g));
     button(g, 500, 390, 620, 420);
     write_at(g, 22, 61, 6, sj("0  登録取り止め"));
     g.scr.color(6);
@@ -524,86 +527,106 @@ Train bonus_screen(Training& t) {
             g.scr.print_using("##", {g.CLASSES(i, field::classes::min_ability + a)});
         }
     }
+}
 
+// The UP, DOWN and finish buttons as the values now allow, and the bonus left.
+void draw_allocation_buttons(Training& t) {
+    Game& g = t.g;
+    const Creation& c = t.c;
+    for (int k = 0; k < 8; ++k) {
+        if (!ability_in_use(g, k)) continue;
+        const int v = ability(g, c.row, k);
+        g.scr.fill_box(152, 138 + 36 * k, 296, 168 + 36 * k, 0);
+        const bool up = c.bonus >= 1 && v < ability_top(g, c, k);
+        if (up) button(g, 152, 138 + 36 * k, 200, 168 + 36 * k);
+        write_at(g, 8 + 2 * k, 16, up ? 6 : 2, plat::print_form(k + 1) + "  UP");
+        const bool down = v > ability_base(g, c, k);
+        if (down) button(g, 240, 138 + 36 * k, 288, 168 + 36 * k);
+        write_at(g, 8 + 2 * k, 28, down ? 6 : 2, std::string(1, static_cast<char>('A' + k)) + "  DOWN");
+    }
+    const bool finish_offered = c.bonus == 0 && c.class_open;
+    if (finish_offered) {
+        button(g, 332, 390, 468, 420);
+    } else {
+        g.scr.fill_box(332, 390, 468, 420, 0);
+    }
+    write_at(g, 22, 40, finish_offered ? 6 : 2, finish_label(g));
+    write_at(g, 18, 45, 6, sj("ボーナスポイント  ") + plat::print_form(c.bonus));
+    write_at(g, 20, 45, 7, sj("どの") + g.TERMS(field::terms::ability) + sj("を変更しますか ?"));
+}
+
+// What the player asked for on the bonus screen: UP or DOWN of ability number q (1-8), or leaving.
+struct BonusRequest {
+    enum Kind { ABANDON, FINISH, CHANGE } kind = CHANGE;
+    int q = 0;
+    bool up = false;
+};
+
+// Waits for a click or key that asks for something; every other input waits again.
+BonusRequest read_bonus_request(Game& g) {
     for (;;) {
-        // The buttons as the values now allow.
-        for (int k = 0; k < 8; ++k) {
-            if (!ability_in_use(g, k)) continue;
-            const int v = ability(g, c.row, k);
-            g.scr.fill_box(152, 138 + 36 * k, 296, 168 + 36 * k, 0);
-            const bool up = c.bonus >= 1 && v < ability_top(g, c, k);
-            if (up) button(g, 152, 138 + 36 * k, 200, 168 + 36 * k);
-            write_at(g, 8 + 2 * k, 16, up ? 6 : 2, plat::print_form(k + 1) + "  UP");
-            const bool down = v > ability_base(g, c, k);
-            if (down) button(g, 240, 138 + 36 * k, 288, 168 + 36 * k);
-            write_at(g, 8 + 2 * k, 28, down ? 6 : 2, std::string(1, static_cast<char>('A' + k)) + "  DOWN");
-        }
-        const bool finish_offered = c.bonus == 0 && c.class_open;
-        if (finish_offered) {
-            button(g, 332, 390, 468, 420);
-        } else {
-            g.scr.fill_box(332, 390, 468, 420, 0);
-        }
-        write_at(g, 22, 40, finish_offered ? 6 : 2, finish_text);
-        write_at(g, 18, 45, 6, sj("ボーナスポイント  ") + plat::print_form(c.bonus));
-        write_at(g, 20, 45, 7, sj("どの") + g.TERMS(field::terms::ability) + sj("を変更しますか ?"));
-
-        // Wait until an input changes something.
-        for (bool redraw = false; !redraw;) {
-            const Choice ch = wait_choice(g);
+        const Choice ch = wait_choice(g);
+        if (ch.click) {
+            if (between(ch.x, 499, 621) && between(ch.y, 389, 421)) return {BonusRequest::ABANDON};
+            if (between(ch.x, 331, 467) && between(ch.y, 389, 421)) return {BonusRequest::FINISH};
+            if (ch.x < 152 || ch.x > 288 || ch.y < 102 || ch.y > 420) continue;
             int q = 0;
-            bool up = false, finish = false;
-            if (ch.click) {
-                if (between(ch.x, 499, 621) && between(ch.y, 389, 421)) return abandon(t);
-                if (between(ch.x, 331, 467) && between(ch.y, 389, 421)) {
-                    finish = true;
-                } else if (ch.x < 152 || ch.x > 288 || ch.y < 102 || ch.y > 420) {
-                    continue;
-                } else {
-                    for (int n = 1; n <= 8 && q == 0; ++n)
-                        if (between(ch.y, 36 * n + 101, 36 * n + 133)) q = n;
-                    if (q == 0 || (ch.x >= 200 && ch.x <= 240)) continue;
-                    up = ch.x < 200;
-                }
-            } else if (ch.key == "0") {
-                return abandon(t);
-            } else if (const int l = letter_index(ch.key, 'H'); l >= 0) {
-                q = l + 1;
-            } else {
-                const int v = key_value(ch.key);
-                if (v == 9) {
-                    finish = true;
-                } else if (v >= 1 && v <= 8) {
-                    q = v;
-                    up = true;
-                } else {
-                    continue;
-                }
-            }
-            if (finish) {
-                if (c.bonus > 0) break;
-                for (int i = 0; i < field::classes::rows; ++i)
-                    if (CLASS_CHECK(t, i) == 1) return Train::CLASS_CHOICE;
-                break;
-            }
-            const int k = q - 1;
-            if (!ability_in_use(g, k)) continue;
-            const int v = ability(g, c.row, k);
-            if (up && c.bonus > 0 && v < ability_top(g, c, k)) {
-                set_ability(g, c.row, k, v + 1);
-                --c.bonus;
-            } else if (!up && v > ability_base(g, c, k)) {
-                set_ability(g, c.row, k, v - 1);
-                ++c.bonus;
-            } else {
-                continue;
-            }
-            g.scr.color(6);
-            g.scr.locate(8 + 2 * k, 11);
-            g.scr.print_using("##", {static_cast<double>(ability(g, c.row, k))});
-            c.class_open = print_class_names(t);
-            redraw = true;
+            for (int n = 1; n <= 8 && q == 0; ++n)
+                if (between(ch.y, 36 * n + 101, 36 * n + 133)) q = n;
+            if (q == 0 || (ch.x >= 200 && ch.x <= 240)) continue;
+            return {BonusRequest::CHANGE, q, ch.x < 200};
         }
+        if (ch.key == "0") return {BonusRequest::ABANDON};
+        if (const int l = letter_index(ch.key, 'H'); l >= 0) return {BonusRequest::CHANGE, l + 1, false};
+        const int v = key_value(ch.key);
+        if (v == 9) return {BonusRequest::FINISH};
+        if (v >= 1 && v <= 8) return {BonusRequest::CHANGE, v, true};
+    }
+}
+
+// UP or DOWN of ability k when the base, the limit and the bonus allow it; false when refused.
+bool change_ability(Training& t, int k, bool up) {
+    Game& g = t.g;
+    Creation& c = t.c;
+    if (!ability_in_use(g, k)) return false;
+    const int v = ability(g, c.row, k);
+    if (up && c.bonus > 0 && v < ability_top(g, c, k)) {
+        set_ability(g, c.row, k, v + 1);
+        --c.bonus;
+    } else if (!up && v > ability_base(g, c, k)) {
+        set_ability(g, c.row, k, v - 1);
+        ++c.bonus;
+    } else {
+        return false;
+    }
+    g.scr.color(6);
+    g.scr.locate(8 + 2 * k, 11);
+    g.scr.print_using("##", {static_cast<double>(ability(g, c.row, k))});
+    c.class_open = print_class_names(t);
+    return true;
+}
+
+// Waits until an input changes something or leaves: the step left for, or nothing when the
+// buttons want redrawing. A refused finish redraws them too.
+std::optional<Train> allocation_wait(Training& t) {
+    for (;;) {
+        const BonusRequest r = read_bonus_request(t.g);
+        if (r.kind == BonusRequest::ABANDON) return abandon(t);
+        if (r.kind == BonusRequest::FINISH) {
+            if (t.c.bonus > 0) return std::nullopt;
+            for (int i = 0; i < field::classes::rows; ++i)
+                if (CLASS_CHECK(t, i) == 1) return Train::CLASS_CHOICE;
+            return std::nullopt;
+        }
+        if (change_ability(t, r.q - 1, r.up)) return std::nullopt;
+    }
+}
+
+Train bonus_screen(Training& t) {
+    draw_bonus_screen(t);
+    for (;;) {
+        draw_allocation_buttons(t);
+        if (const std::optional<Train> next = allocation_wait(t)) return *next;
     }
 }
 
