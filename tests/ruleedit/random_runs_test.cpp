@@ -55,7 +55,8 @@ void drive(edtest::EditorGame& t, const RandomRun& run, unsigned seed, std::set<
         t.play(s);
         for (int entered = 0; entered < 100 && !t.p.script_done(); ++entered) {
             const std::string how = edtest::ended([&] { run.editor(t.g); });
-            ASSERT_TRUE(how == "returned" || how == "script") << how << " seed " << seed << " entry " << entry;
+            ASSERT_TRUE(how == "returned" || how == "script")
+                << how << " seed " << seed << " entry " << entry;
             // A click given while a line is typed waits for the next entry of the editor, which
             // takes it; the wait that gave up on it must not count against that entry.
             if (how == "script") t.p.append({});
@@ -99,7 +100,12 @@ void offer_every_item_field(Game& g) {
 }
 
 const RandomRun kRuns[] = {
-    {"rules", "SYSTM", SYSTM, nullptr, {}, each_key("123456789ABCDEFGHI"),
+    {"rules",
+     "SYSTM",
+     SYSTM,
+     nullptr,
+     {},
+     each_key("123456789ABCDEFGHI"),
      "0123456789ABCDEFGHIJOPabcdefghiop+-YyNn\r"},
     // Item 26 picked from the list the item editor opens with.
     {"items", "ITEM", ITEM, offer_every_item_field, plat::Script().click(180, 100), item_entries(),

@@ -48,15 +48,20 @@ void expect_landed_and_read_back(Game& g, TypedAnswers answers, std::span<const 
     std::size_t a = 0;
     while (kEveryAnswer[a] != answers) ++a;
     for (const Landing& l : landings) EXPECT_EQ(l.value(g), l.held[a]) << l.what << " after answer " << a;
-    const auto fits = [a](const auto& table) { EXPECT_EQ(harness::first_misfit(table), -1) << "answer " << a; };
+    const auto fits = [a](const auto& table) {
+        EXPECT_EQ(harness::first_misfit(table), -1) << "answer " << a;
+    };
     (fits(g.*tables), ...);
     write_scenario_files(g);
     Game again(g.p);
     again.FILE_STEMS(1) = g.FILE_STEMS(1);
     read_system_file_for_play(again);
-    const auto same = [a](const auto& read, const auto& saved) { EXPECT_TRUE(read == saved) << "answer " << a; };
+    const auto same = [a](const auto& read, const auto& saved) {
+        EXPECT_TRUE(read == saved) << "answer " << a;
+    };
     (same(again.*tables, g.*tables), ...);
-    for (const Landing& l : landings) EXPECT_EQ(l.value(again), l.held[a]) << l.what << " read back, answer " << a;
+    for (const Landing& l : landings)
+        EXPECT_EQ(l.value(again), l.held[a]) << l.what << " read back, answer " << a;
 }
 
 }  // namespace edtest

@@ -203,8 +203,12 @@ TEST(MonsterEditor, EveryTypedAnswerFromLeastToMostLandsSavesAndReadsBack) {
     const auto reduction = [](int element) -> Of {
         return [element](const Game& g) { return monster_damage_reduction(g, m, element); };
     };
-    const auto on = [](MonsterSwitch s) -> Of { return [s](const Game& g) { return monster_switch(g, m, s); }; };
-    const auto of = [](int (*read)(const Game&, int)) -> Of { return [read](const Game& g) { return read(g, m); }; };
+    const auto on = [](MonsterSwitch s) -> Of {
+        return [s](const Game& g) { return monster_switch(g, m, s); };
+    };
+    const auto of = [](int (*read)(const Game&, int)) -> Of {
+        return [read](const Game& g) { return read(g, m); };
+    };
     // Typed dice round halves away from zero; the picker's typed answers and the experience round
     // halves to even; the other entries cut fractions down.
     const edtest::Landing landings[] = {
