@@ -197,26 +197,31 @@ private:
         home.dir.write(victim, bytes);
     }
 
-    // The loops whose sections the soak counts, with how many sections each has.
-    static std::vector<std::pair<std::string, int>> loops() {
-        return {{"main", static_cast<int>(Section::END)},
-                {"RPGEDIT", static_cast<int>(EditorSection::EDITOR_EXIT)},
-                {"TOP MENU", 8},
-                {"SYSTM", static_cast<int>(sysrules::Section::LEAVE)},
-                {"TEST PLAY", 1}};
+    // The loops whose sections the soak counts, with their first section and the one after the last.
+    struct Loop {
+        std::string name;
+        int first, end;
+    };
+    static std::vector<Loop> loops() {
+        return {{"main", 0, static_cast<int>(Section::END)},
+                {"RPGEDIT", 0, static_cast<int>(EditorSection::EDITOR_EXIT)},
+                {"TOP MENU", 1, 8},
+                {"SYSTM", 0, static_cast<int>(sysrules::Section::LEAVE)},
+                {"ITEM", 1, 70},  // the item editor's fields
+                {"TEST PLAY", 0, 1}};
     }
 
     void print_reach() const {
-        for (const auto& [loop, total] : loops()) {
+        for (const auto& [loop, first, end] : loops()) {
             std::string missing;
             int seen = 0;
-            for (int n = loop == "TOP MENU" ? 1 : 0; n < total; ++n) {
+            for (int n = first; n < end; ++n) {
                 if (reached_.contains({loop, n}))
                     ++seen;
                 else
                     missing += " " + std::to_string(n);
             }
-            std::printf("soak:   %-9s %2d of %2d%s%s\n", loop.c_str(), seen, total - (loop == "TOP MENU"),
+            std::printf("soak:   %-9s %2d of %2d%s%s\n", loop.c_str(), seen, end - first,
                         missing.empty() ? "" : "; not reached:", missing.c_str());
         }
     }

@@ -329,6 +329,7 @@ void ITEM(Game& g) {
                 s = FIELD_GATE(g, e);
                 break;
             case ItemSection::FIELD_DISPATCH:
+                if (g.on_editor_section) g.on_editor_section("ITEM", e.field_selector);
                 s = FIELD_DISPATCH(g, e);
                 break;
             case ItemSection::LEAVE:

@@ -475,9 +475,9 @@ TEST(ItemFields, PriceStockAndKind) {
     EXPECT_EQ(item_kind(k.g, 4), 9);
 }
 
-// Every typed answer of the record at the bottom, the top and inside its range with a fraction:
-// the row fits every file key and the saved scenario gives it back exactly.
-TEST(ItemFields, EveryTypedAnswerFromLeastToMostSavesAndReadsBack) {
+// Every typed answer of the record at the bottom, the top and inside its range with a fraction: each
+// lands in its field, the row fits every file key and the saved scenario gives it back exactly.
+TEST(ItemFields, EveryTypedAnswerFromLeastToMostLandsSavesAndReadsBack) {
     const edtest::TypedQuestion questions[] = {
         {"8", {"0"}, {"50000000"}, {"49999999.5"}},
         {"N", {"0"}, {"9999"}, {"998.5"}},
@@ -485,20 +485,28 @@ TEST(ItemFields, EveryTypedAnswerFromLeastToMostSavesAndReadsBack) {
         {"D", {"0", "0", "0"}, {"90", "90", "90"}, {"89.5", "0.5", "2.5"}},
         {"G", {"0"}, {"100"}, {"99.5"}},
     };
+    constexpr int i = 120;
+    const auto dice = [](int Dice::*part) {
+        return [part](const Game& g) { return double(item_damage_dice(g, i).*part); };
+    };
+    // The price rounds halves to even; the other entries cut fractions down.
+    const edtest::Landing landings[] = {
+        {"price", [](const Game& g) { return double(item_price(g, i)); }, {0, 50000000, 50000000}},
+        {"stock", [](const Game& g) { return double(g.INITIAL_STOCK(i)); }, {0, 9999, 998}},
+        {"armour class", [](const Game& g) { return double(item_armour_class(g, i)); }, {-30, 30, -30}},
+        {"damage faces", dice(&Dice::faces), {0, 90, 89}},
+        {"damage dice", dice(&Dice::count), {0, 90, 0}},
+        {"damage constant", dice(&Dice::constant), {0, 90, 2}},
+        {"break chance", [](const Game& g) { return double(item_use_break_chance(g, i)); }, {0, 100, 99}},
+    };
     for (const edtest::TypedAnswers answers : edtest::kEveryAnswer) {
         edtest::EditorGame t;
         Game& g = t.g;
         Script s = edtest::typed_answers(questions, answers);
-        ASSERT_EQ(run_item(t, 120, s.key("0")), "returned");
+        ASSERT_EQ(run_item(t, i, s.key("0")), "returned");
         EXPECT_TRUE(t.p.script_done());
-        EXPECT_EQ(harness::first_misfit(g.ITEMS), -1);
-        EXPECT_EQ(harness::first_misfit(g.INITIAL_STOCK), -1);
-        write_scenario_files(g);
-        Game again(t.p);
-        again.FILE_STEMS(1) = "5";
-        read_system_file_for_play(again);
-        EXPECT_TRUE(again.ITEMS == g.ITEMS);
-        EXPECT_TRUE(again.INITIAL_STOCK == g.INITIAL_STOCK);
+        EXPECT_EQ(g.SHOP_STOCK(i), g.INITIAL_STOCK(i));
+        edtest::expect_landed_and_read_back(g, answers, landings, &Game::ITEMS, &Game::INITIAL_STOCK);
     }
 }
 

@@ -1,6 +1,7 @@
 // The monster editor played through on the headless platform.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -169,9 +170,9 @@ TEST(MonsterEditor, EveryFieldByKeyReachesTheTableAndTheFiles) {
     check(again);
 }
 
-// Every typed answer of the record at the bottom, the top and inside its range with a fraction:
-// the row then fits every file key, and the saved scenario gives it back exactly.
-TEST(MonsterEditor, EveryTypedAnswerFromLeastToMostSavesAndReadsBack) {
+// Every typed answer of the record at the bottom, the top and inside its range with a fraction: each
+// lands in its field, the row then fits every file key, and the saved scenario gives it back exactly.
+TEST(MonsterEditor, EveryTypedAnswerFromLeastToMostLandsSavesAndReadsBack) {
     const edtest::TypedQuestion questions[] = {
         {"8", {"1"}, {"200"}, {"12.5"}},
         {"C", {"0", "0", "0"}, {"90", "90", "90"}, {"8.5", "2.25", "89.9"}},
@@ -191,10 +192,62 @@ TEST(MonsterEditor, EveryTypedAnswerFromLeastToMostSavesAndReadsBack) {
         {"!", {"0"}, {"200"}, {"199.5"}},
         {"?", {"0"}, {"80"}, {"79.5"}},
     };
+    constexpr int m = 119;
+    using Of = std::function<double(const Game&)>;
+    const auto dice = [](Dice (*of)(const Game&, int), int Dice::*part) -> Of {
+        return [of, part](const Game& g) { return of(g, m).*part; };
+    };
+    const auto attack1 = [](int Dice::*part) -> Of {
+        return [part](const Game& g) { return monster_attack(g, m, 1).*part; };
+    };
+    const auto reduction = [](int element) -> Of {
+        return [element](const Game& g) { return monster_damage_reduction(g, m, element); };
+    };
+    const auto on = [](MonsterSwitch s) -> Of {
+        return [s](const Game& g) { return monster_switch(g, m, s); };
+    };
+    const auto of = [](int (*read)(const Game&, int)) -> Of {
+        return [read](const Game& g) { return read(g, m); };
+    };
+    // Typed dice round halves away from zero; the picker's typed answers and the experience round
+    // halves to even; the other entries cut fractions down.
+    const edtest::Landing landings[] = {
+        {"level", of(monster_level), {1, 200, 12}},
+        {"attack faces", attack1(&Dice::faces), {0, 90, 9}},
+        {"attack dice", attack1(&Dice::count), {0, 90, 2}},
+        {"attack constant", attack1(&Dice::constant), {0, 90, 90}},
+        {"hp faces", dice(monster_hp_dice, &Dice::faces), {0, 99, 98}},
+        {"hp dice", dice(monster_hp_dice, &Dice::count), {0, 300, 299}},
+        {"hp constant", dice(monster_hp_dice, &Dice::constant), {0, 99, 0}},
+        {"armour class",
+         [](const Game& g) { return monster_unhittable(g, m) ? 99 : monster_armour_class(g, m); },
+         {-60, 99, -6}},
+        {"regeneration", of(monster_regeneration), {0, 99, 7}},
+        {"spell evasion", of(monster_spell_evasion), {0, 100, 99}},
+        {"blast resistant", on(MonsterSwitch::blast_resistant), {1, 1, 1}},
+        {"blast reduction", reduction(0), {1, 100, 2}},
+        {"fire resistant", on(MonsterSwitch::fire_resistant), {1, 1, 1}},
+        {"fire reduction", reduction(1), {1, 100, 70}},
+        {"fire increase", of(monster_cold_vulnerability), {0, 50, 50}},
+        {"cold resistant", on(MonsterSwitch::cold_resistant), {1, 1, 1}},
+        {"cold reduction", reduction(2), {1, 100, 40}},
+        {"cold increase", of(monster_fire_vulnerability), {0, 50, 0}},
+        {"wake-up", of(monster_wake_up), {0, 9, 8}},
+        {"companion", of(monster_companion), {0, 119, 118}},
+        {"companion chance", of(monster_companion_chance), {0, 100, 100}},
+        {"experience", of(monster_experience), {0, 60000, 60000}},
+        {"wandering treasure", of(monster_wandering_treasure_row), {0, 29, 29}},
+        {"guard treasure", of(monster_guard_treasure_row), {0, 29, 1}},
+        {"intelligence", of(monster_intelligence), {1, 9, 8}},
+        {"picture", of(monster_picture), {0, 200, 199}},
+        {"unidentified picture", of(monster_unidentified_picture), {0, 80, 79}},
+        {"agility faces", dice(monster_agility_dice, &Dice::faces), {9, 9, 9}},
+        {"agility dice", dice(monster_agility_dice, &Dice::count), {9, 9, 9}},
+        {"agility constant", dice(monster_agility_dice, &Dice::constant), {0, 90, 89}},
+    };
     for (const edtest::TypedAnswers answers : edtest::kEveryAnswer) {
         Monst t;
         Game& g = t.g;
-        const int m = 119;
         g.RULES(rf::weapon_range) = 1;
         g.RULES(rf::monster_graphics) = 1;
         plat::Script s = edtest::typed_answers(questions, answers);
@@ -205,14 +258,7 @@ TEST(MonsterEditor, EveryTypedAnswerFromLeastToMostSavesAndReadsBack) {
         s.key("0");
         ASSERT_EQ(t.run(m, s), "returned");
         EXPECT_TRUE(t.p.script_done());
-        EXPECT_EQ(harness::first_misfit(g.MONSTERS), -1);
-        EXPECT_EQ(harness::first_misfit(g.ITEMS), -1);
-        write_scenario_files(g);
-        Game again(t.p);
-        again.FILE_STEMS(1) = "5";
-        read_system_file_for_play(again);
-        EXPECT_TRUE(again.MONSTERS == g.MONSTERS);
-        EXPECT_TRUE(again.ITEMS == g.ITEMS);
+        edtest::expect_landed_and_read_back(g, answers, landings, &Game::MONSTERS, &Game::ITEMS);
     }
 }
 
