@@ -30,6 +30,15 @@ struct Resolution : BattleGame {
         g.GROUP_SIZES.fill(0);
         g.MONSTER_STATE.fill(0);
     }
+    // Victory with no group left and `exp` experience to share.
+    fight::Step victory(std::int32_t exp) {
+        g.EXP_RESULTS(1) = exp;
+        no_groups();
+        // The share is shown while the message waits; the chest draws over it afterwards.
+        g.WORK.message_time = 10000;
+        answer(keys(" ", 20));
+        return fight::VICTORY(g);
+    }
 };
 
 struct ResolutionTest : ::testing::Test, Resolution {};
@@ -394,12 +403,7 @@ TEST_F(ResolutionTest, RegenerationIsCappedAtTheMaximum) {
 TEST_F(ResolutionTest, VictoryShareAndCeiling) {
     for (int r = 0; r < 3; ++r) join(r, "x", 30);
     g.ROSTER_TOTALS(2, field::roster_totals::experience) = 999999990;
-    g.EXP_RESULTS(1) = 100;
-    no_groups();
-    // The share is shown while the message waits; the chest draws over it afterwards.
-    g.WORK.message_time = 10000;
-    answer(keys(" ", 20));
-    EXPECT_EQ(fight::VICTORY(g), fight::Step::CHARGE_DRAINED_LEVELS);
+    EXPECT_EQ(victory(100), fight::Step::CHARGE_DRAINED_LEVELS);
     EXPECT_EQ(g.ROSTER_TOTALS(0, field::roster_totals::experience), 33);
     EXPECT_EQ(g.ROSTER_TOTALS(2, field::roster_totals::experience), 1000000000);
     EXPECT_TRUE(shown(11, "それぞれ  33  の経験値を得た"));
@@ -408,13 +412,8 @@ TEST_F(ResolutionTest, VictoryShareAndCeiling) {
 TEST_F(ResolutionTest, AMemberNamedTwiceTakesOneShare) {
     join(0, "x", 30);
     join(1, "y", 30);
-    g.PARTY(field::party::size) = 3;
-    g.PARTY(field::party::members + 2) = 1;  // row 0 again
-    g.EXP_RESULTS(1) = 100;
-    no_groups();
-    g.WORK.message_time = 10000;
-    answer(keys(" ", 20));
-    EXPECT_EQ(fight::VICTORY(g), fight::Step::CHARGE_DRAINED_LEVELS);
+    builder::add_to_party(g, 0);  // row 0 again
+    EXPECT_EQ(victory(100), fight::Step::CHARGE_DRAINED_LEVELS);
     EXPECT_EQ(g.ROSTER_TOTALS(0, field::roster_totals::experience), 50);
     EXPECT_EQ(g.ROSTER_TOTALS(1, field::roster_totals::experience), 50);
 }

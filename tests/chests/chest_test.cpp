@@ -50,18 +50,25 @@ struct ChestTest : ::testing::Test, SpellGame {
         g.WORK.battle_site = static_cast<float>(kind + 10 * able);
         OPEN_CHEST(g);
     }
+    // A chest of rank row 5 that holds gold only.
+    void gold_chest() {
+        ranks(5, 5);
+        gold_rank(5);
+        watch();
+    }
+    // Opened by the party, its two gold dice drawn at `roll`.
+    void open_for_gold(double roll) {
+        p.script_draws({roll, roll, 0.5, 0.5, 0.5});
+        open(1, 3);
+    }
     std::int32_t gold(int r) { return g.ROSTER_TOTALS(r, field::roster_totals::gold); }
 };
 
 TEST_F(ChestTest, AMemberNamedTwiceTakesOneShareOfGold) {
     for (int r = 0; r < 2; ++r) join(r, "アレン");
-    g.PARTY(field::party::size) = 3;
-    g.PARTY(field::party::members + 2) = 1;  // row 0 again
-    ranks(5, 5);
-    gold_rank(5);
-    watch();
-    p.script_draws({0.001, 0.001, 0.5, 0.5, 0.5});
-    open(1, 3);
+    builder::add_to_party(g, 0);  // row 0 again
+    gold_chest();
+    open_for_gold(0.001);
     EXPECT_EQ(gold(0), 24);
     EXPECT_EQ(gold(1), 24);
 }
@@ -70,11 +77,8 @@ TEST_F(ChestTest, NoChestStillPaysTheShareOfGold) {
     for (int r = 0; r < 4; ++r) join(r, "アレン");
     status(3) = field::condition::dead;
     g.ROSTER_TOTALS(1, field::roster_totals::gold) = 999999990;
-    ranks(5, 5);
-    gold_rank(5);
-    watch();
-    p.script_draws({0.001, 0.001, 0.5, 0.5, 0.5});
-    open(1, 3);
+    gold_chest();
+    open_for_gold(0.001);
     EXPECT_EQ(gold(0), 24);
     EXPECT_EQ(gold(1), 1000000000);
     EXPECT_EQ(gold(3), 24);
@@ -82,8 +86,7 @@ TEST_F(ChestTest, NoChestStillPaysTheShareOfGold) {
     EXPECT_TRUE(shown(11, 26, "それぞれ  24  の金を手にいれた"));
     EXPECT_EQ(g.WORK.battle_site, 1);
 
-    p.script_draws({0.999, 0.999, 0.5, 0.5, 0.5});
-    open(1, 3);
+    open_for_gold(0.999);
     EXPECT_EQ(gold(0), 24 + 44);
 }
 

@@ -157,6 +157,10 @@ int join(Game& g, int r, const char* name, float status, float hp, float max_hp)
     g.ROSTER(r, field::roster::max_hp) = max_hp;
     g.ROSTER(r, field::roster::level) = 1;
     g.ROSTER(r, field::roster::profile) = 100;
+    return add_to_party(g, r);
+}
+
+int add_to_party(Game& g, int r) {
     const int s = static_cast<int>(g.PARTY(field::party::size)) + 1;
     g.PARTY(field::party::size) = static_cast<float>(s);
     g.PARTY(field::party::members - 1 + s) = static_cast<float>(r + 1);

@@ -46,6 +46,8 @@ void give(Game& g, int r, int s, int item, int equip = 0, int identified = 1);
 // Roster row r as the party's next member: name (UTF-8), condition, hit points of max_hp, level 1,
 // a good male of class 0. Returns its place in the party.
 int join(Game& g, int r, const char* name, float status = 1, float hp = 10, float max_hp = 10);
+// Roster row r into the party's next cell, even when another cell names it already. Returns that place.
+int add_to_party(Game& g, int r);
 
 // Every table the two scenario files hold, compared one by one.
 void expect_same_tables(const Game& a, const Game& b);

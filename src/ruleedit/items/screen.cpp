@@ -160,45 +160,41 @@ void power_lines(Game& g, int i, int kind) {
         SHOW_CARRY_FLAG(g, i, 3 + e);
         if (from_10000(g, i, 23 + e)) print_at(g, row, 54, "-");
     }
-    label(g, 18, 31, 6, "K 毒　　　　  ");
-    if (digit_set(g, i, 7, 2)) {
-        percent(g, item_breath_chance(g, i, 3));
-        spaced_percent(g, "    ", item_direct_nullify(g, i, DirectSpecial::poison), "% ");
-        SHOW_CARRY_FLAG(g, i, 5);
-    } else {
-        g.scr.print(sj(off));
-    }
-    label(g, 19, 31, 6, "K 石化　　　  ");
-    if (digit_set(g, i, 8, 4)) {
-        percent(g, item_breath_chance(g, i, 4));
-        percent(g, item_petrify_nullify(g, i));
-        using_(g, "###@", {d(item_direct_nullify(g, i, DirectSpecial::petrify)), "% "});
-        SHOW_CARRY_FLAG(g, i, 6);
-    } else {
-        g.scr.print(sj(off));
-    }
-    label(g, 20, 31, 6, "K ＤＲＡＩＮ  ");
-    if (digit_set(g, i, 7, 4)) {
-        percent(g, item_breath_chance(g, i, 5));
-        spaced_percent(g, "    ", item_direct_nullify(g, i, DirectSpecial::drain), "% ");
-        SHOW_CARRY_FLAG(g, i, 7);
-    } else {
-        g.scr.print(sj(off));
-    }
-    label(g, 21, 31, 6, "K 麻痺        ");
-    if (from_10000(g, i, 21)) {
-        spaced_percent(g, "    ", item_paralysis_nullify(g, i), "%");
-        using_(g, "###@", {d(item_direct_nullify(g, i, DirectSpecial::paralysis)), "% "});
-        SHOW_CARRY_FLAG(g, i, 8);
-    } else {
-        g.scr.print(sj(off));
-    }
-    label(g, 22, 31, 6, "K CRITICAL     ");
-    if (from_10000(g, i, 22)) {
-        spaced_percent(g, "       ", item_critical_resist(g, i), "% ");
-        SHOW_CARRY_FLAG(g, i, 9);
-    } else {
-        g.scr.print(sj("    なし"));
+    // Poison to critical: each a switch, up to three percent columns and a carry flag.
+    struct Percent {
+        const char* lead;
+        int value;
+        const char* tail;
+    };
+    struct Row {
+        const char* text;
+        bool on;
+        std::vector<Percent> columns;
+        const char* off = "     なし";
+    };
+    const Row rows[] = {
+        {"K 毒　　　　  ", digit_set(g, i, 7, 2),
+         {{"", item_breath_chance(g, i, 3), "%"}, {"    ", item_direct_nullify(g, i, DirectSpecial::poison), "% "}}},
+        {"K 石化　　　  ", digit_set(g, i, 8, 4),
+         {{"", item_breath_chance(g, i, 4), "%"},
+          {"", item_petrify_nullify(g, i), "%"},
+          {"", item_direct_nullify(g, i, DirectSpecial::petrify), "% "}}},
+        {"K ＤＲＡＩＮ  ", digit_set(g, i, 7, 4),
+         {{"", item_breath_chance(g, i, 5), "%"}, {"    ", item_direct_nullify(g, i, DirectSpecial::drain), "% "}}},
+        {"K 麻痺        ", from_10000(g, i, 21),
+         {{"    ", item_paralysis_nullify(g, i), "%"},
+          {"", item_direct_nullify(g, i, DirectSpecial::paralysis), "% "}}},
+        {"K CRITICAL     ", from_10000(g, i, 22), {{"       ", item_critical_resist(g, i), "% "}},
+         "    なし"},
+    };
+    for (int k = 0; k < 5; ++k) {
+        label(g, 18 + k, 31, 6, rows[k].text);
+        if (!rows[k].on) {
+            g.scr.print(sj(rows[k].off));
+            continue;
+        }
+        for (const Percent& c : rows[k].columns) spaced_percent(g, c.lead, c.value, c.tail);
+        SHOW_CARRY_FLAG(g, i, 5 + k);
     }
     const bool corrodes = kind == 0 || kind == 1 || kind == 8;
     label(g, 23, 31, corrodes ? 6 : 2, "K 腐食　　　   ");

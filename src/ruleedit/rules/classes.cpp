@@ -519,23 +519,29 @@ void field_spells(Game& g, int k) {
         write_at(g, 20, 4, 7, sj("どれを変更しますか ?"));
         draw_button(g, {330, 360, 639, 382});
         g.scr.draw_text(321, 362, sj("0  戻る"), 13);
-        const int holy_label = magic_only(k) ? 5 : 13, magic_label = holy_only(k) ? 5 : 13;
-        if (!magic_only(k)) {
-            draw_button(g, {9, 384, 318, 406});
-            draw_button(g, {9, 408, 318, 430});
+        // The holy pair on the left, the magic pair on the right; a school the class lacks is dimmed.
+        const struct {
+            int x;
+            bool lacking;
+            const char* keys[2];
+            const char* texts[2];
+        } pairs[] = {
+            {0, magic_only(k), {"1", "2"},
+             {"神聖呪文を覚え始めるキャラクターレベル", "次の段階の神聖呪文を覚えるレベルの間隔"}},
+            {321, holy_only(k), {"3", "4"},
+             {"魔法呪文を覚え始めるキャラクターレベル", "次の段階の魔法呪文を覚えるレベルの間隔"}},
+        };
+        for (const auto& school : pairs) {
+            const int colour = school.lacking ? 5 : 13;
+            if (!school.lacking) {
+                draw_button(g, {school.x + 9, 384, school.x + 318, 406});
+                draw_button(g, {school.x + 9, 408, school.x + 318, 430});
+            }
+            for (int r = 0; r < 2; ++r) {
+                g.scr.draw_text(school.x, 386 + 24 * r, school.keys[r], colour);
+                g.scr.draw_text(school.x + 12, 386 + 24 * r, sj(school.texts[r]), colour);
+            }
         }
-        g.scr.draw_text(0, 386, "1", holy_label);
-        g.scr.draw_text(0, 410, "2", holy_label);
-        g.scr.draw_text(12, 386, sj("神聖呪文を覚え始めるキャラクターレベル"), holy_label);
-        g.scr.draw_text(12, 410, sj("次の段階の神聖呪文を覚えるレベルの間隔"), holy_label);
-        if (!holy_only(k)) {
-            draw_button(g, {330, 384, 639, 406});
-            draw_button(g, {330, 408, 639, 430});
-        }
-        g.scr.draw_text(321, 386, "3", magic_label);
-        g.scr.draw_text(321, 410, "4", magic_label);
-        g.scr.draw_text(333, 386, sj("魔法呪文を覚え始めるキャラクターレベル"), magic_label);
-        g.scr.draw_text(333, 410, sj("次の段階の魔法呪文を覚えるレベルの間隔"), magic_label);
         const int n = wait_for(g, [k](const Choice& c) {
             int a = -1;
             if (c.click) {
