@@ -80,6 +80,35 @@ void BM_TestPlayMapRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_TestPlayMapRedraw)->Unit(benchmark::kMicrosecond);
 
+// The same corridor with its side walls open onto darkness on both hands: the inset fills every
+// side cell with a halved polygon.
+struct DarkSidesFloor : DoorFloor {
+    DarkSidesFloor() {
+        for (int y = 0; y < 20; ++y) {
+            g.FLOOR_MAP(5, y, field::planes::west_edge) = 0;
+            g.FLOOR_MAP(6, y, field::planes::west_edge) = 0;
+            g.FLOOR_MAP(4, y, field::planes::feature) = field::features::darkness;
+            g.FLOOR_MAP(6, y, field::planes::feature) = field::features::darkness;
+        }
+        g.WORK.test_play = 3;
+    }
+};
+
+// The inset alone, so that its fills are not lost beside the map.
+void BM_InsetRedrawDarkSides(benchmark::State& state) {
+    DarkSidesFloor f;
+    for (auto _ : state) {
+        f.g.scr.cls();
+        XMAP2(f.g);
+        benchmark::DoNotOptimize(f.g.scr.canvas().data());
+    }
+    int dark = 0;
+    for (int y = 98; y <= 292; ++y)
+        for (int x = 351; x <= 639; ++x) dark += f.g.scr.canvas_pixel(x, y) == plat::palette(1);
+    state.counters["dark_px"] = dark;
+}
+BENCHMARK(BM_InsetRedrawDarkSides)->Unit(benchmark::kMicrosecond);
+
 // The yardstick: a cleared screen composed, uploaded and shown at scale 1.
 void BM_WindowEmptyFrame(benchmark::State& state) {
     std::unique_ptr<plat::WindowPlatform> p;

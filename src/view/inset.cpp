@@ -22,6 +22,12 @@ bool dark_cell(const Game& g, int x, int y) {
 int preview_x(const Game& g) { return view::wrap_coord(arith::round_away(g.EDIT_WORK.preview_x)); }
 int preview_y(const Game& g) { return view::wrap_coord(arith::round_away(g.EDIT_WORK.preview_y)); }
 
+// Built at the first inset drawn and kept: the shapes never change.
+const view::HalvedFills& halved_fills() {
+    static const view::HalvedFills fills;
+    return fills;
+}
+
 void draw_inset(Game& g) {
     const float mode = g.WORK.map_mode;
     const bool party_mode = mode != kPreviewMode && mode != kDarkPreviewMode;
@@ -67,7 +73,7 @@ void draw_inset(Game& g) {
     // The party's effects are kept up only once the near cells are drawn, and the timed light
     // outlives its lasting twin here.
     if (party_mode) src.before_depth2 = [&g] { return view::effect_upkeep(g, false); };
-    view::draw_wireframe(g, view::Pen(g.scr, true), src, sight);
+    view::draw_wireframe(g, view::Pen(g.scr, true, &halved_fills()), src, sight);
 }
 
 }  // namespace

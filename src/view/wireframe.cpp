@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <map>
 
 #include "data/characters.h"
 #include "data/floors.h"
@@ -100,6 +99,24 @@ std::vector<std::pair<int, int>> Pen::halved_polygon(const Fill& f, const Marks&
     return out;
 }
 
+HalvedFills::HalvedFills() {
+    auto keep = [this](const Shape& s) {
+        if (s.fill.polygon) polygons_.emplace(&s, Pen::halved_polygon(s.fill, s.outline));
+    };
+    for (const PlainCell& c : kSideCells) keep(c.shape);
+    for (const PlainCell& c : kFrontCells) keep(c.shape);
+    for (const PartCell& c : kPartCells) {
+        keep(c.full);
+        keep(c.outer);
+        keep(c.inner);
+    }
+}
+
+const std::vector<std::pair<int, int>>* HalvedFills::find(const Shape& s) const {
+    auto it = polygons_.find(&s);
+    return it == polygons_.end() ? nullptr : &it->second;
+}
+
 void Pen::draw_marks(const Marks& m, int colour, int skip, bool halve) const {
     for (int i = skip; i < m.n; ++i) {
         Pt a = m.seg[i].a, b = m.seg[i].b;
@@ -118,11 +135,10 @@ void Pen::fill(const Shape& s, int colour) const {
     const Fill& f = s.fill;
     if (!half_) return fill_as_given(f, colour);
     if (f.polygon) {
-        // The shapes are constant: each is halved once.
-        static std::map<const Fill*, std::vector<std::pair<int, int>>> halved;
-        auto it = halved.find(&f);
-        if (it == halved.end()) it = halved.emplace(&f, halved_polygon(f, s.outline)).first;
-        scr_.polygon(it->second, colour, true);
+        if (const auto* known = halved_ ? halved_->find(s) : nullptr)
+            scr_.polygon(*known, colour, true);
+        else
+            scr_.polygon(halved_polygon(f, s.outline), colour, true);
     } else {
         auto [lo, hi] = halved_box_fill(f.pt[0], f.pt[1]);
         scr_.fill_box(lo.x, lo.y, hi.x, hi.y, colour);

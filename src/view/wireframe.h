@@ -1,6 +1,7 @@
 #pragma once
 // The one drawing loop of the first-person view, at full size and in the inset window.
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -9,12 +10,26 @@
 
 namespace view {
 
+// The halved darkness polygons of the fixed shape tables, worked out once: halving one is costly
+// and the inset fills the same shapes every frame. Only the tables' own shapes, which live as long
+// as the program, are kept.
+class HalvedFills {
+public:
+    HalvedFills();
+    // The halved polygon of a table's shape; null for any other shape.
+    const std::vector<std::pair<int, int>>* find(const Shape& s) const;
+
+private:
+    std::map<const Shape*, std::vector<std::pair<int, int>>> polygons_;
+};
+
 // Draws the shapes either as they stand or halved into the inset window, (x, y) going to
 // (335 + x / 2, 87.5 + y / 2): line and box ends take the whole value below, fills go inwards so
-// that no halved fill leaves its shape.
+// that no halved fill leaves its shape. Without `halved`, every halved polygon is worked out anew.
 class Pen {
 public:
-    Pen(plat::Screen& screen, bool half) : scr_(screen), half_(half) {}
+    Pen(plat::Screen& screen, bool half, const HalvedFills* halved = nullptr)
+        : scr_(screen), half_(half), halved_(halved) {}
     bool half() const { return half_; }
     // Outline or door mark; the first `skip` lines are left out.
     void marks(const Marks& m, int colour, int skip = 0) const;
@@ -33,6 +48,7 @@ private:
     void draw_marks(const Marks& m, int colour, int skip, bool halve) const;
     plat::Screen& scr_;
     bool half_;
+    const HalvedFills* halved_;
 };
 
 // What differs between the full view and the inset: where the view cells come from, what counts
