@@ -271,8 +271,7 @@ TEST(Castle, OfferingTakesTheCopiesAndRewardsEveryone) {
 
 TEST(Castle, AMemberNamedTwiceIsRewardedOnce) {
     Goal t(S().key("Y").key("0"));
-    t.g.PARTY(field::party::size) = 3;
-    t.g.PARTY(field::party::members + 2) = t.g.PARTY(field::party::members);
+    builder::add_to_party(t.g, 0);  // row 0 again
     t.give(1, 1, 120);
     t.enter(Section::CASTLE_ENTRY);
     EXPECT_EQ(t.gold(0), 100000);

@@ -154,8 +154,7 @@ TEST(TownHub, AMemberNamedTwiceAgesOnceOnTheDescent) {
     TownRun t(S().key("7"));
     t.join(0, "太郎");
     t.join(1, "花子");
-    t.g.PARTY(fp::size) = 3;
-    t.g.PARTY(fp::members + 2) = 1;  // row 0 again
+    builder::add_to_party(t.g, 0);  // row 0 again
     for (int k = 0; k < 4; ++k) t.g.TREASURE_RANKS(k, field::treasure_ranks::descent_ageing) = 3;
     t.enter(Section::TOWN_SCREEN);
     EXPECT_TRUE(t.went_through(Section::NEW_EXPEDITION));
