@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
+#include <vector>
 
 #include "data/characters.h"
 #include "data/items.h"
@@ -15,117 +15,122 @@ namespace {
 
 struct Field {
     const char* name;
-    std::function<void(Game&, int)> set;
-    std::function<int(const Game&)> get;
+    void (*set)(Game&, int);
+    int (*get)(const Game&);
     int lo, hi;
 };
 
 constexpr int kItem = 7;
 
+int bit(bool v) { return v ? 1 : 0; }
+
 // Every field the item editor writes, with its range.
-std::vector<Field> fields() {
-    const int i = kItem;
-    auto b = [](bool v) { return v ? 1 : 0; };
-    return {
-        {"kind", [=](Game& g, int v) { set_item_kind(g, i, v); }, [=](const Game& g) { return item_kind(g, i); }, 0, 9},
-        {"alignment", [=](Game& g, int v) { set_item_alignment(g, i, v); },
-         [=](const Game& g) { return item_alignment(g, i); }, 0, 6},
-        {"ac", [=](Game& g, int v) { set_item_armour_class(g, i, v); },
-         [=](const Game& g) { return item_armour_class(g, i); }, -30, 30},
-        {"cursed", [=](Game& g, int v) { set_item_cursed(g, i, v == 1); },
-         [=](const Game& g) { return b(item_cursed(g, i)); }, 0, 1},
-        {"class 0", [=](Game& g, int v) { set_item_class_barred(g, i, 0, v == 1); },
-         [=](const Game& g) { return b(item_class_barred(g, i, 0)); }, 0, 1},
-        {"class 14", [=](Game& g, int v) { set_item_class_barred(g, i, 14, v == 1); },
-         [=](const Game& g) { return b(item_class_barred(g, i, 14)); }, 0, 1},
+const std::vector<Field>& fields() {
+    static const std::vector<Field> all = {
+        {"kind", [](Game& g, int v) { set_item_kind(g, kItem, v); },
+         [](const Game& g) { return item_kind(g, kItem); }, 0, 9},
+        {"alignment", [](Game& g, int v) { set_item_alignment(g, kItem, v); },
+         [](const Game& g) { return item_alignment(g, kItem); }, 0, 6},
+        {"ac", [](Game& g, int v) { set_item_armour_class(g, kItem, v); },
+         [](const Game& g) { return item_armour_class(g, kItem); }, -30, 30},
+        {"cursed", [](Game& g, int v) { set_item_cursed(g, kItem, v == 1); },
+         [](const Game& g) { return bit(item_cursed(g, kItem)); }, 0, 1},
+        {"class 0", [](Game& g, int v) { set_item_class_barred(g, kItem, 0, v == 1); },
+         [](const Game& g) { return bit(item_class_barred(g, kItem, 0)); }, 0, 1},
+        {"class 14", [](Game& g, int v) { set_item_class_barred(g, kItem, 14, v == 1); },
+         [](const Game& g) { return bit(item_class_barred(g, kItem, 14)); }, 0, 1},
         {"dice faces",
-         [=](Game& g, int v) {
-             Dice d = item_damage_dice(g, i);
+         [](Game& g, int v) {
+             Dice d = item_damage_dice(g, kItem);
              d.faces = v;
-             set_item_damage_dice(g, i, d);
+             set_item_damage_dice(g, kItem, d);
          },
-         [=](const Game& g) { return item_damage_dice(g, i).faces; }, 0, 90},
+         [](const Game& g) { return item_damage_dice(g, kItem).faces; }, 0, 90},
         {"dice constant",
-         [=](Game& g, int v) {
-             Dice d = item_damage_dice(g, i);
+         [](Game& g, int v) {
+             Dice d = item_damage_dice(g, kItem);
              d.constant = v;
-             set_item_damage_dice(g, i, d);
+             set_item_damage_dice(g, kItem, d);
          },
-         [=](const Game& g) { return item_damage_dice(g, i).constant; }, 0, 90},
-        {"hp", [=](Game& g, int v) { set_item_hp_per_step(g, i, v); },
-         [=](const Game& g) { return item_hp_per_step(g, i); }, -30, 30},
-        {"ranged", [=](Game& g, int v) { set_item_ranged(g, i, v == 1); },
-         [=](const Game& g) { return b(item_ranged(g, i)); }, 0, 1},
-        {"ability amount", [=](Game& g, int v) { set_item_ability_change(g, i, v); },
-         [=](const Game& g) { return item_ability_change(g, i); }, -20, 20},
-        {"ability", [=](Game& g, int v) { set_item_changed_ability(g, i, v); },
-         [=](const Game& g) { return item_changed_ability(g, i); }, 0, 7},
-        {"attacks", [=](Game& g, int v) { set_item_attacks(g, i, v); },
-         [=](const Game& g) { return item_attacks(g, i); }, -10, 30},
-        {"critical", [=](Game& g, int v) { set_item_critical_hit(g, i, v == 1); },
-         [=](const Game& g) { return b(item_critical_hit(g, i)); }, 0, 1},
-        {"difficulty", [=](Game& g, int v) { set_item_difficulty(g, i, v); },
-         [=](const Game& g) { return item_difficulty(g, i); }, 0, 9},
-        {"use spell", [=](Game& g, int v) { set_item_use_spell(g, i, v); },
-         [=](const Game& g) { return item_use_spell(g, i); }, 0, 80},
-        {"use break", [=](Game& g, int v) { set_item_use_break_chance(g, i, v); },
-         [=](const Game& g) { return item_use_break_chance(g, i); }, 0, 100},
-        {"miracle", [=](Game& g, int v) { set_item_miracle(g, i, v); },
-         [=](const Game& g) { return item_miracle(g, i); }, 0, 38},
-        {"power break", [=](Game& g, int v) { set_item_power_break_chance(g, i, v); },
-         [=](const Game& g) { return item_power_break_chance(g, i); }, 0, 100},
-        {"weight", [=](Game& g, int v) { set_item_weight(g, i, v); }, [=](const Game& g) { return item_weight(g, i); },
-         0, 99},
-        {"broken into", [=](Game& g, int v) { set_item_broken_into(g, i, v); },
-         [=](const Game& g) { return item_broken_into(g, i); }, 1, 120},
-        {"sex", [=](Game& g, int v) { set_item_sex(g, i, v); }, [=](const Game& g) { return item_sex(g, i); }, 0, 2},
-        {"violation", [=](Game& g, int v) { set_item_violation(g, i, v); },
-         [=](const Game& g) { return item_violation(g, i); }, 0, 7},
-        {"race mask", [=](Game& g, int v) { set_item_race_mask(g, i, v); },
-         [=](const Game& g) { return item_race_mask(g, i); }, 0, 255},
-        {"breath cold", [=](Game& g, int v) { set_item_breath_chance(g, i, 2, v); },
-         [=](const Game& g) { return item_breath_chance(g, i, 2); }, 1, 100},
-        {"breath drain", [=](Game& g, int v) { set_item_breath_chance(g, i, 5, v); },
-         [=](const Game& g) { return item_breath_chance(g, i, 5); }, 1, 100},
-        {"breath degree", [=](Game& g, int v) { set_item_breath_degree(g, i, v); },
-         [=](const Game& g) { return item_breath_degree(g, i); }, 1, 100},
-        {"spell nullify", [=](Game& g, int v) { set_item_spell_nullify(g, i, v); },
-         [=](const Game& g) { return item_spell_nullify(g, i); }, 1, 100},
-        {"critical frequency", [=](Game& g, int v) { set_item_critical_frequency(g, i, v); },
-         [=](const Game& g) { return item_critical_frequency(g, i); }, 1, 4},
-        {"direct petrify", [=](Game& g, int v) { set_item_direct_nullify(g, i, DirectSpecial::petrify, v); },
-         [=](const Game& g) { return item_direct_nullify(g, i, DirectSpecial::petrify); }, 1, 100},
-        {"critical resist", [=](Game& g, int v) { set_item_critical_resist(g, i, v); },
-         [=](const Game& g) { return item_critical_resist(g, i); }, 1, 100},
-        {"spell damage cold", [=](Game& g, int v) { set_item_spell_damage_chance(g, i, 1, v); },
-         [=](const Game& g) { return item_spell_damage_chance(g, i, 1); }, 1, 100},
-        {"spell degree fire", [=](Game& g, int v) { set_item_spell_damage_degree(g, i, 0, v == 0 ? 1 : v); },
-         [=](const Game& g) { return item_spell_damage_degree(g, i, 0); }, -20, -1},
-        {"spell degree fire up", [=](Game& g, int v) { set_item_spell_damage_degree(g, i, 0, v); },
-         [=](const Game& g) { return item_spell_damage_degree(g, i, 0); }, 1, 100},
-        {"paralysis nullify", [=](Game& g, int v) { set_item_paralysis_nullify(g, i, v); },
-         [=](const Game& g) { return item_paralysis_nullify(g, i); }, 1, 100},
-        {"petrify nullify", [=](Game& g, int v) { set_item_petrify_nullify(g, i, v); },
-         [=](const Game& g) { return item_petrify_nullify(g, i); }, 1, 100},
-        {"petrify mode", [=](Game& g, int v) { set_item_petrify_gaze_mode(g, i, v); },
-         [=](const Game& g) { return item_petrify_gaze_mode(g, i); }, 0, 2},
-        {"paralysis mode", [=](Game& g, int v) { set_item_paralysis_gaze_mode(g, i, v); },
-         [=](const Game& g) { return item_paralysis_gaze_mode(g, i); }, 0, 2},
-        {"carry mask", [=](Game& g, int v) { set_item_carry_mask(g, i, v); },
-         [=](const Game& g) { return item_carry_mask(g, i); }, 0, 8191},
-        {"protect 2", [=](Game& g, int v) { set_item_protects(g, i, 2, v == 1); },
-         [=](const Game& g) { return b(item_protects(g, i, 2)); }, 0, 1},
-        {"protect 13", [=](Game& g, int v) { set_item_protects(g, i, 13, v == 1); },
-         [=](const Game& g) { return b(item_protects(g, i, 13)); }, 0, 1},
-        {"protect 14", [=](Game& g, int v) { set_item_protects(g, i, 14, v == 1); },
-         [=](const Game& g) { return b(item_protects(g, i, 14)); }, 0, 1},
-        {"resist cold", [=](Game& g, int v) { set_item_resists(g, i, ItemResist::cold, v == 1); },
-         [=](const Game& g) { return b(item_resists(g, i, ItemResist::cold)); }, 0, 1},
-        {"resist fire", [=](Game& g, int v) { set_item_resists(g, i, ItemResist::fire, v == 1); },
-         [=](const Game& g) { return b(item_resists(g, i, ItemResist::fire)); }, 0, 1},
-        {"nullified spell", [=](Game& g, int v) { set_item_nullified_spell(g, i, v); },
-         [=](const Game& g) { return item_nullified_spell(g, i); }, 0, 80},
+         [](const Game& g) { return item_damage_dice(g, kItem).constant; }, 0, 90},
+        {"hp", [](Game& g, int v) { set_item_hp_per_step(g, kItem, v); },
+         [](const Game& g) { return item_hp_per_step(g, kItem); }, -30, 30},
+        {"ranged", [](Game& g, int v) { set_item_ranged(g, kItem, v == 1); },
+         [](const Game& g) { return bit(item_ranged(g, kItem)); }, 0, 1},
+        {"ability amount", [](Game& g, int v) { set_item_ability_change(g, kItem, v); },
+         [](const Game& g) { return item_ability_change(g, kItem); }, -20, 20},
+        {"ability", [](Game& g, int v) { set_item_changed_ability(g, kItem, v); },
+         [](const Game& g) { return item_changed_ability(g, kItem); }, 0, 7},
+        {"attacks", [](Game& g, int v) { set_item_attacks(g, kItem, v); },
+         [](const Game& g) { return item_attacks(g, kItem); }, -10, 30},
+        {"critical", [](Game& g, int v) { set_item_critical_hit(g, kItem, v == 1); },
+         [](const Game& g) { return bit(item_critical_hit(g, kItem)); }, 0, 1},
+        {"difficulty", [](Game& g, int v) { set_item_difficulty(g, kItem, v); },
+         [](const Game& g) { return item_difficulty(g, kItem); }, 0, 9},
+        {"use spell", [](Game& g, int v) { set_item_use_spell(g, kItem, v); },
+         [](const Game& g) { return item_use_spell(g, kItem); }, 0, 80},
+        {"use break", [](Game& g, int v) { set_item_use_break_chance(g, kItem, v); },
+         [](const Game& g) { return item_use_break_chance(g, kItem); }, 0, 100},
+        {"miracle", [](Game& g, int v) { set_item_miracle(g, kItem, v); },
+         [](const Game& g) { return item_miracle(g, kItem); }, 0, 38},
+        {"power break", [](Game& g, int v) { set_item_power_break_chance(g, kItem, v); },
+         [](const Game& g) { return item_power_break_chance(g, kItem); }, 0, 100},
+        {"weight", [](Game& g, int v) { set_item_weight(g, kItem, v); },
+         [](const Game& g) { return item_weight(g, kItem); }, 0, 99},
+        {"broken into", [](Game& g, int v) { set_item_broken_into(g, kItem, v); },
+         [](const Game& g) { return item_broken_into(g, kItem); }, 1, 120},
+        {"sex", [](Game& g, int v) { set_item_sex(g, kItem, v); },
+         [](const Game& g) { return item_sex(g, kItem); }, 0, 2},
+        {"violation", [](Game& g, int v) { set_item_violation(g, kItem, v); },
+         [](const Game& g) { return item_violation(g, kItem); }, 0, 7},
+        {"race mask", [](Game& g, int v) { set_item_race_mask(g, kItem, v); },
+         [](const Game& g) { return item_race_mask(g, kItem); }, 0, 255},
+        {"breath cold", [](Game& g, int v) { set_item_breath_chance(g, kItem, 2, v); },
+         [](const Game& g) { return item_breath_chance(g, kItem, 2); }, 1, 100},
+        {"breath drain", [](Game& g, int v) { set_item_breath_chance(g, kItem, 5, v); },
+         [](const Game& g) { return item_breath_chance(g, kItem, 5); }, 1, 100},
+        {"breath degree", [](Game& g, int v) { set_item_breath_degree(g, kItem, v); },
+         [](const Game& g) { return item_breath_degree(g, kItem); }, 1, 100},
+        {"spell nullify", [](Game& g, int v) { set_item_spell_nullify(g, kItem, v); },
+         [](const Game& g) { return item_spell_nullify(g, kItem); }, 1, 100},
+        {"critical frequency", [](Game& g, int v) { set_item_critical_frequency(g, kItem, v); },
+         [](const Game& g) { return item_critical_frequency(g, kItem); }, 1, 4},
+        {"direct petrify",
+         [](Game& g, int v) { set_item_direct_nullify(g, kItem, DirectSpecial::petrify, v); },
+         [](const Game& g) { return item_direct_nullify(g, kItem, DirectSpecial::petrify); }, 1, 100},
+        {"critical resist", [](Game& g, int v) { set_item_critical_resist(g, kItem, v); },
+         [](const Game& g) { return item_critical_resist(g, kItem); }, 1, 100},
+        {"spell damage cold", [](Game& g, int v) { set_item_spell_damage_chance(g, kItem, 1, v); },
+         [](const Game& g) { return item_spell_damage_chance(g, kItem, 1); }, 1, 100},
+        {"spell degree fire",
+         [](Game& g, int v) { set_item_spell_damage_degree(g, kItem, 0, v == 0 ? 1 : v); },
+         [](const Game& g) { return item_spell_damage_degree(g, kItem, 0); }, -20, -1},
+        {"spell degree fire up", [](Game& g, int v) { set_item_spell_damage_degree(g, kItem, 0, v); },
+         [](const Game& g) { return item_spell_damage_degree(g, kItem, 0); }, 1, 100},
+        {"paralysis nullify", [](Game& g, int v) { set_item_paralysis_nullify(g, kItem, v); },
+         [](const Game& g) { return item_paralysis_nullify(g, kItem); }, 1, 100},
+        {"petrify nullify", [](Game& g, int v) { set_item_petrify_nullify(g, kItem, v); },
+         [](const Game& g) { return item_petrify_nullify(g, kItem); }, 1, 100},
+        {"petrify mode", [](Game& g, int v) { set_item_petrify_gaze_mode(g, kItem, v); },
+         [](const Game& g) { return item_petrify_gaze_mode(g, kItem); }, 0, 2},
+        {"paralysis mode", [](Game& g, int v) { set_item_paralysis_gaze_mode(g, kItem, v); },
+         [](const Game& g) { return item_paralysis_gaze_mode(g, kItem); }, 0, 2},
+        {"carry mask", [](Game& g, int v) { set_item_carry_mask(g, kItem, v); },
+         [](const Game& g) { return item_carry_mask(g, kItem); }, 0, 8191},
+        {"protect 2", [](Game& g, int v) { set_item_protects(g, kItem, 2, v == 1); },
+         [](const Game& g) { return bit(item_protects(g, kItem, 2)); }, 0, 1},
+        {"protect 13", [](Game& g, int v) { set_item_protects(g, kItem, 13, v == 1); },
+         [](const Game& g) { return bit(item_protects(g, kItem, 13)); }, 0, 1},
+        {"protect 14", [](Game& g, int v) { set_item_protects(g, kItem, 14, v == 1); },
+         [](const Game& g) { return bit(item_protects(g, kItem, 14)); }, 0, 1},
+        {"resist cold", [](Game& g, int v) { set_item_resists(g, kItem, ItemResist::cold, v == 1); },
+         [](const Game& g) { return bit(item_resists(g, kItem, ItemResist::cold)); }, 0, 1},
+        {"resist fire", [](Game& g, int v) { set_item_resists(g, kItem, ItemResist::fire, v == 1); },
+         [](const Game& g) { return bit(item_resists(g, kItem, ItemResist::fire)); }, 0, 1},
+        {"nullified spell", [](Game& g, int v) { set_item_nullified_spell(g, kItem, v); },
+         [](const Game& g) { return item_nullified_spell(g, kItem); }, 0, 80},
     };
+    return all;
 }
 
 // The monster's digits in the cells it shares with the item.

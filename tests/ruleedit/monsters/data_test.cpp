@@ -1,8 +1,6 @@
 // The monster editor's stores and the moving of whole monster records.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "data/items.h"
 #include "data/monsters.h"
 #include "support/headless_game.h"
@@ -13,7 +11,7 @@ TEST(MonsterStores, EachKeepsTheOtherFieldsDigits) {
     struct Case {
         int column;
         float before;
-        std::function<void(Game&, int)> store;
+        void (*store)(Game&, int);
         float after;
     };
     const Case cases[] = {
