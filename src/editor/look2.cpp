@@ -431,12 +431,7 @@ void total_dialog(Game& g, int c, int total, const char* prompt) {
 
 void spell_points_dialog(Game& g, const Sheet& s, bool holy) {
     put(g, 23, 21, 7, sj("ＭＰを増加させますか ?"));
-    draw_button(g, button(256, 398, 312, 431));
-    draw_button(g, button(328, 398, 384, 431));
-    g.scr.draw_text(272, 406, "Yes      No", 13);
-    const Choice ch = wait_answer(g, {256, 398, 384, kOpenHigh}, "Yy+5Nn-0");
-    const bool yes = ch.click ? ch.x <= 312 : std::string("Yy+5").find(ch.key[0]) != std::string::npos;
-    if (!yes) return;
+    if (!ask_small_yes_no(g, "Yy+5", "Nn-0")) return;
     const long long n = s.levels(holy ? field::rules::holy_max_level : field::rules::magic_max_level);
     long long full = 0;
     if (s.point_mode()) {

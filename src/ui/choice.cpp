@@ -1,5 +1,6 @@
 #include "ui/choice.h"
 
+#include "platform/numfmt.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
 
@@ -96,6 +97,41 @@ bool ask_yes_no(Game& g, const YesNo& q) {
     return choose(g, answers) == 0;
 }
 
+std::array<Option, 2> small_yes_no(const char* yes_keys, const char* no_keys) {
+    return {{{{256, 398, 312, 431}, yes_keys, {256, 398, 312, kOpenHigh}},
+             {{328, 398, 384, 431}, no_keys, {313, 398, 384, kOpenHigh}}}};
+}
+
+void draw_small_yes_no(Game& g) {
+    draw_button(g, {256, 398, 312, 431});
+    draw_button(g, {328, 398, 384, 431});
+    g.scr.draw_text(272, 406, "Yes      No", 13);
+}
+
+bool ask_small_yes_no(Game& g, const char* yes_keys, const char* no_keys) {
+    draw_small_yes_no(g);
+    return choose(g, small_yes_no(yes_keys, no_keys)) == 0;
+}
+
+NumberStrip foot_strip(int x0, int lo, int hi) { return {lo, hi, x0, 40, 32, 414, 431, -8, 414}; }
+
+void draw_number_strip(Game& g, const NumberStrip& s) {
+    for (int n = s.lo; n <= s.hi; ++n) {
+        const int x = s.x0 + s.step * n;
+        draw_button(g, {x, s.y1, x + s.width, s.y2});
+        g.scr.draw_text(x + s.label_dx, s.label_y, plat::text_form(n), 13, s.mx, s.my);
+    }
+}
+
+int number_at(const NumberStrip& s, int x, int y) {
+    if (y < s.y1 || (!s.open_below && y > s.y2)) return -1;
+    for (int n = s.lo; n <= s.hi; ++n) {
+        const int left = s.x0 + s.step * n;
+        if (x >= left && x <= left + s.width) return n;
+    }
+    return -1;
+}
+
 Box row_area(int x1, int x2, int r, int rows) {
     const int top = 195 + 50 * r;
     return {x1, r == 0 ? top : top - 2, x2, r == rows - 1 ? top + 45 : top + 47};
@@ -128,7 +164,12 @@ int slot_of_click(int x, int y) {
 }
 
 int key_value(const std::string& key) {
-    return key.size() == 1 && key[0] >= '0' && key[0] <= '9' ? key[0] - '0' : 0;
+    const int d = key_digit(key);
+    return d < 0 ? 0 : d;
+}
+
+int key_digit(const std::string& key) {
+    return key.size() == 1 && key[0] >= '0' && key[0] <= '9' ? key[0] - '0' : -1;
 }
 
 int letter_index(const std::string& key, char last) {
@@ -139,3 +180,5 @@ int letter_index(const std::string& key, char last) {
     if (c >= 'a' && c <= lower) return c - 'a';
     return -1;
 }
+
+std::string slot_key(int i) { return std::string(1, static_cast<char>(i < 9 ? '1' + i : 'A' + i - 9)); }

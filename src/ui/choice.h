@@ -1,6 +1,7 @@
 #pragma once
 // How a screen asks the player to choose: the wait for a key or a click, the options a key or a
 // click names, and the yes/no question.
+#include <array>
 #include <functional>
 #include <span>
 #include <string>
@@ -32,8 +33,13 @@ Choice wait_choice(Game& g);
 
 // A digit key's value, 0 for any other key.
 int key_value(const std::string& key);
+// The same with -1 for a key that is no digit, for screens where "0" answers too.
+int key_digit(const std::string& key);
 // The place of a one-letter key in "A".."last", either case ("A" or "a" is 0), or -1.
 int letter_index(const std::string& key, char last);
+// The key that names entry i of a list keyed "1"-"9", then "A", "B", ...: entries from 9 on are
+// letter_index + 9.
+std::string slot_key(int i);
 
 // One answer of a choice: the button drawn for it, the keys that choose it (each character one
 // key; none when only a click gives it) and where a click chooses it: the button itself unless
@@ -60,6 +66,30 @@ struct YesNo {
 };
 // Draws both buttons with their captions in colour 13 and waits for an answer; true for yes.
 bool ask_yes_no(Game& g, const YesNo& q);
+
+// The editors' small yes/no question: buttons (256,398)-(312,431) and (328,398)-(384,431) under the
+// one caption "Yes      No". A click from y 398 down answers by its column, the gap going to no.
+std::array<Option, 2> small_yes_no(const char* yes_keys, const char* no_keys);
+void draw_small_yes_no(Game& g);
+// Draws it and waits (the menus' wait) for an answer; true for yes.
+bool ask_small_yes_no(Game& g, const char* yes_keys, const char* no_keys);
+
+// A strip of numbered buttons lo..hi: box n spans x0 + step n to x0 + step n + width across and y1
+// to y2 down, its number in colour 13 at (x0 + step n + label_dx, label_y), magnified mx x my.
+struct NumberStrip {
+    int lo, hi;
+    int x0, step, width;
+    int y1, y2;
+    int label_dx, label_y;
+    int mx = 2, my = 1;
+    // Along the canvas's foot a click below the boxes counts as on them.
+    bool open_below = true;
+};
+// The boxes 32 wide and 40 apart along the foot (y 414-431) the editors ask small numbers with.
+NumberStrip foot_strip(int x0, int lo, int hi);
+void draw_number_strip(Game& g, const NumberStrip& s);
+// The number whose box holds (x, y), edges included, or -1.
+int number_at(const NumberStrip& s, int x, int y);
 
 // ---- rows of boxes 46 pixels high, 50 apart from y 195 ----
 // Where a click chooses the box of row r of `rows` between x1 and x2: the gap between two rows

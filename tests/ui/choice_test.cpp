@@ -78,6 +78,41 @@ TEST(GridArea, ColumnsTakeOnlyTheirOwnPixels) {
     EXPECT_EQ(grid_area(35, 4).x2, 604);
 }
 
+TEST(Keys, DigitsAndSlotKeys) {
+    // key_value reads every other key as 0, key_digit as -1, so that "0" stays an answer of its own.
+    struct Case {
+        std::string key;
+        int value, digit;
+    };
+    const Case cases[] = {{"0", 0, 0},  {"1", 1, 1},  {"9", 9, 9},   {"A", 0, -1},
+                          {"/", 0, -1}, {":", 0, -1}, {"12", 0, -1}, {"", 0, -1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(key_value(c.key), c.value) << c.key;
+        EXPECT_EQ(key_digit(c.key), c.digit) << c.key;
+    }
+    // The slot keys run "1"-"9" then "A"-"Z", which letter_index reads back from 9 on.
+    EXPECT_EQ(slot_key(0), "1");
+    EXPECT_EQ(slot_key(8), "9");
+    for (int i = 9; i < 35; ++i) EXPECT_EQ(letter_index(slot_key(i), 'Z') + 9, i) << i;
+}
+
+TEST(NumberStrip, AClickNamesTheBoxHoldingItEdgesIncluded) {
+    // Boxes 1-9 at x 192-224, 232-264, ...; rows 414-431.
+    const NumberStrip foot = foot_strip(152, 1, 9);
+    NumberStrip closed = foot;
+    closed.open_below = false;
+    struct Case {
+        int x, y, foot, closed;
+    };
+    const Case cases[] = {{192, 414, 1, 1},   {224, 431, 1, 1}, {225, 420, -1, -1}, {231, 420, -1, -1},
+                          {232, 420, 2, 2},   {544, 420, 9, 9}, {545, 420, -1, -1}, {191, 420, -1, -1},
+                          {200, 413, -1, -1}, {200, 500, 1, -1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(number_at(foot, c.x, c.y), c.foot) << c.x << "," << c.y;
+        EXPECT_EQ(number_at(closed, c.x, c.y), c.closed) << c.x << "," << c.y;
+    }
+}
+
 struct YesNoTest : ::testing::Test {
     harness::TempDir dir;
     plat::HeadlessPlatform p{dir.path()};

@@ -125,7 +125,7 @@ int entry_of_15(const std::string& key) {
     return -1;
 }
 
-std::string entry_mark(int e) { return std::string(1, static_cast<char>(e < 9 ? '1' + e : 'A' + e - 9)) + " "; }
+std::string entry_mark(int e) { return slot_key(e) + " "; }
 
 int CLASS_PICK(Game& g) {
     choice_prompt(g, 20, 21);

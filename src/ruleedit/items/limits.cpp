@@ -19,9 +19,6 @@ namespace {
 
 enum class Violation { alignment, sex, race };
 
-// The value 1-9 of a digit key, 0 for any other key.
-int key_value_of(const std::string& key) { return key.size() == 1 && key[0] >= '1' && key[0] <= '9' ? key[0] - '0' : 0; }
-
 // Waits until `pick` turns an answer into a choice above 0.
 template <class F>
 int wait_pick(Game& g, F pick) {
@@ -43,7 +40,7 @@ void VIOLATION_MENU(Game& g, const ItemEdit& e, Violation use) {
     write_at(g, 22, 8, 6, sj("1   装備不可    2   呪われる"));
     const int choice = wait_pick(g, [](const Choice& c) {
         if (c.click) return c.x >= 80 && c.x <= 304 && c.y >= 396 ? (c.x < 192 ? 1 : 2) : 0;
-        const int v = key_value_of(c.key);
+        const int v = key_value(c.key);
         return v <= 2 ? v : 0;
     });
     const int i = e.current_item;
@@ -151,7 +148,7 @@ int choose_ability(Game& g, ItemEdit& e) {
                    for (int col = 1; col <= 4; ++col)
                        if (120 * col - 17 < c.x && c.x < 120 * col + 65) choice = col + (c.y > 413 ? 4 : 0);
                } else {
-                   choice = key_value_of(c.key);
+                   choice = key_value(c.key);
                    if (choice > 8) choice = 0;
                }
                if (choice == 0 || !ability_in_use(g, choice - 1)) return 0;
@@ -181,7 +178,7 @@ ItemSection ALIGNMENT_RULE_EDIT(Game& g, ItemEdit& e) {
     if (a >= 1 && a <= 6) g.scr.print(sj(rule_word((item_violation(g, i) & 1) == 0)));
     const int choice = wait_pick(g, [](const Choice& c) {
         if (!c.click) {
-            const int v = key_value_of(c.key);
+            const int v = key_value(c.key);
             return v <= 7 ? v : 0;
         }
         if (c.x < 104 || c.x > 536 || c.y < 396) return 0;
@@ -212,7 +209,7 @@ ItemSection SEX_RULE_EDIT(Game& g, ItemEdit& e) {
     if (s != 0) g.scr.print(sj(rule_word((item_violation(g, i) & 2) != 0)));
     const int choice = wait_pick(g, [](const Choice& c) {
         if (!c.click) {
-            const int v = key_value_of(c.key);
+            const int v = key_value(c.key);
             return v <= 3 ? v : 0;
         }
         if (c.x < 80 || c.x > 432 || c.y < 396 || c.y > 413) return 0;

@@ -37,8 +37,6 @@ int picked_dice_part(Game& g) {
     return static_cast<int>(g.EDIT_WORK.pick_value);
 }
 
-int key_digit(const std::string& key) { return key.size() == 1 && key[0] >= '1' && key[0] <= '9' ? key[0] - '0' : 0; }
-
 // ---- miracles an item may carry ----
 
 bool class_group_in_use(const Game& g, int first, int last) {
@@ -101,7 +99,7 @@ ItemSection CRITICAL_EDIT(Game& g, ItemEdit& e) {
         while (choice == 0) {
             const Choice c = wait_key_or_click(g, {});
             if (!c.click) {
-                choice = key_digit(c.key) <= 5 ? key_digit(c.key) : 0;
+                choice = key_value(c.key) <= 5 ? key_value(c.key) : 0;
             } else if (c.y >= 395) {
                 if (c.x > 361) choice = 5;
                 for (int f = 1; f <= 4 && choice == 0; ++f)
@@ -240,7 +238,7 @@ ItemSection POWER_MIRACLE_EDIT(Game& g, ItemEdit& e) {
                 else if (k == '^') v = 36;
                 else if (k == '@') v = 37;
                 else if (k == '\\') v = 38;
-                else if (key_digit(c.key) > 0) v = key_digit(c.key);
+                else if (key_value(c.key) > 0) v = key_value(c.key);
             }
             if (carry) {
                 CARRY_EFFECT_SWITCHES(g, e);

@@ -17,8 +17,6 @@ using plat::sj;
 
 namespace {
 
-int key_digit(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9' ? key[0] - '0' : -1; }
-
 // SENTAK over lo-hi: typed at (row, column 62) after a key, the grid after a click.
 int pick_percent(Game& g, const ItemEdit& e, int lo, int hi, int row) {
     g.EDIT_WORK.pick_value = static_cast<float>(lo);

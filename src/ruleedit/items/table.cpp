@@ -63,18 +63,12 @@ bool confirm(Game& g, const char* question, int col) {
     CLEAR_PROMPT_ROWS(g);
     g.scr.fill_box(16, 396, 602, 431, 0);
     write_at(g, 21, col, 7, sj(question));
-    draw_button(g, {256, 398, 312, 431});
-    draw_button(g, {328, 398, 384, 431});
-    g.scr.draw_text(272, 406, "Yes      No", 13);
+    draw_small_yes_no(g);
+    // No pause after the answer, unlike the menus' wait.
+    const auto answers = small_yes_no("Yy+5", "Nn-0");
     for (;;) {
-        const Choice c = wait_key_or_click(g, {});
-        if (c.click) {
-            if (c.y < 398 || c.x < 256 || c.x > 384) continue;
-            return c.x <= 312;
-        }
-        if (c.key.size() != 1) continue;
-        if (std::string("Yy+5").find(c.key[0]) != std::string::npos) return true;
-        if (std::string("Nn-0").find(c.key[0]) != std::string::npos) return false;
+        const int a = chosen_option(answers, wait_key_or_click(g, {}));
+        if (a >= 0) return a == 0;
     }
 }
 

@@ -28,27 +28,11 @@ constexpr S kBack = S::MONSTER_EDITOR_LOOP;
 
 // ---- shared pieces ----
 
-// Boxes lo..hi along the bottom, box i at x0 + 40i, 32 pixels wide, its number in colour 13.
-void draw_number_boxes(Game& g, int x0, int lo, int hi) {
-    for (int i = lo; i <= hi; ++i) {
-        draw_button(g, {x0 + 40 * i, 414, x0 + 32 + 40 * i, 431});
-        g.scr.draw_text(x0 - 8 + 40 * i, 414, plat::text_form(i), 13, 2, 1);
-    }
-}
-
-// The box of that row a click names, -1 for none (outside the row or in a gap).
-int number_box_at(const Choice& c, int x0, int lo, int hi) {
-    if (!c.click || c.y < 414 || c.x < x0 + 40 * lo || c.x > x0 + 32 + 40 * hi) return -1;
-    for (int i = lo; i <= hi; ++i)
-        if (x0 - 1 + 40 * i < c.x && c.x < x0 + 33 + 40 * i) return i;
-    return -1;
-}
-
 // A box of the row or a digit key from lo (0 or 1) to hi.
 int pick_number_box(Game& g, int x0, int lo, int hi) {
     for (;;) {
         const Choice c = wait_choice(g);
-        const int v = c.click ? number_box_at(c, x0, lo, hi) : key_digit(c);
+        const int v = c.click ? number_at(foot_strip(x0, lo, hi), c.x, c.y) : key_digit(c.key);
         if (v >= lo && v <= hi) return v;
     }
 }
@@ -133,7 +117,7 @@ S EDIT_MONSTER_TYPE(MonsterEditor& e) {
         } else if (c.key.size() == 1) {
             const char k = static_cast<char>(std::toupper(static_cast<unsigned char>(c.key[0])));
             if (k >= 'A' && k <= 'F') type = 9 + (k - 'A');
-            if (key_digit(c) >= 1) type = key_digit(c) - 1;
+            if (key_digit(c.key) >= 1) type = key_digit(c.key) - 1;
         }
         if (type < 0 || type > 14) continue;
         set_monster_type(g, e.m(), type);
@@ -157,7 +141,7 @@ S EDIT_SPELL_LEVEL(MonsterEditor& e, int f) {
         arith::round_away(g.RULES(holy ? field::rules::holy_max_level : field::rules::magic_max_level)), 0,
         9));
     CLEAR_MONSTER_PROMPT(g);
-    draw_number_boxes(g, 152, 0, top);
+    draw_number_strip(g, foot_strip(152, 0, top));
     write_at(g, 22, 11, 7,
              sj(holy ? "モンスターの使う神聖呪文のレベルはいくつにしますか ?"
                      : "モンスターの使う魔法呪文のレベルはいくつにしますか ?"));
@@ -175,7 +159,7 @@ S EDIT_SPELL_LEVEL(MonsterEditor& e, int f) {
 S EDIT_ATTACK_COUNT(MonsterEditor& e) {
     Game& g = e.g;
     CLEAR_MONSTER_PROMPT(g);
-    draw_number_boxes(g, 192, 0, 6);
+    draw_number_strip(g, foot_strip(192, 0, 6));
     write_at(g, 22, 11, 7, sj("モンスターの攻撃回数はいくつにしますか ?"));
     const int n = pick_number_box(g, 192, 0, 6);
     set_monster_attack_count(g, e.m(), n);
@@ -242,7 +226,7 @@ int WAIT_SPECIAL_ATTACK_CHOICE(Game& g) {
             if (c.x < 92 || c.x > 516 || c.y < 396) continue;
             return (c.x > 300 ? 2 : 1) + (c.y > 413 ? 2 : 0);
         }
-        const int d = key_digit(c);
+        const int d = key_digit(c.key);
         if (d >= 1 && d <= 4) return d;
     }
 }
@@ -272,7 +256,7 @@ S EDIT_SPECIAL_ATTACK(MonsterEditor& e, int f) {
 S EDIT_DRAIN(MonsterEditor& e) {
     Game& g = e.g;
     CLEAR_MONSTER_PROMPT(g);
-    draw_number_boxes(g, 192, 0, 9);
+    draw_number_strip(g, foot_strip(192, 0, 9));
     write_at(g, 22, 11, 7, sj("モンスターは何レベルのドレイン能力を持っていますか ?"));
     set_monster_drain_level(g, e.m(), pick_number_box(g, 192, 0, 9));
     return kBack;
@@ -299,7 +283,7 @@ S EDIT_BREATH(MonsterEditor& e) {
     const int b = strip_choice(e.g, 50, 60, 6, 40,
                                "0  なし     1  FIRE     2  COLD     3 POISON    4  STONE    5  DRAIN",
                                "モンスターのブレスはどれにしますか ?", [](const Choice& c) {
-                                   if (!c.click) return key_digit(c) <= 5 ? key_digit(c) : -1;
+                                   if (!c.click) return key_digit(c.key) <= 5 ? key_digit(c.key) : -1;
                                    if (c.x < 50 || c.x > 590 || c.y < 396) return -1;
                                    for (int i = 0; i <= 5; ++i)
                                        if (96 * i + 49 < c.x && c.x < 96 * i + 111) return i;
@@ -315,7 +299,7 @@ S EDIT_GAZE(MonsterEditor& e) {
                                       // The screen lists paralysis (stored 3) before petrification (2).
                                       static constexpr int stored_for_key[] = {0, 1, 3, 2};
                                       if (!c.click) {
-                                          const int d = key_digit(c);
+                                          const int d = key_digit(c.key);
                                           return d >= 0 && d <= 3 ? stored_for_key[d] : -1;
                                       }
                                       if (c.x < 224 || c.x > 576 || c.y < 396) return -1;
@@ -393,7 +377,7 @@ void CORROSION_RATE_MENU(MonsterEditor& e) {
         int choice = -1;
         while (choice < 0) {
             const Choice c = wait_choice(g);
-            choice = c.click ? corrosion_row(c, 346) : key_digit(c);
+            choice = c.click ? corrosion_row(c, 346) : key_digit(c.key);
             if (choice > 3 || (choice == 2 && hits_only && corrosion_cell(e) > 9999)) choice = -1;
         }
         if (choice == 0) return;
@@ -422,7 +406,7 @@ S EDIT_CORROSION(MonsterEditor& e) {
     int choice = -1;
     while (choice < 1 || choice > 3) {
         const Choice c = wait_choice(g);
-        choice = c.click ? corrosion_row(c, 292) : key_digit(c);
+        choice = c.click ? corrosion_row(c, 292) : key_digit(c.key);
     }
     set_monster_corrosion_mode(g, e.m(), choice - 1);
     if (choice == 1) {
@@ -439,7 +423,7 @@ S EDIT_GROUP_AND_FREQUENCY(MonsterEditor& e) {
     Game& g = e.g;
     CLEAR_MONSTER_PROMPT(g);
     write_at(g, 22, 11, 7, sj("モンスターの出現数決定には何面ダイスを用いますか ?"));
-    draw_number_boxes(g, 152, 0, 9);
+    draw_number_strip(g, foot_strip(152, 0, 9));
     static const char* const questions[] = {nullptr, "何個用いますか ?", "基本定数はいくつにしますか ?"};
     for (int part = 0; part < 3; ++part) {
         if (part > 0) {
@@ -449,7 +433,7 @@ S EDIT_GROUP_AND_FREQUENCY(MonsterEditor& e) {
         set_monster_group_part(g, e.m(), part, pick_number_box(g, 152, 0, 9));
     }
     CLEAR_MONSTER_PROMPT(g);
-    draw_number_boxes(g, 112, 1, 9);
+    draw_number_strip(g, foot_strip(112, 1, 9));
     draw_button(g, {512, 414, 560, 431});
     g.scr.draw_text(520, 414, "10", 13, 2, 1);
     write_at(g, 22, 11, 7, sj("出現頻度はいくつにしますか ?  （１０のときはＡキーを押してください）"));
@@ -458,11 +442,11 @@ S EDIT_GROUP_AND_FREQUENCY(MonsterEditor& e) {
         int v = -1;
         if (c.click) {
             if (c.x < 152 || c.x > 560 || c.y < 414) continue;
-            v = c.x > 507 ? 10 : number_box_at(c, 112, 1, 9);
+            v = c.x > 507 ? 10 : number_at(foot_strip(112, 1, 9), c.x, c.y);
         } else if (c.key == "A" || c.key == "a") {
             v = 10;
         } else {
-            v = key_digit(c);
+            v = key_digit(c.key);
         }
         if (v < 1 || v > 10) continue;
         set_monster_frequency(g, e.m(), v);
@@ -679,7 +663,7 @@ S EDIT_TREASURE_RANK(MonsterEditor& e, int f) {
 S EDIT_AGILITY(MonsterEditor& e) {
     Game& g = e.g;
     CLEAR_MONSTER_PROMPT(g);
-    draw_number_boxes(g, 152, 0, 9);
+    draw_number_strip(g, foot_strip(152, 0, 9));
     write_at(g, 22, 11, 7, sj("モンスターの敏捷度決定には何面ダイスを用いますか ?"));
     const int faces = pick_number_box(g, 152, 0, 9);
     blanks(g, 22, 11, 66);
@@ -690,10 +674,10 @@ S EDIT_AGILITY(MonsterEditor& e) {
         if (c.click) {
             if (c.x < 152 || c.x > 544 || c.y < 414) continue;
             e.input_mode = 0;
-            count = number_box_at(c, 152, 0, 9);
+            count = number_at(foot_strip(152, 0, 9), c.x, c.y);
         } else {
             e.input_mode = 1;
-            count = key_digit(c);
+            count = key_digit(c.key);
         }
     }
     set_monster_agility_faces_count(g, e.m(), faces, count);

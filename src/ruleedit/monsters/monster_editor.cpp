@@ -381,13 +381,7 @@ bool confirmed(MonsterEditor& e, int fill_right, int col, const char* question) 
     CLEAR_MONSTER_PROMPT(g);
     g.scr.fill_box(16, 396, fill_right, 431, 0);
     write_at(g, 21, col, 7, sj(question));
-    const Option answers[] = {
-        {{256, 398, 312, 431}, "Yy+", {256, 398, 312, kOpenHigh}},
-        {{328, 398, 384, 431}, "Nn-", {313, 398, 384, kOpenHigh}},
-    };
-    draw_buttons(g, answers);
-    g.scr.draw_text(272, 406, "Yes      No", 13);
-    return choose(g, answers) == 0;
+    return ask_small_yes_no(g, "Yy+", "Nn-");
 }
 
 void COPY_MONSTER(MonsterEditor& e) {
@@ -577,7 +571,7 @@ S ATTACK_PATTERN_CHOOSER(MonsterEditor& e) {
             const char k = c.key[0];
             if (k >= 'A' && k <= 'S') row = 9 + (k - 'A');
             if (k >= 'a' && k <= 's') row = 9 + (k - 'a');
-            const int d = key_digit(c);
+            const int d = key_digit(c.key);
             if (d >= 1) row = d - 1;
         }
         if (row < 0) continue;
@@ -639,11 +633,6 @@ int sentak(Game& g, int lo, int hi) {
     g.EDIT_WORK.pick_max = static_cast<float>(hi);
     SENTAK(g);
     return static_cast<int>(arith::round_away(g.EDIT_WORK.pick_value));
-}
-
-int key_digit(const Choice& c) {
-    if (c.click || c.key.size() != 1 || c.key[0] < '0' || c.key[0] > '9') return -1;
-    return c.key[0] - '0';
 }
 
 void MONST(Game& g) {

@@ -57,5 +57,3 @@ long long typed_number(Game& g, const std::function<void()>& before, int row, in
                        double lo, double hi, Range range, Whole whole);
 // The picker on lo..hi as WORK.mouse_button already asks it; its answer.
 int sentak(Game& g, int lo, int hi);
-// The digit a key gives, -1 for any other key or a click.
-int key_digit(const Choice& c);

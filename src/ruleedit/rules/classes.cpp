@@ -23,8 +23,6 @@ namespace {
 namespace rf = field::rules;
 namespace cf = field::classes;
 
-std::string slot_key(int k) { return std::string(1, static_cast<char>(k < 9 ? '1' + k : k + 56)); }
-
 Box slot_box(int k) { return {146, 72 + 18 * k, 254, 89 + 18 * k}; }
 
 void DRAW_SKILL_COLUMNS(Game& g) {

@@ -251,7 +251,7 @@ int choose_floor(Game& g, int floors) {
     g.scr.color(6);
     for (int f = 0; f < floors; ++f) {
         draw_button(g, {12, 54 + 18 * f, 52, 71 + 18 * f});
-        print_at(g, f + 3, 0, std::string(1, static_cast<char>(f < 9 ? '1' + f : 'A' + f - 9)));
+        print_at(g, f + 3, 0, slot_key(f));
     }
     write_at(g, 19, 19, 7, sj("地下何階を変更しますか ?"));
     return wait_for(g, [floors](const Choice& c) {

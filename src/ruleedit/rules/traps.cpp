@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kSlots = field::traps::rows;
 
-std::string slot_key(int t) { return std::string(1, static_cast<char>(t < 9 ? '1' + t : t + 56)); }
 int slot_colour(const Game& g, int t) { return trap_adopted(g, t) ? 6 : 2; }
 
 void draw_slots(Game& g) {

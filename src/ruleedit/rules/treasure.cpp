@@ -114,8 +114,6 @@ constexpr int kFieldTop[8] = {36, 72, 108, 144, 180, 198, 216, 234};
 constexpr int kFieldBottom[8] = {71, 107, 143, 161, 197, 215, 233, 269};
 constexpr int kFieldRow[8] = {2, 4, 6, 8, 10, 11, 12, 13};
 
-std::string slot_key(int t) { return std::string(1, static_cast<char>(t < 9 ? '1' + t : 'A' + t - 9)); }
-
 void draw_rank_screen(Game& g, int r) {
     g.scr.cls();
     write_at(g, 0, 9, 7, sj("宝物ランク　"));

@@ -5,10 +5,10 @@
 #include "data/arith.h"
 #include "data/rules.h"
 #include "data/spells.h"
-#include "platform/numfmt.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
 #include "ruleedit/spells/local.h"
+#include "ui/choice.h"
 #include "ui/text.h"
 
 namespace spled {
@@ -118,17 +118,12 @@ Section light_questions(Game& g, State& st) {
     }
     CLEAR_PROMPT_AREA(g);
     text(g, 23, 5, 6, "(暗闇以外は呪文無しでも１歩先まで見えます)");
-    for (int i = 0; i <= 3; ++i) {
-        button(g, 452 + 40 * i, 394, 484 + 40 * i, 415);
-        g.scr.draw_text(444 + 40 * i, 396, plat::text_form(i), 13, 2, 1);
-    }
+    const NumberStrip steps{0, 3, 452, 40, 32, 394, 415, -8, 396, 2, 1, false};
+    draw_number_strip(g, steps);
     text(g, 22, 15, 7, "何歩先まで明るくなりますか ?");
     set_param(g, st, 2,
               answer(
-                  g,
-                  [](int x, int y) {
-                      return x < 452 || x > 604 || y < 394 || y > 415 ? kNone : band(x, 0, 3, 452, 40, 32);
-                  },
+                  g, [&steps](int x, int y) { return number_at(steps, x, y); },
                   // Only "0" itself gives none ahead.
                   [](const std::string& k) { return k == "0" ? 0 : digit_key(k, 1, 3); }));
     return Section::SPELL_LIST_TOP;

@@ -298,8 +298,6 @@ int effect_of(const Game& g, const State& st) {
     return static_cast<int>(arith::round_away(g.SPELLS(st.current_spell, field::spells::effect)));
 }
 
-std::string type_label(int t) { return std::string(1, static_cast<char>(t < 9 ? '1' + t : 'A' + t - 9)); }
-
 int type_key(const std::string& key, char last) {
     const int d = digit_key(key, 1, 9);
     if (d != kNone) return d - 1;

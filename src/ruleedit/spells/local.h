@@ -127,8 +127,7 @@ Section party_support_effects(Game& g, State& st);
 Section movement_questions(Game& g, State& st);
 // Die faces then the number of dice, 1-30 each, with `blank` blanks between the two questions.
 Section damage_dice(Game& g, State& st, int blank);
-// A monster-type label ("1"-"9", "A"-"G") and the type a key names (0-8, 9 up to `last`).
-std::string type_label(int t);
+// The monster type a key names: "1"-"9" 0-8, "A" up to `last` from 9.
 int type_key(const std::string& key, char last);
 
 }  // namespace spled

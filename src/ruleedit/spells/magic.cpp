@@ -1,5 +1,6 @@
 // The spell editor's parameter dialogs of miracles, the position spell and the magic school's
 // enemy, party-support and movement effects.
+#include <algorithm>
 #include <string>
 
 #include "data/arith.h"
@@ -7,11 +8,11 @@
 #include "data/rules.h"
 #include "data/spells.h"
 #include "data/work.h"
-#include "platform/numfmt.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
 #include "ruleedit/spells/local.h"
 #include "spells/spells.h"
+#include "ui/choice.h"
 #include "ui/text.h"
 
 namespace spled {
@@ -112,18 +113,12 @@ void chosen_miracle(Game& g, State& st) {
         return;
     }
     g.scr.cls();
-    for (int c = 2; c <= 5 && c <= top; ++c) {
-        button(g, 72 * c + 8, 160, 72 * c + 72, 224);
-        g.scr.draw_text(72 * c - 8, 174, plat::text_form(c), 13, 4, 2);
-    }
+    const NumberStrip counts{2, std::min(5, top), 8, 72, 64, 160, 224, -16, 174, 4, 2, false};
+    draw_number_strip(g, counts);
     text(g, 17, 23, 7, "いくつの中から選択できますか ?");
     set_param(g, st, 2,
               answer(
-                  g,
-                  [top](int x, int y) {
-                      const int c = x < 152 || x > 432 || y < 160 || y > 224 ? kNone : band(x, 2, 5, 8, 72, 64);
-                      return c <= top ? c : kNone;
-                  },
+                  g, [&counts](int x, int y) { return number_at(counts, x, y); },
                   [top](const std::string& k) {
                       const int c = digit_key(k, 2, 5);
                       return c != kNone && c <= top ? c : kNone;
@@ -210,7 +205,7 @@ namespace {
 void type_rows(Game& g, int count) {
     g.scr.color(6);
     for (int t = 0; t < count; ++t) {
-        print_at(g, t + 2, 51, type_label(t));
+        print_at(g, t + 2, 51, slot_key(t));
         print_at(g, t + 2, 54, g.MONSTER_TYPE_NAMES(t));
     }
 }

@@ -46,7 +46,7 @@ void magic_overrides(Game& g, int s, int row) {
 
 }  // namespace
 
-Section spell_list_top(Game& g, State& st) {
+Section SPELL_LIST_TOP(Game& g, State& st) {
     g.scr.cls();
     text(g, 0, 6, 6, "名称　     LEVEL 効果          習得");
     text(g, 0, 41, 7, "記憶");
@@ -65,7 +65,7 @@ Section spell_list_top(Game& g, State& st) {
     return Section::SPELL_LIST_ROWS;
 }
 
-Section spell_list_rows(Game& g, State& st) {
+Section SPELL_LIST_ROWS(Game& g, State& st) {
     for (int r = 1; r <= 20; ++r) blanks(g, r, 0, 43);
     if (st.menu_mode == 0) {
         g.scr.box(13, 18, 165, 377, 15);
@@ -91,7 +91,7 @@ Section spell_list_rows(Game& g, State& st) {
     return st.menu_mode == 1 ? Section::SPELL_FIELD_MENU : Section::SPELL_LIST_PROMPT;
 }
 
-Section spell_list_prompt(Game& g, State& st) {
+Section SPELL_LIST_PROMPT(Game& g, State& st) {
     enum { next_page = 100, level_edit, leave };
     draw_ask(g, {{{64, 398, 208, 428}, {256, 398, 400, 428}, {448, 398, 592, 428}},
                  404, 45, "M  次のページ           L  最高レベルの変更     0  MENUに戻る",
@@ -129,7 +129,7 @@ Section spell_list_prompt(Game& g, State& st) {
 
 namespace {
 
-Section use_field(Game& g, State& st) {
+Section SPELL_USE_FIELD(Game& g, State& st) {
     const int s = st.current_spell;
     set_spell_in_use(g, s, !spell_in_use(g, s));
     if (spell_in_use(g, s)) {
@@ -152,7 +152,7 @@ Section use_field(Game& g, State& st) {
     return Section::SPELL_LIST_ROWS;
 }
 
-Section name_field(Game& g, State& st) {
+Section SPELL_NAME_FIELD(Game& g, State& st) {
     const int s = st.current_spell;
     CLEAR_PROMPT_AREA(g);
     text(g, 23, 29, 6, "１８字（全角９字）以内");
@@ -182,19 +182,14 @@ Section name_field(Game& g, State& st) {
     }
 }
 
-Section level_field(Game& g, State& st) {
+Section SPELL_LEVEL_FIELD(Game& g, State& st) {
     const int s = open_field(g, st, false, 21);
     text(g, 21, 19, 7, "呪文レベルはいくつにしますか ?");
     const int top = max_level(g, spell_school(s));
-    for (int k = 1; k <= top; ++k) {
-        button(g, 64 * k - 20, 395, 64 * k + 40, 431);
-        g.scr.draw_text(64 * k - 38, 397, plat::text_form(k), 13, 4, 2);
-    }
+    const NumberStrip levels{1, top, -20, 64, 60, 395, 431, -18, 397, 4, 2};
+    draw_number_strip(g, levels);
     const int level = answer(
-        g,
-        [top](int x, int y) {
-            return x < 44 || x > 616 || y < 395 ? kNone : band(x, 1, top, -20, 64, 60);
-        },
+        g, [&levels](int x, int y) { return number_at(levels, x, y); },
         [top](const std::string& k) { return digit_key(k, 1, top); });
     set_spell_level(g, s, level);
     g.scr.color(6);
@@ -243,7 +238,7 @@ bool refused(const Game& g, int s, int field) {
 
 }  // namespace
 
-Section spell_field_menu(Game& g, State& st) {
+Section SPELL_FIELD_MENU(Game& g, State& st) {
     constexpr int back = 0;
     CLEAR_PROMPT_AREA(g);
     st.menu_mode = 1;
@@ -270,9 +265,9 @@ Section spell_field_menu(Game& g, State& st) {
     st.field_number = field;
     switch (field) {
         case back: st.menu_mode = 0; return Section::SPELL_LIST_ROWS;
-        case 1: return use_field(g, st);
-        case 2: return name_field(g, st);
-        case 3: return level_field(g, st);
+        case 1: return SPELL_USE_FIELD(g, st);
+        case 2: return SPELL_NAME_FIELD(g, st);
+        case 3: return SPELL_LEVEL_FIELD(g, st);
         case 4: return SPELL_EFFECT_FIELD(g, st);
         case 5: return SPELL_LEARNING_RATE_FIELD(g, st);
         case 6: return SPELL_MEMORY_FIELD(g, st);
@@ -283,22 +278,17 @@ Section spell_field_menu(Game& g, State& st) {
     }
 }
 
-Section max_spell_level_edit(Game& g, State& st) {
+Section MAX_SPELL_LEVEL_EDIT(Game& g, State& st) {
     const int rule = field::rules::holy_max_level + st.school;
     for (;;) {
         CLEAR_PROMPT_AREA(g);
         text(g, 22, 65, 6, "現在は ");
         g.scr.print_number(g.RULES(rule));
         text(g, 22, 19, 7, "呪文レベルは最高いくつにしますか ?");
-        for (int n = 1; n <= 9; ++n) {
-            button(g, 40 * n + 152, 414, 40 * n + 184, 431);
-            g.scr.draw_text(40 * n + 144, 414, plat::text_form(n), 13, 2, 1);
-        }
+        const NumberStrip levels = foot_strip(152, 1, 9);
+        draw_number_strip(g, levels);
         const int n = answer(
-            g,
-            [](int x, int y) {
-                return x < 192 || x > 544 || y < 414 ? kNone : band(x, 1, 9, 152, 40, 32);
-            },
+            g, [&levels](int x, int y) { return number_at(levels, x, y); },
             [](const std::string& k) { return digit_key(k, 1, 9); });
         bool higher = false;
         for (int s = 40 * st.school + 1; s <= 40 * st.school + 40; ++s) higher = higher || spell_level(g, s) > n;
@@ -326,11 +316,11 @@ void SPLED(Game& g) {
     spled::Section s = spled::Section::SPELL_LIST_TOP;
     while (s != spled::Section::EXIT) {
         switch (s) {
-            case spled::Section::SPELL_LIST_TOP: s = spled::spell_list_top(g, st); break;
-            case spled::Section::SPELL_LIST_ROWS: s = spled::spell_list_rows(g, st); break;
-            case spled::Section::SPELL_LIST_PROMPT: s = spled::spell_list_prompt(g, st); break;
-            case spled::Section::SPELL_FIELD_MENU: s = spled::spell_field_menu(g, st); break;
-            case spled::Section::MAX_SPELL_LEVEL_EDIT: s = spled::max_spell_level_edit(g, st); break;
+            case spled::Section::SPELL_LIST_TOP: s = spled::SPELL_LIST_TOP(g, st); break;
+            case spled::Section::SPELL_LIST_ROWS: s = spled::SPELL_LIST_ROWS(g, st); break;
+            case spled::Section::SPELL_LIST_PROMPT: s = spled::SPELL_LIST_PROMPT(g, st); break;
+            case spled::Section::SPELL_FIELD_MENU: s = spled::SPELL_FIELD_MENU(g, st); break;
+            case spled::Section::MAX_SPELL_LEVEL_EDIT: s = spled::MAX_SPELL_LEVEL_EDIT(g, st); break;
             case spled::Section::EXIT: break;
         }
     }
