@@ -170,7 +170,7 @@ void draw_menu(Game& g, const Sheet& s) {
     g.scr.color(6);
     for (int r = 1; r <= 17; ++r) {
         if (!left_hidden(g, r)) {
-            put(g, 0, r, std::string(1, static_cast<char>(r < 10 ? '0' + r : 'A' + r - 10)));
+            put(g, 0, r, slot_key(r - 1));
             draw_button(g, button(12, 18 * r, 84, 18 * r + 17));
         }
         if (!right_hidden(s, r)) {
@@ -307,7 +307,7 @@ void class_dialog(Game& g, int c) {
         const bool used = class_in_use(g, k);
         g.scr.color(used ? 6 : 2);
         if (used) draw_button(g, button(128 * col + 10, 18 * row + 378, 128 * col + 116, 18 * row + 395));
-        put(g, 16 * col, 21 + row, std::string(1, static_cast<char>(k < 9 ? '1' + k : 'A' + k - 9)));
+        put(g, 16 * col, 21 + row, slot_key(k));
         put(g, 16 * col + 2, 21 + row, plat::cut_whole(g.CLASS_NAMES(k), 12));
     }
     put(g, 23, 19, 7, sj("クラスは何にしますか ?"));

@@ -35,8 +35,7 @@ void draw_roster(Game& g) {
         }
         draw_button(g, roster_row_box(r));
         print_at(g, r + 3, 33, plat::cut_whole(g.ROSTER_NAMES(r), 12));
-        const char key = r < 9 ? static_cast<char>('1' + r) : static_cast<char>(56 + r);
-        print_at(g, r + 3, 29, std::string(1, key));
+        print_at(g, r + 3, 29, slot_key(r));
     }
     draw_button(g, kRosterBack);
     print_at(g, 4, 54, sj("0        戻る"));
@@ -62,8 +61,7 @@ int roster_answer(const Choice& c) {
     if (k == "L" || k == "l") return kParty;
     if (k.size() != 1) return kNone;
     const char ch = k[0];
-    if (ch >= 'A' && ch <= 'K') return ch - 'A' + 9;
-    if (ch >= 'a' && ch <= 'k') return ch - 'a' + 9;
+    if (const int l = letter_index(k, 'K'); l >= 0) return l + 9;
     if (ch >= '1' && ch <= '9') return ch - '1';
     return kNone;
 }
@@ -129,7 +127,7 @@ void draw_place_question(Game& g) {
     g.scr.draw_text(368, 363, "Z", 13);
     g.scr.draw_text(397, 355, sj("変更中止"), 13, 2, 2);
     for (int i = 0; i < floor_boxes(g); ++i)
-        grid_value_box(g, i, i + 1, i < 9 ? 0 : static_cast<char>(56 + i));
+        grid_value_box(g, i, i + 1, i < 9 ? 0 : slot_key(i)[0]);
 }
 
 // The floor chosen: 0 the town, 1-15 a floor, -1 cancelled.
@@ -170,8 +168,7 @@ int ask_coordinate(Game& g, const char* question) {
         if (k == "0" || k == "O" || k == "o") return 0;
         if (k.size() != 1) continue;
         const char ch = k[0];
-        if (ch >= 'A' && ch <= 'J') return ch - 'A' + 10;
-        if (ch >= 'a' && ch <= 'j') return ch - 'a' + 10;
+        if (const int l = letter_index(k, 'J'); l >= 0) return l + 10;
         if (ch >= '1' && ch <= '9') return ch - '0';
     }
 }

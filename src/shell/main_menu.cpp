@@ -10,11 +10,7 @@
 
 using plat::sj;
 
-std::string slot_stem(int i) {
-    if (i < 9) return std::string(1, static_cast<char>(i + 49));
-    if (i < 35) return std::string(1, static_cast<char>(i + 56));
-    return "";
-}
+std::string slot_stem(int i) { return i < 35 ? slot_key(i) : ""; }
 
 std::string slot_keys(int i) {
     if (i < 9) return slot_stem(i);
