@@ -4,7 +4,6 @@
 
 #include "data/items.h"
 #include "editor/pickers.h"
-#include "platform/numfmt.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
 #include "ruleedit/items/item_editor.h"
@@ -122,20 +121,12 @@ ItemSection DIFFICULTY_EDIT(Game& g, ItemEdit& e) {
     write_at(g, 21, 13, 7, sj("入手難易度はどのくらいですか ?"));
     write_at(g, 21, 50, 6, sj("現在は"));
     g.scr.print_number(item_difficulty(g, i));
-    for (int d = 0; d <= 9; ++d) {
-        draw_button(g, {64 * d + 2, 395, 64 * d + 62, 431});
-        g.scr.draw_text(64 * d - 16, 397, plat::text_form(d), 13, 4, 2);
-    }
+    const NumberStrip levels = big_digit_strip(0, 9);
+    draw_number_strip(g, levels);
     int d = -1;
     while (d < 0) {
         const Choice c = wait_key_or_click(g, {});
-        if (c.click) {
-            if (c.x < 2 || c.x > 638 || c.y < 395) continue;
-            for (int k = 0; k <= 9; ++k)
-                if (c.x >= 64 * k + 2 && c.x <= 64 * k + 62) d = k;
-        } else if (c.key.size() == 1 && c.key[0] >= '0' && c.key[0] <= '9') {
-            d = c.key[0] - '0';
-        }
+        d = c.click ? number_at(levels, c.x, c.y) : key_digit(c.key);
     }
     set_item_difficulty(g, i, d);
     return ItemSection::ITEM_SCREEN;

@@ -309,6 +309,8 @@ void CLEAR_PROMPT_ROWS(Game& g) {
     g.scr.fill_box(0, 360, 639, 431, 0);
 }
 
+NumberStrip big_digit_strip(int lo, int hi) { return {lo, hi, 2, 64, 60, 395, 431, -18, 397, 4, 2}; }
+
 void ITEM(Game& g) {
     ItemEdit e;
     e.current_item = 1;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/game.h"
+#include "ui/choice.h"
 
 // One per call of ITEM, zero at entry.
 struct ItemEdit {
@@ -23,6 +24,9 @@ enum class ItemSection { ITEM_SCREEN, ITEM_MENU, ITEM_INPUT, FIELD_GATE, FIELD_D
 ItemSection ITEM_SCREEN(Game& g, ItemEdit& e);
 void ITEM_RECORD_SCREEN(Game& g, const ItemEdit& e);
 void CLEAR_PROMPT_ROWS(Game& g);
+// The big digit boxes lo..hi, 60 wide and 64 apart along the foot (y 395-431), of the questions
+// asked in the prompt rows.
+NumberStrip big_digit_strip(int lo, int hi);
 void CHOOSE_ITEM(Game& g, ItemEdit& e);
 void ITEM_TABLE_MENU(Game& g, ItemEdit& e);
 void CARRY_EFFECT_SWITCHES(Game& g, ItemEdit& e);

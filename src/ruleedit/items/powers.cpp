@@ -7,7 +7,6 @@
 #include "data/rules.h"
 #include "data/spells.h"
 #include "editor/pickers.h"
-#include "platform/numfmt.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
 #include "ruleedit/items/item_editor.h"
@@ -89,21 +88,17 @@ ItemSection CRITICAL_EDIT(Game& g, ItemEdit& e) {
         write_at(g, 21, 10, 7, sj("クリティカルの発生頻度はどのくらいですか ?"));
         write_at(g, 21, 60, 6, sj("現在は "));
         g.scr.print(std::to_string(item_critical_frequency(g, i)));
-        for (int f = 1; f <= 4; ++f) {
-            draw_button(g, {64 * f + 2, 395, 64 * f + 62, 431});
-            g.scr.draw_text(64 * f - 16, 397, plat::text_form(f), 13, 4, 2);
-        }
+        const NumberStrip frequencies = big_digit_strip(1, 4);
+        draw_number_strip(g, frequencies);
         draw_button(g, {362, 395, 602, 431});
         g.scr.draw_text(348, 406, sj("5   装備状況による効果の有無"), 13);
         int choice = 0;
-        while (choice == 0) {
+        while (choice <= 0) {
             const Choice c = wait_key_or_click(g, {});
             if (!c.click) {
                 choice = key_value(c.key) <= 5 ? key_value(c.key) : 0;
             } else if (c.y >= 395) {
-                if (c.x > 361) choice = 5;
-                for (int f = 1; f <= 4 && choice == 0; ++f)
-                    if (64 * f + 1 < c.x && c.x < 64 * f + 63) choice = f;
+                choice = c.x > 361 ? 5 : number_at(frequencies, c.x, c.y);
             }
         }
         if (choice <= 4) {

@@ -3,7 +3,6 @@
 
 #include "chests/chests.h"
 #include "data/treasure.h"
-#include "platform/numfmt.h"
 #include "platform/platform.h"
 #include "platform/sjis.h"
 #include "ruleedit/rules/system_rules.h"
@@ -81,19 +80,14 @@ int field_answer(const Choice& c) {
 void trap_level_question(Game& g, int t) {
     write_at(g, 19, 17, 7, sj("罠のレベルはいくつにしますか ?"));
     write_at(g, 21, 21, 6, sj("高いレベルの罠ほど解除しにくくなります"));
-    for (int k = 1; k <= 5; ++k) {
-        draw_button(g, {80 + 64 * k, 401, 128 + 64 * k, 431});
-        g.scr.draw_text(80 + 64 * k, 407, plat::text_form(k), 13, 2, 1);
-    }
-    const int level = wait_for(g, [](const Choice& c) {
+    const NumberStrip levels{1, 5, 80, 64, 48, 401, 431, 0, 407};
+    draw_number_strip(g, levels);
+    const int level = wait_for(g, [&levels](const Choice& c) {
         if (!c.click) {
             const int v = key_value(c.key);
             return v >= 1 && v <= 5 ? v : -1;
         }
-        if (c.y < 401 || c.x < 144 || c.x > 448) return -1;
-        for (int k = 1; k <= 5; ++k)
-            if (c.x >= 80 + 64 * k && c.x <= 128 + 64 * k) return k;
-        return -1;
+        return number_at(levels, c.x, c.y);
     });
     set_trap_level(g, t, level);
     g.scr.fill_box(144, 401, 450, 431, 0);
