@@ -79,6 +79,8 @@ protected:
 
 private:
     void note_nothing_given();
+    std::string nothing_left_why() const;
+    [[noreturn]] void give_up(std::string why);
 
     Script script_;
     std::int64_t clock_ms_ = 12LL * 3600 * 1000;

@@ -81,6 +81,26 @@ TEST_F(HeadlessTest, AFedProgramThatTakesNoInputForTenMinutesOfWaitingIsStuck) {
     EXPECT_NO_THROW(for (int i = 0; i < 1000; ++i) p.wait_idle(50));
 }
 
+// A test enters the program again on the same platform after an ending: the wait that gave up
+// must not count against the next entry.
+TEST_F(HeadlessTest, AfterAnEndingTheNextEntryWaitsAfresh) {
+    int clicks = 0;
+    p.set_click_routine([&](int, int) { ++clicks; });
+    // Stuck: a click the program does not arm for; entered again, it arms after a while.
+    p.append(plat::Script().click(5, 5));
+    EXPECT_THROW(wait_key(), plat::ScriptEnded);
+    EXPECT_NO_THROW(p.pause(100));
+    p.arm_click_trap(true);
+    EXPECT_NO_THROW(p.pause(1); p.inkey(); p.pause(1); p.inkey());
+    EXPECT_EQ(clicks, 1);
+
+    // Hang: fed keys the program leaves unread; entered again, it waits a while, then reads.
+    p.set_feed([] { return plat::ScriptItem{plat::ScriptItem::Key, "x"}; });
+    EXPECT_THROW(for (;;) p.wait_idle(50), plat::ScriptEnded);
+    EXPECT_NO_THROW(for (int i = 0; i < 100; ++i) p.wait_idle(50));
+    EXPECT_EQ(p.inkey(), "x");
+}
+
 TEST_F(HeadlessTest, PausesAdvanceTheVirtualClockAndKeysTypedMeanwhileQueue) {
     p.set_start_time((1 * 3600 + 2 * 60 + 3) * 1000LL);
     EXPECT_EQ(p.time_of_day(), "01:02:03");
