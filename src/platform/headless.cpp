@@ -105,6 +105,30 @@ void HeadlessPlatform::sleep_ms(int ms) {
     if (waiting && idle_ms_ > kGiveUpMs) give_up(nothing_left_why());
 }
 
+bool HeadlessPlatform::nothing_can_come() const {
+    if (feed_) return false;
+    if (script_.items.empty()) return true;
+    // A click waits for an armed trap, and what follows it waits for the click.
+    const auto kind = script_.items.front().kind;
+    return (kind == ScriptItem::Click || kind == ScriptItem::KeyClick) && !click_trap_armed();
+}
+
+int HeadlessPlatform::wait_for_input(int steps) {
+    // A wait without limit, after a read that found nothing, when nothing can come: it lasts until
+    // the run gives up, so the clock goes there in one step, not in 10 ms ones, ending at the same
+    // time as they would.
+    if (steps < 0 && last_poll_empty_ && nothing_can_come() && idle_ms_ <= kGiveUpMs) {
+        const std::int64_t n = (kGiveUpMs - idle_ms_) / 10 + 1;
+        // Each step would poll once more; should the polls give up first, let them.
+        if (empty_polls_ + static_cast<std::uint64_t>(n) - 1 <= kGiveUpPolls) {
+            sleep_ms(static_cast<int>(n * 10));
+            return static_cast<int>(n);
+        }
+    }
+    sleep_ms(10);
+    return 1;
+}
+
 bool HeadlessPlatform::save_png(const std::string& path) const {
     return write_png(path, const_cast<HeadlessPlatform*>(this)->screen().frame());
 }
