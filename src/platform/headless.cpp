@@ -69,9 +69,21 @@ void HeadlessPlatform::pump(bool idle) {
 }
 
 void HeadlessPlatform::note_nothing_given() {
-    if (++empty_polls_ > kGiveUpPolls)
-        throw ScriptEnded{script_.items.empty() ? "script used up"
-                                                : "script stuck: the program never took the next item"};
+    if (++empty_polls_ > kGiveUpPolls) give_up(nothing_left_why());
+}
+
+std::string HeadlessPlatform::nothing_left_why() const {
+    return script_.items.empty() ? "script used up" : "script stuck: the program never took the next item";
+}
+
+// The ending closes the wait: a test that enters the program again on this platform starts a new one.
+void HeadlessPlatform::give_up(std::string why) {
+    idle_started_ = -1;
+    idle_ms_ = 0;
+    empty_polls_ = 0;
+    taken_seen_ = inputs_taken();
+    untaken_ms_ = 0;
+    throw ScriptEnded{std::move(why)};
 }
 
 void HeadlessPlatform::sleep_ms(int ms) {
@@ -81,7 +93,7 @@ void HeadlessPlatform::sleep_ms(int ms) {
             taken_seen_ = inputs_taken();
             untaken_ms_ = 0;
         } else if (last_poll_empty_ && (untaken_ms_ += ms) > kGiveUpMs) {
-            throw ScriptEnded{"hang: no input taken for ten minutes of waiting"};
+            give_up("hang: no input taken for ten minutes of waiting");
         }
     }
     if (!last_poll_empty_) {
@@ -90,9 +102,31 @@ void HeadlessPlatform::sleep_ms(int ms) {
     }
     idle_ms_ += ms;
     bool waiting = script_.items.empty() || script_.items.front().kind != ScriptItem::Idle;
-    if (waiting && idle_ms_ > kGiveUpMs)
-        throw ScriptEnded{script_.items.empty() ? "script used up"
-                                                : "script stuck: the program never took the next item"};
+    if (waiting && idle_ms_ > kGiveUpMs) give_up(nothing_left_why());
+}
+
+bool HeadlessPlatform::nothing_can_come() const {
+    if (feed_) return false;
+    if (script_.items.empty()) return true;
+    // A click waits for an armed trap, and what follows it waits for the click.
+    const auto kind = script_.items.front().kind;
+    return (kind == ScriptItem::Click || kind == ScriptItem::KeyClick) && !click_trap_armed();
+}
+
+int HeadlessPlatform::wait_for_input(int steps) {
+    // A wait without limit, after a read that found nothing, when nothing can come: it lasts until
+    // the run gives up, so the clock goes there in one step, not in 10 ms ones, ending at the same
+    // time as they would.
+    if (steps < 0 && last_poll_empty_ && nothing_can_come() && idle_ms_ <= kGiveUpMs) {
+        const std::int64_t n = (kGiveUpMs - idle_ms_) / 10 + 1;
+        // Each step would poll once more; should the polls give up first, let them.
+        if (empty_polls_ + static_cast<std::uint64_t>(n) - 1 <= kGiveUpPolls) {
+            sleep_ms(static_cast<int>(n * 10));
+            return static_cast<int>(n);
+        }
+    }
+    sleep_ms(10);
+    return 1;
 }
 
 bool HeadlessPlatform::save_png(const std::string& path) const {

@@ -70,6 +70,7 @@ public:
 protected:
     void pump(bool idle) override;
     void sleep_ms(int ms) override;
+    int wait_for_input(int steps) override;
     void show_frame() override {}
     std::int64_t now_ms() override { return clock_ms_; }
     void backend_media_open(const std::string&, const std::filesystem::path&, const std::string&) override {}
@@ -79,6 +80,9 @@ protected:
 
 private:
     void note_nothing_given();
+    std::string nothing_left_why() const;
+    bool nothing_can_come() const;
+    [[noreturn]] void give_up(std::string why);
 
     Script script_;
     std::int64_t clock_ms_ = 12LL * 3600 * 1000;

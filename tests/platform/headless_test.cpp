@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/sjis.h"
 #include "support/headless_game.h"
 
@@ -79,6 +81,72 @@ TEST_F(HeadlessTest, AFedProgramThatTakesNoInputForTenMinutesOfWaitingIsStuck) {
     // Taking input starts the count again.
     EXPECT_EQ(p.inkey(), "x");
     EXPECT_NO_THROW(for (int i = 0; i < 1000; ++i) p.wait_idle(50));
+}
+
+// A test enters the program again on the same platform after an ending: the wait that gave up
+// must not count against the next entry.
+TEST_F(HeadlessTest, AfterAnEndingTheNextEntryWaitsAfresh) {
+    int clicks = 0;
+    p.set_click_routine([&](int, int) { ++clicks; });
+    // Stuck: a click the program does not arm for; entered again, it arms after a while.
+    p.append(plat::Script().click(5, 5));
+    EXPECT_THROW(wait_key(), plat::ScriptEnded);
+    EXPECT_NO_THROW(p.pause(100));
+    p.arm_click_trap(true);
+    EXPECT_NO_THROW(p.pause(1); p.inkey(); p.pause(1); p.inkey());
+    EXPECT_EQ(clicks, 1);
+
+    // Hang: fed keys the program leaves unread; entered again, it waits a while, then reads.
+    p.set_feed([] { return plat::ScriptItem{plat::ScriptItem::Key, "x"}; });
+    EXPECT_THROW(for (;;) p.wait_idle(50), plat::ScriptEnded);
+    EXPECT_NO_THROW(for (int i = 0; i < 100; ++i) p.wait_idle(50));
+    EXPECT_EQ(p.inkey(), "x");
+}
+
+// However the program waits for input that never comes (none is left, or a click waits for a trap
+// that is not armed), the run ends the same way at the same virtual time as a loop of reads and
+// 10 ms pauses.
+TEST(HeadlessGiveUp, EveryWaitForInputThatNeverComesEndsAsTenMillisecondPausesDo) {
+    using Wait = std::function<void(plat::HeadlessPlatform&)>;
+    const auto ending = [](const plat::Script& rest, const Wait& wait) {
+        plat::Script s = plat::Script().key("b");
+        s.items.insert(s.items.end(), rest.items.begin(), rest.items.end());
+        harness::HeadlessGame t(s);
+        t.p.pause(1);
+        while (t.p.inkey() != "b") t.p.pause(1);
+        // Some waiting already done before the wait.
+        t.p.inkey();
+        t.p.pause(3);
+        try {
+            wait(t.p);
+        } catch (const plat::ScriptEnded& e) {
+            return e.why + " at " + std::to_string(t.p.virtual_ms());
+        }
+        return std::string("returned");
+    };
+    const Wait stepwise = [](plat::HeadlessPlatform& p) {
+        for (;;) {
+            p.inkey();
+            p.pause(1);
+        }
+    };
+    const std::vector<std::pair<const char*, Wait>> waits = {
+        {"key reads",
+         [](plat::HeadlessPlatform& p) {
+             for (;;) {
+                 p.inkey();
+                 p.wait_input(-1);
+             }
+         }},
+        {"window", [](plat::HeadlessPlatform& p) { p.wait_idle(-1); }},
+        {"line", [](plat::HeadlessPlatform& p) { p.input_line(""); }},
+    };
+    for (const auto& [rest, why] : {std::pair{plat::Script(), "script used up"},
+                                    std::pair{plat::Script().click(1, 1).key("k"), "script stuck"}}) {
+        const std::string expected = ending(rest, stepwise);
+        EXPECT_NE(expected.find(why), std::string::npos) << expected;
+        for (const auto& [name, wait] : waits) EXPECT_EQ(ending(rest, wait), expected) << name;
+    }
 }
 
 TEST_F(HeadlessTest, PausesAdvanceTheVirtualClockAndKeysTypedMeanwhileQueue) {

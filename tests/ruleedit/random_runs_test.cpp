@@ -57,9 +57,6 @@ void drive(edtest::EditorGame& t, const RandomRun& run, unsigned seed, std::set<
             const std::string how = edtest::ended([&] { run.editor(t.g); });
             ASSERT_TRUE(how == "returned" || how == "script")
                 << how << " seed " << seed << " entry " << entry;
-            // A click given while a line is typed waits for the next entry of the editor, which
-            // takes it; the wait that gave up on it must not count against that entry.
-            if (how == "script") t.p.append({});
         }
     }
     const auto reopened = saved_and_reopened(t);
