@@ -58,7 +58,8 @@ public:
     // The pause of a key-read loop that found nothing: like pause(1) nothing is delivered, what
     // arrives waits for the next read; but it sleeps until input arrives or `steps` x 10 ms pass
     // (no limit when steps < 0), so an idle wait costs nothing. Returns the 10 ms steps that passed,
-    // from 1 to `steps`. Without a window it is exactly pause(1).
+    // from 1 to `steps`. Without a window it is exactly pause(1), except that a headless wait with no
+    // limit that no input can end goes straight to the give-up.
     int wait_input(int steps);
     std::string time_of_day();  // "HH:MM:SS"
     void randomize(unsigned seed) { rng_.seed(seed); }
@@ -101,7 +102,8 @@ protected:
     // Waits about `ms` milliseconds of real or virtual time.
     virtual void sleep_ms(int ms) = 0;
     // Waits until the window system has something or `steps` x 10 ms pass (steps < 0: no limit);
-    // returns the steps that passed. Time that is virtual passes one step per call.
+    // returns the steps that passed. Time that is virtual passes one step per call (the headless
+    // platform's give-up jump, which never returns, aside).
     virtual int wait_for_input(int /*steps*/) {
         sleep_ms(10);
         return 1;
