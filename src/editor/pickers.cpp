@@ -82,6 +82,18 @@ void draw_name_list(Game& g, const std::function<const std::string&(int n)>& nam
 
 }  // namespace
 
+float pick_in_range(Game& g, bool typed, int lo, int hi, int row, int col) {
+    g.WORK.mouse_button = typed ? 2 : 0;
+    if (typed) {
+        g.WORK.mouse_x = static_cast<float>(col);
+        g.WORK.mouse_y = static_cast<float>(row);
+    }
+    g.EDIT_WORK.pick_value = static_cast<float>(lo);
+    g.EDIT_WORK.pick_max = static_cast<float>(hi);
+    SENTAK(g);
+    return g.EDIT_WORK.pick_value;
+}
+
 void SENTAK(Game& g) {
     EditWork& e = g.EDIT_WORK;
     const long long lo = arith::round_away(e.pick_value), hi = arith::round_away(e.pick_max);

@@ -11,6 +11,9 @@
 // nothing. Error 5 for a range that has no answer (lowest above highest; for the grid, below 0 or
 // above 101).
 void SENTAK(Game& g);
+// SENTAK over lo..hi, typed at text row `row`, column `col` when `typed`, else on the grid; the
+// answer as SENTAK leaves it.
+float pick_in_range(Game& g, bool typed, int lo, int hi, int row, int col);
 
 // The screen cleared and all 120 item (IHYOJI) or monster (MHYOJI) names in six framed columns of
 // 20 rows, each cut to 10 bytes; text rows 20 to 23 stay free for the caller's question.

@@ -158,17 +158,7 @@ EditorSection CONDITIONAL_WARP_DIALOG(Game& g, EditorFiles& ef) {
         write_at(g, 9, 21, 6, sj("（千単位）                   現在は "));
         g.scr.print_number(static_cast<double>(cell_param(g.FLOOR_MAP(m.cursor_x, m.cursor_y, field::planes::room))) *
                            1000);
-        if (m.by_keyboard == 1) {
-            g.WORK.mouse_button = 2;
-            g.WORK.mouse_x = 63;
-            g.WORK.mouse_y = 7;
-        } else {
-            g.WORK.mouse_button = 0;
-        }
-        g.EDIT_WORK.pick_value = 0;
-        g.EDIT_WORK.pick_max = 100;
-        SENTAK(g);
-        value = static_cast<int>(arith::round_away(g.EDIT_WORK.pick_value));
+        value = static_cast<int>(arith::round_away(pick_in_range(g, m.by_keyboard == 1, 0, 100, 7, 63)));
     }
     write_planes(g, m.cursor_x, m.cursor_y, pack_warp_condition(read_planes(g, m.cursor_x, m.cursor_y), code, value));
     g.scr.cls();

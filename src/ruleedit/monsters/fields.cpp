@@ -39,15 +39,7 @@ int pick_number_box(Game& g, int x0, int lo, int hi) {
 
 // The picker as the field's input mode asks it: typed at (row, col) or the grid.
 int pick(MonsterEditor& e, int lo, int hi, int row, int col) {
-    Game& g = e.g;
-    if (e.input_mode == 1) {
-        g.WORK.mouse_button = 2;
-        g.WORK.mouse_x = static_cast<float>(col);
-        g.WORK.mouse_y = static_cast<float>(row);
-    } else {
-        g.WORK.mouse_button = 0;
-    }
-    return sentak(g, lo, hi);
+    return static_cast<int>(arith::round_away(pick_in_range(e.g, e.input_mode == 1, lo, hi, row, col)));
 }
 
 // The picker as the last click or key left it (1 or 0): its grid.

@@ -148,17 +148,7 @@ int page_item_key(const std::string& key) {
 }
 
 int pick_number(Game& g, const State& s, int lo, int hi, int row, int col) {
-    g.EDIT_WORK.pick_value = static_cast<float>(lo);
-    g.EDIT_WORK.pick_max = static_cast<float>(hi);
-    if (s.INPUT_MODE == 1) {
-        g.WORK.mouse_button = 2;
-        g.WORK.mouse_x = static_cast<float>(col);
-        g.WORK.mouse_y = static_cast<float>(row);
-    } else {
-        g.WORK.mouse_button = 0;
-    }
-    SENTAK(g);
-    return static_cast<int>(arith::round_even(g.EDIT_WORK.pick_value));
+    return static_cast<int>(arith::round_even(pick_in_range(g, s.INPUT_MODE == 1, lo, hi, row, col)));
 }
 
 void refuse(Game& g, int row, int col, const char* text, int steps) {
