@@ -60,12 +60,13 @@ void read_character_blocks(Game& g, CharacterChecks& stored) {
 }
 
 CharacterChecks decode_character_file(Game& g, const CharacterChecks& stored) {
-    scramble::character_tables(g, stored.key, scramble::Dir::Remove);
+    const bool totals_fit = scramble::character_tables(g, stored.key, scramble::Dir::Remove);
     return {stored.key, stored.identity - scramble::character_identity_offset(stored.key),
-            stored.progress - scramble::progress_offset(stored.key)};
+            stored.progress - scramble::progress_offset(stored.key), totals_fit};
 }
 
 CharacterCheck verify_character_file(const Game& g, const CharacterChecks& decoded) {
+    if (!decoded.totals_fit) return CharacterCheck::Totals;
     if (decoded.identity != g.SCENARIO_ID(0)) return CharacterCheck::Identity;
     if (decoded.progress != scramble::progress_sum(g)) return CharacterCheck::Progress;
     for (int c = 0; c < 20; ++c)

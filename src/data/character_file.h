@@ -20,6 +20,8 @@ struct CharacterChecks {
     double key = 0;
     double identity = 0;
     double progress = 0;
+    // False when a total of the file could not be unscrambled into 32 bits.
+    bool totals_fit = true;
 };
 
 // The writer's preparation: check digits and progress sum from the plain tables, then the scramble
@@ -36,8 +38,9 @@ void read_character_blocks(Game& g, CharacterChecks& stored);
 // Removes the scramble from the tables and from the two check values.
 CharacterChecks decode_character_file(Game& g, const CharacterChecks& stored);
 
-enum class CharacterCheck { Passed, Identity, Progress, Row };
-// The checks in their order against SCENARIO_ID(0): identity, progress, each row's check digits.
+enum class CharacterCheck { Passed, Totals, Identity, Progress, Row };
+// The checks in their order: totals that fit, then against SCENARIO_ID(0) identity, progress, each
+// row's check digits.
 CharacterCheck verify_character_file(const Game& g, const CharacterChecks& decoded);
 
 // The whole read on its own: open, read, close, decode; `checks` receives the decoded block 4.

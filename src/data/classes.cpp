@@ -1,6 +1,7 @@
 #include "data/classes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/arith.h"
 #include "data/game.h"
@@ -62,6 +63,20 @@ void set_class_hp_code(Game& g, int k, const HpCode& hp) {
 }
 void set_class_level_factor(Game& g, int k, double f) {
     g.LEVEL_FACTORS(k) = static_cast<float>(static_cast<double>(arith::round_even(f * 1e6)) / 1e6);
+}
+
+float requirement_in_file_form(float v) {
+    const double whole = std::floor(v), fraction = v - whole;
+    if (!std::isfinite(fraction) || fraction * 4 == std::floor(fraction * 4)) return v;
+    return static_cast<float>(whole + (fraction < 0.5 ? 0.25 : 0.75));
+}
+
+void keep_requirements_in_file_form(Game& g) {
+    for (int k = 0; k < field::classes::rows; ++k)
+        for (int a = 0; a < 8; ++a) {
+            float& v = g.CLASSES(k, field::classes::min_ability + a);
+            v = requirement_in_file_form(v);
+        }
 }
 
 bool school_allows(int code, int realm) {

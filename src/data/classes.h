@@ -70,6 +70,13 @@ void set_class_level_factor(Game& g, int k, double f);
 // spells only) and codes above 7 offer none.
 bool school_allows(int code, int realm);
 
+// A required ability as the system file keeps it. A fraction finer than a quarter (from a kit that
+// keeps what was typed) needs, with a file key's offset, more digits than the file carries; it
+// becomes the quarter in the same half of its whole step (x.25 below the half, x.75 above). Abilities
+// are whole numbers, so it admits the same characters and shows the same rounded figure.
+float requirement_in_file_form(float v);
+void keep_requirements_in_file_form(Game& g);
+
 // CLASSES.hp_code: first die x 100 + base x 10 + level die.
 struct HpCode {
     int first_die = 0;

@@ -109,18 +109,22 @@ void apply(float& v, double offset, Dir d) {
     v = static_cast<float>(d == Dir::Add ? static_cast<double>(v) + offset : static_cast<double>(v) - offset);
 }
 
-// ROSTER_TOTALS hold whole 32-bit numbers: a result out of range is an overflow, as storing it would
-// be, raised before any total changes.
-void totals(Game& g, double key, Dir d) {
+// ROSTER_TOTALS hold whole 32-bit numbers. Adding, a result out of range is an overflow, as storing
+// it would be; removing, it can only come from a damaged file, and false tells so. Either way no
+// total changes.
+bool totals(Game& g, double key, Dir d) {
     double r[20][6];
     for (int i = 0; i < 20; ++i)
         for (int j = 0; j < 6; ++j) {
             const double v = g.ROSTER_TOTALS(i, j), off = row_offset(kRosterTotals, key, i, j);
             r[i][j] = std::round(d == Dir::Add ? v + off : v - off);
-            if (!(r[i][j] >= -2147483648.0 && r[i][j] <= 2147483647.0)) plat::raise(plat::kErrOverflow);
+            if (r[i][j] >= -2147483648.0 && r[i][j] <= 2147483647.0) continue;
+            if (d == Dir::Add) plat::raise(plat::kErrOverflow);
+            return false;
         }
     for (int i = 0; i < 20; ++i)
         for (int j = 0; j < 6; ++j) g.ROSTER_TOTALS(i, j) = static_cast<std::int32_t>(r[i][j]);
+    return true;
 }
 
 // The key's part of a row's offsets is the same for the whole row: worked out once a row.
@@ -213,8 +217,8 @@ void system_tables(Game& g, double key, Dir d, bool password_groups) {
         apply(g.INITIAL_STOCK(i), stepped_offset(kInitialStock, key, i), d);
 }
 
-void character_tables(Game& g, double key, Dir d) {
-    totals(g, key, d);
+bool character_tables(Game& g, double key, Dir d) {
+    const bool totals_fit = totals(g, key, d);
     rows(g.ROSTER, kRoster, key, d);
     for (int x = 0; x < 20; ++x)
         for (int y = 0; y < 20; ++y)
@@ -222,6 +226,7 @@ void character_tables(Game& g, double key, Dir d) {
     for (int i = 0; i <= 18; ++i) apply(g.PARTY(i), stepped_offset(kParty, key, i), d);
     for (int i = 0; i < g.SHOP_STOCK.size(); ++i)
         apply(g.SHOP_STOCK(i), stepped_offset(kShopStock, key, i), d);
+    return totals_fit;
 }
 
 void current_floor(Game& g, double key, Dir d) {
@@ -304,7 +309,7 @@ bool password_matches(const Game& g, const std::string& typed) {
     return g1 == g.SCENARIO_ID(1) && g2 == g.SCENARIO_ID(2);
 }
 
-void WRTCAL(Game& g, int character_key) {
+bool WRTCAL(Game& g, int character_key) {
     scramble::system_tables(g, g.RULES(0), scramble::Dir::Remove, true);
-    scramble::character_tables(g, character_key, scramble::Dir::Remove);
+    return scramble::character_tables(g, character_key, scramble::Dir::Remove);
 }

@@ -39,8 +39,9 @@ int largest_total_offset(int k);
 // less. SCENARIO_ID(0), RULES(0) and LEVEL_FACTOR_PARTS are not touched.
 void system_tables(Game& g, double key, Dir d, bool password_groups);
 // ROSTER, ROSTER_TOTALS, VISITED, PARTY(0..18), SHOP_STOCK. A total whose result leaves 32 bits is
-// error 6, raised before any table changes.
-void character_tables(Game& g, double key, Dir d);
+// error 6 when adding, raised before any table changes; when removing, the totals stay as they were
+// and false marks the file as damaged.
+bool character_tables(Game& g, double key, Dir d);
 // The current floor: the four planes of FLOOR_MAP, FLOOR_RULES(0..3) and MSG_CODES(0..4, 1..28).
 void current_floor(Game& g, double key, Dir d);
 
@@ -72,5 +73,5 @@ bool password_matches(const Game& g, const std::string& typed);
 
 // Removes the scramble from every numeric table of the system file (key RULES(0)) and of the
 // character file (`character_key`), leaving SCENARIO_ID(0), RULES(0), LEVEL_FACTOR_PARTS and the
-// floor tables alone.
-void WRTCAL(Game& g, int character_key);
+// floor tables alone. False when a character total could not be unscrambled (a damaged file).
+bool WRTCAL(Game& g, int character_key);

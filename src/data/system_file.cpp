@@ -1,6 +1,7 @@
 #include "data/system_file.h"
 
 #include "data/character_file.h"
+#include "data/classes.h"
 #include "data/file_lines.h"
 #include "data/rules.h"
 #include "data/scramble.h"
@@ -154,6 +155,7 @@ int write_scenario_files(Game& g) {
     const float identity_check =
         static_cast<float>(g.SCENARIO_ID(0) + scramble::system_identity_offset(system_key));
     g.RULES(0) = static_cast<float>(system_key);
+    keep_requirements_in_file_form(g);
     scramble::system_tables(g, system_key, scramble::Dir::Add, true);
     scramble::split_level_factors(g, system_key);
     const int character_key = scramble::draw_file_key(g);

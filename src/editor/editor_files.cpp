@@ -90,7 +90,7 @@ bool decode_opened_scenario(Game& g, const CharacterChecks& stored) {
     derive_scenario_identity(g);
     const int key = whole_key(stored.key);
     g.EDIT_WORK.edit_arg = static_cast<float>(key);
-    WRTCAL(g, key);
+    const bool totals_fit = WRTCAL(g, key);
 
     if (has_password(g)) {
         g.scr.cls();
@@ -106,7 +106,7 @@ bool decode_opened_scenario(Game& g, const CharacterChecks& stored) {
 
     scramble::rebuild_level_factors(g, g.RULES(field::rules::file_key));
     const CharacterChecks decoded{stored.key, stored.identity - scramble::character_identity_offset(key),
-                                  stored.progress - scramble::progress_offset(key)};
+                                  stored.progress - scramble::progress_offset(key), totals_fit};
     if (verify_character_file(g, decoded) != CharacterCheck::Passed) EDITOR_DATA_ERROR(g);
     g.FLOOR_ENTRY_RULES_COPY = g.FLOOR_ENTRY_RULES;
     repair_old_values(g);

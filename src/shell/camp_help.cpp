@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <vector>
+
 #include "data/arith.h"
 #include "data/characters.h"
 #include "platform/platform.h"
@@ -69,26 +72,31 @@ void MOVE_HELP(Game& g) {
 
 void SHARE_GOLD(Game& g) {
     constexpr double kCeiling = 999999999;
-    const int n = party_size(g);
-    if (n < 1) return;
+    const int size = party_size(g);
+    if (size < 1) return;
     // A member entry that names no roster row holds no purse: nothing is shared.
-    for (int m = 1; m <= n; ++m)
+    for (int m = 1; m <= size; ++m)
         if (member_row(g, m) < 0) return;
+    // Each character once, in marching order, however often the cells name it.
+    std::vector<int> members;
+    for (int m = 1; m <= size; ++m)
+        if (!repeated_member(g, m)) members.push_back(m);
+    const int n = static_cast<int>(members.size());
     auto purse = [&g](int m) -> std::int32_t& {
         return g.ROSTER_TOTALS(member_row(g, m), field::roster_totals::gold);
     };
     double total = 0;
-    for (int m = 1; m <= n; ++m) total += purse(m);
+    for (int m : members) total += purse(m);
     if (total > n * kCeiling) return;
     const double share = arith::int_floor(total / n);
     const auto remainder = static_cast<int>(total - share * n);
     // The remainder goes to the last member, unless that would lift the purse over the ceiling:
     // then the first members take one gold each of it.
     const bool spread = share + remainder > kCeiling;
-    for (int m = 1; m <= n; ++m) {
+    for (int i = 0; i < n; ++i) {
         double gold = share;
-        if (spread && m <= remainder) gold += 1;
-        if (!spread && m == n) gold += remainder;
-        purse(m) = static_cast<std::int32_t>(gold);
+        if (spread && i < remainder) gold += 1;
+        if (!spread && i == n - 1) gold += remainder;
+        purse(members[static_cast<size_t>(i)]) = static_cast<std::int32_t>(gold);
     }
 }

@@ -139,6 +139,9 @@ TEST(ScenarioFiles, CharacterChecksRefuseForeignAndChangedFiles) {
     EXPECT_EQ(verdict(bumped(2170)), CharacterCheck::Progress);        // a stock count
     EXPECT_EQ(verdict(bumped(21 + 40 * 7 + 3)), CharacterCheck::Row);  // a field of an empty row
     EXPECT_EQ(verdict(bumped(821 + 6 * 3 + 1)), CharacterCheck::Row);  // a total
+    // Totals that no 32-bit number holds once the scramble is removed.
+    EXPECT_EQ(verdict(builder::with_line(good, 821 + 1, "-2147483648")), CharacterCheck::Totals);
+    EXPECT_EQ(verdict(builder::with_line(good, 821 + 6 * 5, "-1E+39")), CharacterCheck::Totals);
     EXPECT_EQ(verdict(bumped(2144 + 9)), CharacterCheck::Passed);      // the party is not covered
     EXPECT_EQ(verdict(bumped(2163)), CharacterCheck::Passed);          // nor the message time
     EXPECT_EQ(verdict(builder::with_line(good, 1, "Bob")), CharacterCheck::Passed);

@@ -9,13 +9,16 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "data/characters.h"
+#include "data/classes.h"
 #include "data/file_lines.h"
 #include "data/floor_file.h"
 #include "data/scramble.h"
 #include "data/system_file.h"
 #include "platform/files.h"
+#include "platform/numfmt.h"
 #include "support/file_keys.h"
 #include "support/headless_game.h"
 #include "support/scenario_builder.h"
@@ -233,4 +236,41 @@ TEST(WriteLimits, CountersAreHeldAtTheirBound) {
         add_total(t.g, 6, c.k, c.n);
         EXPECT_EQ(t.g.ROSTER_TOTALS(6, c.k), c.after) << c.k << " " << c.before << " + " << c.n;
     }
+}
+
+// A kit that keeps a typed requirement's fraction writes it with the file's offset. Such a
+// scenario opens, saves under whatever keys are drawn, and opened again admits the same abilities.
+TEST(WriteLimits, FineClassRequirementsFromAnotherKitSaveUnderAnyKey) {
+    constexpr int k = 2, a = 3;
+    constexpr std::size_t line = 614 + 20 * k + field::classes::min_ability + a;  // CLASSES from 614
+    for (const float typed : {12.3f, 7.7f, 0.1f}) {
+        harness::HeadlessGame t;
+        builder::fill_scenario(t.g);
+        t.g.CLASSES(k, field::classes::min_ability + a) = 12;
+        builder::write_scenario(t.g, 1);
+        const std::string file = t.file("1-S.DAT");
+        const double stored = plat::val(builder::lines(file)[line - 1]);
+        t.dir.write("1-S.DAT", builder::with_line(file, line, plat::print_form(stored - 12 + typed)));
+
+        auto opened = std::make_unique<Game>(t.p);
+        opened->FILE_STEMS(1) = "1";
+        read_system_file_for_play(*opened);
+        const float before = opened->CLASSES(k, field::classes::min_ability + a);
+        ASSERT_NEAR(before, typed, 0.001) << typed;
+        int refused = 0;
+        for (int n = 0; n < 200; ++n)
+            if (error_of([&] { write_scenario_files(*opened); }) != 0) ++refused;
+        EXPECT_EQ(refused, 0) << typed;
+
+        auto again = std::make_unique<Game>(t.p);
+        again->FILE_STEMS(1) = "1";
+        read_system_file_for_play(*again);
+        const float after = again->CLASSES(k, field::classes::min_ability + a);
+        for (int ability = -1; ability <= 41; ++ability)
+            EXPECT_EQ(ability < before, ability < after) << typed << " against " << ability;
+    }
+    // The kept form stays in the same half of its whole step, so the list's rounded figure stays.
+    const std::pair<float, float> forms[] = {{12.3f, 12.25f}, {12.6f, 12.75f}, {12.5f, 12.5f},  {12, 12},
+                                             {0.1f, 0.25f},   {-0.3f, -0.25f}, {39.99f, 39.75f}};
+    for (const auto& [v, kept] : forms) EXPECT_EQ(requirement_in_file_form(v), kept) << v;
 }

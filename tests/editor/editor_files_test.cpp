@@ -215,18 +215,27 @@ TEST(EditorOpen, TheEditPassword) {
 }
 
 TEST(EditorOpen, AForeignOrChangedCharacterFileIsRefused) {
-    // Line numbers of the character file: roster fields from 21, check values 941-943, visited marks
-    // from 944, the party from 2144, the shop stock from 2163.
+    // Line numbers of the character file: roster fields from 21, totals from 821, check values
+    // 941-943, visited marks from 944, the party from 2144, the shop stock from 2163.
     struct Case {
         const char* what;
         std::size_t line;  // the line changed by one; 0: another scenario's file
         bool refused;
+        const char* text = nullptr;  // in place of the change by one
     };
     const Case cases[] = {
-        {"another scenario", 0, true},       {"a character's field", 21 + 40 * 3 + 5, true},
-        {"an empty row", 21 + 40 * 7, true}, {"a visited mark", 944 + 17, true},
-        {"a stock count", 2163 + 9, true},   {"the identity check", 942, true},
-        {"the message time", 2163, false},   {"the party", 2144 + 3, false},
+        {"another scenario", 0, true},
+        {"a character's field", 21 + 40 * 3 + 5, true},
+        {"an empty row", 21 + 40 * 7, true},
+        {"a visited mark", 944 + 17, true},
+        {"a stock count", 2163 + 9, true},
+        {"the identity check", 942, true},
+        {"the message time", 2163, false},
+        {"the party", 2144 + 3, false},
+        // Totals that no 32-bit number holds once the scramble is removed, whatever their sign.
+        {"a gold total at the least", 821 + 1, true, "-2147483648"},
+        {"an experience total far below", 821 + 6 * 2, true, "-1E+39"},
+        {"a gold total far above", 821 + 6 * 4 + 1, true, "1E+39"},
     };
     for (const Case& c : cases) {
         harness::Run r;
@@ -238,6 +247,8 @@ TEST(EditorOpen, AForeignOrChangedCharacterFileIsRefused) {
             other->SCENARIO_ID(0) = builder::kIdentity + 1;
             write_scenario_files(*other);
             r.dir.write("1-C.DAT", r.file("2-C.DAT"));
+        } else if (c.text) {
+            r.dir.write("1-C.DAT", builder::with_line(r.file("1-C.DAT"), c.line, c.text));
         } else {
             r.dir.write("1-C.DAT", bumped(r.file("1-C.DAT"), c.line));
         }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/character_file.h"
+#include "data/characters.h"
 #include "data/floor_file.h"
 #include "data/scramble.h"
 #include "platform/platform.h"
@@ -243,6 +244,22 @@ TEST(PlayLoad, NumbersBeyondEveryRangeAreNoOverflow) {
             << text;
         EXPECT_EQ(std::fabs(s.g.ALL_FLOORS(1, 19, 4, 1)), 3.40282e38f) << text;
     }
+}
+
+// A gold or experience total that cannot be unscrambled into 32 bits is damaged data like any
+// other, whatever its sign: no overflow and no fatal screen.
+TEST(PlayLoad, TotalsBeyondThirtyTwoBitsAreADataError) {
+    const std::size_t gold_line = 821 + 6 * 0 + field::roster_totals::gold;
+    const std::size_t experience_line = 821 + 6 * 3 + field::roster_totals::experience;
+    for (const char* text : {"-2147483648", "-1E+39", "1E+39", "2147483647"})
+        for (std::size_t line : {gold_line, experience_line}) {
+            harness::Run r(plat::Script().key("x").close());
+            auto w = builder::write_sample(r, 1);
+            r.dir.write("1-C.DAT", builder::with_line(r.file("1-C.DAT"), line, text));
+            r.run(Section::LOAD_SCENARIO);
+            EXPECT_TRUE(starts_with(r.trail, {Section::LOAD_SCENARIO, Section::DATA_ERROR, Section::RESTART}))
+                << text << " on line " << line;
+        }
 }
 
 TEST(PlayLoad, FloorFilesOfAnotherFloorOrScenarioAreADataError) {

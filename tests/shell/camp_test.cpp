@@ -56,6 +56,34 @@ TEST_F(ShellTest, ShareGoldFollowsTheMarchingOrder) {
     EXPECT_EQ(g.ROSTER_TOTALS(4, field::roster_totals::gold), 50);
 }
 
+// A damaged party naming one row in two cells: that purse counts once and gold is neither made
+// nor lost.
+TEST(ShareGold, ARowNamedTwiceCountsOnce) {
+    struct Case {
+        std::vector<int> cells;            // roster rows, 0-based, in marching order
+        std::vector<std::int32_t> purses;  // rows 0, 1, 2
+        std::vector<std::int32_t> after;
+    };
+    const Case cases[] = {
+        {{0, 1, 0}, {100, 0, 0}, {50, 50, 0}},
+        {{0, 0}, {7, 0, 0}, {7, 0, 0}},
+        {{1, 0, 1, 2}, {0, 10, 1}, {3, 3, 5}},
+        {{2, 2, 2}, {0, 0, 999999999}, {0, 0, 999999999}},
+    };
+    for (const Case& c : cases) {
+        ShellGame t;
+        t.g.PARTY(field::party::size) = static_cast<float>(c.cells.size());
+        for (size_t m = 0; m < c.cells.size(); ++m)
+            t.g.PARTY(static_cast<int>(m) + 1) = static_cast<float>(c.cells[m] + 1);
+        for (int r = 0; r < 3; ++r)
+            t.g.ROSTER_TOTALS(r, field::roster_totals::gold) = c.purses[static_cast<size_t>(r)];
+        SHARE_GOLD(t.g);
+        std::vector<std::int32_t> got;
+        for (int r = 0; r < 3; ++r) got.push_back(t.g.ROSTER_TOTALS(r, field::roster_totals::gold));
+        EXPECT_EQ(got, c.after) << c.cells.size() << " cells";
+    }
+}
+
 // Whether drawing colour c shows anywhere in the rectangle.
 bool shows(const ShellGame& t, int x1, int y1, int x2, int y2, int c) {
     for (int y = y1; y <= y2; ++y)
