@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/sjis.h"
 
@@ -22,7 +23,14 @@ constexpr int kInkTop = 1;
 struct Font::Impl {
     FT_Library lib = nullptr;
     FT_Face face = nullptr;
-    int baseline = kInkTop + 12;  // glyph row of the baseline
+    // The em square's share above the baseline, from the design units: the rounded pixel metrics
+    // together are taller than the em and would push the descenders out.
+    int ascent(int size) const {
+        const FT_Face f = face;
+        if (f->units_per_EM > 0 && f->ascender > 0 && f->ascender <= f->units_per_EM)
+            return (f->ascender * size + f->units_per_EM / 2) / f->units_per_EM;
+        return size * 12 / kInkSize;
+    }
 };
 
 const char* const kFontPath = VOLKA_FONT_PATH;
@@ -34,11 +42,6 @@ Font::Font(const char* path) : impl_(std::make_unique<Impl>()) {
         throw std::runtime_error(std::string("font not found: ") + path);
     }
     FT_Set_Pixel_Sizes(impl_->face, kInkSize, kInkSize);
-    // The em square's share above the baseline, from the design units: the rounded pixel metrics
-    // together are taller than the em and would push the descenders out.
-    const FT_Face f = impl_->face;
-    if (f->units_per_EM > 0 && f->ascender > 0 && f->ascender <= f->units_per_EM)
-        impl_->baseline = kInkTop + (f->ascender * kInkSize + f->units_per_EM / 2) / f->units_per_EM;
 }
 
 Font::~Font() {
@@ -51,42 +54,77 @@ Font& Font::shared() {
     return font;
 }
 
-const Glyph& Font::glyph(std::string_view ch) {
+namespace {
+
+std::uint16_t char_key(std::string_view ch) {
     std::uint16_t key = static_cast<unsigned char>(ch[0]);
     if (ch.size() > 1) key = static_cast<std::uint16_t>(key << 8 | static_cast<unsigned char>(ch[1]));
-    auto it = cache_.find(key);
-    if (it != cache_.end()) return it->second;
+    return key;
+}
 
-    Glyph g;
-    g.w = ch.size() > 1 ? 16 : 8;
-    char32_t cp = to_codepoint(ch);
+}  // namespace
+
+// Renders one character into a cell of (8 or 16) x mx by 16 x my pixels, the letters mx x my times
+// the unmagnified size in the same place of the cell; `ink(x, y)` is called for each inked pixel.
+template <class Ink>
+void Font::render(std::string_view ch, int mx, int my, Ink ink) {
+    const int w = (ch.size() > 1 ? 16 : 8) * mx;
+    const int ink_top = kInkTop * my, ink_rows = kInkSize * my;
+    const char32_t cp = to_codepoint(ch);
     const bool printable = cp > 32 && cp != 0x3000;
-    FT_UInt index = printable ? FT_Get_Char_Index(impl_->face, cp) : 0;
+    const FT_UInt index = printable ? FT_Get_Char_Index(impl_->face, cp) : 0;
     if (printable && index == 0) {
         // No glyph: a substitute box so the cell never looks empty by mistake.
-        for (int y = 2; y < 14; ++y)
-            for (int x = 1; x < g.w - 1; ++x)
-                if (y == 2 || y == 13 || x == 1 || x == g.w - 2)
-                    g.rows[y] |= static_cast<std::uint16_t>(1u << (15 - x));
-    } else if (index != 0 && FT_Load_Glyph(impl_->face, index,
-                                           FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) == 0) {
-        FT_GlyphSlot slot = impl_->face->glyph;
-        const FT_Bitmap& bm = slot->bitmap;
-        // Centred across the cell as down it.
-        const int shift = std::max(0, (g.w - static_cast<int>(slot->advance.x >> 6)) / 2);
-        for (unsigned int by = 0; by < bm.rows; ++by) {
-            int y = impl_->baseline - slot->bitmap_top + static_cast<int>(by);
-            if (y < kInkTop || y >= kInkTop + kInkSize) continue;
-            const unsigned char* row = bm.buffer + static_cast<long>(by) * bm.pitch;
-            for (unsigned int bx = 0; bx < bm.width; ++bx) {
-                int x = shift + slot->bitmap_left + static_cast<int>(bx);
-                if (x < 0 || x >= g.w) continue;
-                if (row[bx >> 3] & (0x80 >> (bx & 7)))
-                    g.rows[y] |= static_cast<std::uint16_t>(1u << (15 - x));
-            }
+        for (int y = 2 * my; y < 14 * my; ++y)
+            for (int x = mx; x < w - mx; ++x)
+                if (y < 3 * my || y >= 13 * my || x < 2 * mx || x >= w - 2 * mx) ink(x, y);
+        return;
+    }
+    if (index == 0) return;
+    FT_Set_Pixel_Sizes(impl_->face, static_cast<FT_UInt>(kInkSize * mx), static_cast<FT_UInt>(ink_rows));
+    const FT_Error error =
+        FT_Load_Glyph(impl_->face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME);
+    if (mx != 1 || my != 1) FT_Set_Pixel_Sizes(impl_->face, kInkSize, kInkSize);
+    if (error != 0) return;
+    const FT_GlyphSlot slot = impl_->face->glyph;
+    const FT_Bitmap& bm = slot->bitmap;
+    const int baseline = ink_top + impl_->ascent(ink_rows);
+    // Centred across the cell as down it.
+    const int shift = std::max(0, (w - static_cast<int>(slot->advance.x >> 6)) / 2);
+    for (unsigned int by = 0; by < bm.rows; ++by) {
+        const int y = baseline - slot->bitmap_top + static_cast<int>(by);
+        if (y < ink_top || y >= ink_top + ink_rows) continue;
+        const unsigned char* row = bm.buffer + static_cast<long>(by) * bm.pitch;
+        for (unsigned int bx = 0; bx < bm.width; ++bx) {
+            const int x = shift + slot->bitmap_left + static_cast<int>(bx);
+            if (x >= 0 && x < w && (row[bx >> 3] & (0x80 >> (bx & 7)))) ink(x, y);
         }
     }
+}
+
+const Glyph& Font::glyph(std::string_view ch) {
+    const std::uint16_t key = char_key(ch);
+    auto it = cache_.find(key);
+    if (it != cache_.end()) return it->second;
+    Glyph g;
+    g.w = ch.size() > 1 ? 16 : 8;
+    render(ch, 1, 1, [&g](int x, int y) { g.rows[y] |= static_cast<std::uint16_t>(1u << (15 - x)); });
     return cache_.emplace(key, g).first->second;
+}
+
+const ScaledGlyph& Font::glyph(std::string_view ch, int mx, int my) {
+    mx = std::clamp(mx, 1, 16);
+    my = std::clamp(my, 1, 16);
+    const std::uint32_t key =
+        static_cast<std::uint32_t>(char_key(ch)) << 16 | static_cast<std::uint32_t>(mx << 8 | my);
+    auto it = scaled_cache_.find(key);
+    if (it != scaled_cache_.end()) return it->second;
+    ScaledGlyph g;
+    g.w = (ch.size() > 1 ? 16 : 8) * mx;
+    g.h = 16 * my;
+    g.bits.assign(static_cast<std::size_t>(g.w * g.h), 0);
+    render(ch, mx, my, [&g](int x, int y) { g.bits[static_cast<std::size_t>(y * g.w + x)] = 1; });
+    return scaled_cache_.emplace(key, std::move(g)).first->second;
 }
 
 }  // namespace plat

@@ -167,20 +167,24 @@ void Screen::polygon(const std::vector<std::pair<int, int>>& pts, int colour, bo
 
 void Screen::draw_text(int x, int y, std::string_view s, int colour, int mx, int my) {
     const std::uint32_t rgb = palette(colour);
-    mx = std::max(mx, 1);
-    my = std::max(my, 1);
+    mx = std::clamp(mx, 1, 16);
+    my = std::clamp(my, 1, 16);
     for (size_t i = 0; i < s.size();) {
         size_t n = (is_lead_byte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
-        if (!(n == 1 && is_lead_byte(static_cast<unsigned char>(s[i])))) {
+        if (n == 1 && is_lead_byte(static_cast<unsigned char>(s[i]))) {
+            // a lead byte cut off at the end draws nothing
+        } else if (mx == 1 && my == 1) {
             const Glyph& g = font_.glyph(s.substr(i, n));
             for (int gy = 0; gy < 16; ++gy) {
                 if (!g.rows[gy]) continue;
-                for (int gx = 0; gx < g.w; ++gx) {
-                    if (!g.ink(gx, gy)) continue;
-                    for (int py = 0; py < my; ++py)
-                        for (int px = 0; px < mx; ++px) plot(x + gx * mx + px, y + gy * my + py, rgb);
-                }
+                for (int gx = 0; gx < g.w; ++gx)
+                    if (g.ink(gx, gy)) plot(x + gx, y + gy, rgb);
             }
+        } else {
+            const ScaledGlyph& g = font_.glyph(s.substr(i, n), mx, my);
+            for (int gy = 0; gy < g.h; ++gy)
+                for (int gx = 0; gx < g.w; ++gx)
+                    if (g.ink(gx, gy)) plot(x + gx, y + gy, rgb);
         }
         x += 8 * mx * static_cast<int>(n);
         i += n;

@@ -24,7 +24,7 @@ Section QUIT_PROGRAM(Game& g) {
     g.scr.fill_box(0, 0, 639, 431, 12);
     g.scr.draw_text(128, 48, sj("バグに関する情報  および"), 15, 2, 2);
     g.scr.draw_text(96, 120, sj("バージョンアップのお知らせは"), 15, 2, 2);
-    g.scr.draw_text(96, 192, sj("タルボ堂の"), 15, 2, 2);
+    g.scr.draw_text(96, 192, sj("Ｔａｖｏの"), 15, 2, 2);
     g.scr.draw_text(96, 264, sj("ホームページをご覧ください"), 15, 2, 2);
     g.scr.locate(19, 20);
     g.scr.color(7);

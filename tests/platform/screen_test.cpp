@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/font.h"
 #include "platform/sjis.h"
 
@@ -103,27 +105,39 @@ Box inked_box(const plat::Screen& s, int colour) {
     return b;
 }
 
-TEST_F(ScreenTest, GraphicTextMagnifiesByPixelReplication) {
-    plat::Screen one{plat::Font::shared()}, wide{plat::Font::shared()}, big{plat::Font::shared()};
+// Magnified graphic text is rendered from the font at the larger size: it fills the magnified
+// cells where the unmagnified letters stand, and a dense kanji keeps strokes and gaps one pixel
+// wide instead of turning into a block of doubled pixels.
+TEST_F(ScreenTest, MagnifiedGraphicTextIsRenderedAtItsSize) {
+    plat::Screen one{plat::Font::shared()};
     one.draw_text(0, 0, sj("ＶＯ"), 13, 1, 1);
-    wide.draw_text(0, 0, sj("ＶＯ"), 13, 2, 1);
-    big.draw_text(0, 0, sj("ＶＯ"), 13, 3, 2);
-    int inked = 0;
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 32; ++x) {
-            bool on = one.canvas_pixel(x, y) == plat::palette(13);
-            inked += on;
-            for (int dx = 0; dx < 2; ++dx)
-                ASSERT_EQ(wide.canvas_pixel(2 * x + dx, y) == plat::palette(13), on);
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 3; ++dx)
-                    ASSERT_EQ(big.canvas_pixel(3 * x + dx, 2 * y + dy) == plat::palette(13), on);
+    const Box a = inked_box(one, 13);
+    for (const auto& [mx, my] : {std::pair{2, 1}, {2, 2}, {3, 2}}) {
+        plat::Screen big{plat::Font::shared()};
+        big.draw_text(0, 0, sj("ＶＯ"), 13, mx, my);
+        const Box b = inked_box(big, 13);
+        EXPECT_NEAR(b.x0, a.x0 * mx, 2 * mx) << mx << "x" << my;
+        EXPECT_NEAR(b.x1, a.x1 * mx, 2 * mx) << mx << "x" << my;
+        EXPECT_NEAR(b.y0, a.y0 * my, 2 * my) << mx << "x" << my;
+        EXPECT_NEAR(b.y1, a.y1 * my, 2 * my) << mx << "x" << my;
+        // The letters keep the blank first and last rows of their cells.
+        EXPECT_GE(b.y0, my);
+        EXPECT_LT(b.y1, 15 * my);
+        EXPECT_LT(b.x1, 32 * mx);
+    }
+
+    plat::Screen dense{plat::Font::shared()};
+    dense.draw_text(0, 0, sj("覧"), 15, 2, 2);
+    // Pixel doubling leaves every aligned 2 x 2 block all inked or all blank.
+    int mixed = 0;
+    for (int y = 0; y < 32; y += 2)
+        for (int x = 0; x < 32; x += 2) {
+            int inked = 0;
+            for (int d = 0; d < 4; ++d)
+                inked += dense.canvas_pixel(x + d % 2, y + d / 2) == plat::palette(15);
+            mixed += inked > 0 && inked < 4;
         }
-    EXPECT_GT(inked, 20);
-    // Nothing beyond the glyph cells: two double-byte characters are 32 pixels wide at 1x.
-    Box b = inked_box(wide, 13);
-    EXPECT_LT(b.x1, 64);
-    EXPECT_LT(b.y1, 16);
+    EXPECT_GT(mixed, 40);
 }
 
 TEST_F(ScreenTest, GraphicTextAdvancesEightPixelsPerByte) {

@@ -5,6 +5,7 @@
 #include "shell/shell.h"
 #include "support/harness.h"
 #include "ui/ui.h"
+#include "view/golden.h"
 
 namespace {
 
@@ -43,6 +44,16 @@ TEST(QuitProgram, ClicksOutsideTheBoxAndKeysLeaveTheNoticeUp) {
     EXPECT_EQ(q.r.pixel(300, 420), plat::palette(1));
     EXPECT_EQ(q.r.pixel(270, 392), plat::palette(15));
     EXPECT_EQ(q.r.pixel(5, 5), plat::palette(12));
+}
+
+// The notice's four lines at twice the size, rendered from the font so that dense kanji (覧) stay
+// legible, and the maker named as on the title.
+TEST(QuitProgram, TheNoticeAsDrawn) {
+    QuitRun q(plat::Script(), {1});
+    q.run();
+    EXPECT_EQ(q.r.ended_by, "script");
+    const plat::Screen& s = q.r.p.screen();
+    EXPECT_EQ(golden::compare("closing_notice", s.canvas(), golden::text_dump(s)), "");
 }
 
 TEST(QuitProgram, TheFarCornerOfTheBoxCounts) {
