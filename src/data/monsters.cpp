@@ -82,6 +82,16 @@ int monster_guard_treasure_row(const Game& g, int m) {
     return within(packing::pair(col(g, m, field::monsters::guard_treasure_rank), 2), 0,
                   field::treasure_ranks::rows - 1, -1);
 }
+double monster_spell_evasion_stored(const Game& g, int m) {
+    return static_cast<double>(packing::above(col(g, m, field::monsters::spell_evasion), 2));
+}
+double monster_companion_chance_stored(const Game& g, int m) {
+    return static_cast<double>(packing::above(col(g, m, field::monsters::companion_chance), 2));
+}
+int monster_treasure_pair_stored(const Game& g, int m, bool wandering) {
+    using field::monsters::guard_treasure_rank, field::monsters::wandering_treasure_rank;
+    return packing::pair(col(g, m, wandering ? wandering_treasure_rank : guard_treasure_rank), 2);
+}
 int monster_attack_pattern(const Game& g, int m) {
     return within(packing::pair(col(g, m, field::monsters::attack_pattern), 0), 0, 27, -1);
 }

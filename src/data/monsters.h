@@ -97,6 +97,11 @@ int monster_picture(const Game& g, int m);               // 0 none
 // TREASURE_RANKS row (rank - 1) for a wandering or a guarding win: 0-29; -1 above.
 int monster_wandering_treasure_row(const Game& g, int m);
 int monster_guard_treasure_row(const Game& g, int m);
+// The stored parts as the editor shows them, unchecked, so that a damaged value shows as it is:
+// the evasion and the companion chance (the parts from 10^2 up), the treasure pair at 10^2.
+double monster_spell_evasion_stored(const Game& g, int m);
+double monster_companion_chance_stored(const Game& g, int m);
+int monster_treasure_pair_stored(const Game& g, int m, bool wandering);
 int monster_attack_pattern(const Game& g, int m);  // RATIO_PATTERNS row 0-27; -1 above
 int monster_intelligence(const Game& g, int m);    // 1-9 (5 average)
 int monster_wake_up(const Game& g, int m);         // 0 never wakes, 9 always

@@ -531,8 +531,7 @@ S EDIT_REGENERATION_OR_EVASION(MonsterEditor& e, int f) {
     const int top = regen ? 99 : 100;
     int v = 0;
     if (e.input_mode == 0) {
-        const double now = regen ? monster_regeneration(g, e.m())
-                                 : static_cast<double>(packing::above(g.MONSTERS(e.m(), 16), 2));
+        const double now = regen ? monster_regeneration(g, e.m()) : monster_spell_evasion_stored(g, e.m());
         question_screen(g,
                         regen ? "モンスターのＨＰ回復力はいくつにしますか ?"
                               : "モンスターの呪文回避率はいくつにしますか ?",
@@ -620,8 +619,7 @@ S EDIT_COMPANION(MonsterEditor& e) {
         PICK_MONSTER_CELL(e);
         set_monster_companion(g, e.m(), e.selection);
     }
-    question_screen(g, "他のモンスターを伴って出現する確率は ?",
-                    static_cast<double>(packing::above(g.MONSTERS(e.m(), 18), 2)));
+    question_screen(g, "他のモンスターを伴って出現する確率は ?", monster_companion_chance_stored(g, e.m()));
     set_monster_companion_chance(g, e.m(), pick(e, 0, 100, 7, 51));
     return kBack;
 }
@@ -637,7 +635,7 @@ S EDIT_EXPERIENCE(MonsterEditor& e) {
 S EDIT_TREASURE_RANK(MonsterEditor& e, int f) {
     Game& g = e.g;
     const bool wandering = f == 39;
-    const int now = packing::pair(g.MONSTERS(e.m(), wandering ? 14 : 15), 2) + 1;
+    const int now = monster_treasure_pair_stored(g, e.m(), wandering) + 1;
     question_screen(g,
                     wandering ? "ワンダリングモンスターを倒すと得られる宝のランクはいくつにしますか ?"
                               : "部屋を守るモンスターを倒すと得られる宝のランクはいくつにしますか ?",
