@@ -298,7 +298,7 @@ TEST(PlayersRoad, TheReadmesFirstStepsFromTheMainMenuIntoTheDungeonOfSampleOne) 
                   EXPECT_EQ(r.row(2), town_question);
                   EXPECT_EQ(party_size(g), 6);
               })
-        // The training grounds and back.
+        // The guild (冒険者ギルド in the samples) and back.
         .then(S().key("6"), [&] { EXPECT_EQ(r.row(2), at(30, "どれにしますか ?")); })
         .then(S().key("0"), [&] { EXPECT_EQ(r.row(2), town_question); })
         // The pub, where the party stands, and back.
@@ -323,10 +323,21 @@ TEST(PlayersRoad, TheReadmesFirstStepsFromTheMainMenuIntoTheDungeonOfSampleOne) 
                   EXPECT_EQ(r.trail.back(), Section::DUNGEON_INPUT);
                   EXPECT_EQ(r.row(10), "");
                   EXPECT_EQ(g.CURRENT_FLOOR, 1);
-              });
+              })
+        // A step forward, the turns, a door key with no door ahead, and a rest in the camp.
+        .then(S().key("8"), [&] { EXPECT_EQ(std::pair(party_x(g), party_y(g)), std::pair(0, 1)); })
+        .then(S().key("4"), [&] { EXPECT_EQ(party_facing(g), field::compass::west); })
+        .then(S().key("6"), [&] { EXPECT_EQ(party_facing(g), field::compass::north); })
+        .then(S().key("2"), [&] { EXPECT_EQ(party_facing(g), field::compass::south); })
+        .then(S().key("9"),
+              [&] {
+                  EXPECT_EQ(r.trail.back(), Section::DUNGEON_INPUT);
+                  EXPECT_EQ(std::pair(party_x(g), party_y(g)), std::pair(0, 1));
+              })
+        .then(S().key("1"), [&] { EXPECT_EQ(r.row(1), at(23, "パーティは休息しています")); });
     r.run();
     EXPECT_EQ(r.ended_by, "end") << r.script_note;
-    EXPECT_EQ(road.stages_seen(), 9);
+    EXPECT_EQ(road.stages_seen(), 15);
 }
 
 }  // namespace
