@@ -5,6 +5,7 @@
 #include <climits>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "data/arith.h"
 #include "data/classes.h"
@@ -325,6 +326,12 @@ bool repeated_member(const Game& g, int s) {
     for (int t = 1; t < s; ++t)
         if (r >= 0 && member_row(g, t) == r) return true;
     return false;
+}
+std::vector<int> distinct_member_slots(const Game& g) {
+    std::vector<int> slots;
+    for (int s = 1; s <= party_size(g); ++s)
+        if (!repeated_member(g, s)) slots.push_back(s);
+    return slots;
 }
 int free_member_slot(const Game& g, int limit) {
     const int s = party_size(g) + 1;

@@ -7,6 +7,7 @@
 // one outside its range is error 9.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/packing.h"
 
@@ -203,6 +204,9 @@ int member_row(const Game& g, int s);
 // Slot s names the same roster row as an earlier slot: a damaged party that names one character
 // twice pays and counts that character once, at its first slot.
 bool repeated_member(const Game& g, int s);
+// The party slots 1..PARTY.size in marching order, each character once however often the cells
+// name it (the repeated slots left out).
+std::vector<int> distinct_member_slots(const Game& g);
 // The slot a new member takes: PARTY.size + 1 while that is within `limit` and its cell names no
 // roster row; 0 otherwise, so that a damaged size never puts a new member over a stored one.
 int free_member_slot(const Game& g, int limit);

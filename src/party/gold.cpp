@@ -21,10 +21,7 @@ std::int64_t floor_div(std::int64_t a, std::int64_t n) { return a >= 0 ? a / n :
 }  // namespace
 
 void GDD(Game& g) {
-    // Each character once, in marching order, however often the cells name it.
-    std::vector<int> slots;
-    for (int s = 1; s <= party_size(g); ++s)
-        if (!repeated_member(g, s)) slots.push_back(s);
+    const std::vector<int> slots = distinct_member_slots(g);
     const auto n = static_cast<std::int64_t>(slots.size());
     if (n < 1) return;
     // Quotients and remainders per purse: the total itself may pass the 32-bit range.

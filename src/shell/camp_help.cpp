@@ -77,10 +77,7 @@ void SHARE_GOLD(Game& g) {
     // A member entry that names no roster row holds no purse: nothing is shared.
     for (int m = 1; m <= size; ++m)
         if (member_row(g, m) < 0) return;
-    // Each character once, in marching order, however often the cells name it.
-    std::vector<int> members;
-    for (int m = 1; m <= size; ++m)
-        if (!repeated_member(g, m)) members.push_back(m);
+    const std::vector<int> members = distinct_member_slots(g);
     const int n = static_cast<int>(members.size());
     auto purse = [&g](int m) -> std::int32_t& {
         return g.ROSTER_TOTALS(member_row(g, m), field::roster_totals::gold);
