@@ -81,10 +81,13 @@ void Font::render(std::string_view ch, int mx, int my, Ink ink) {
         return;
     }
     if (index == 0) return;
-    FT_Set_Pixel_Sizes(impl_->face, static_cast<FT_UInt>(kInkSize * mx), static_cast<FT_UInt>(ink_rows));
+    // The face stays at the unmagnified size between renders.
+    const bool magnified = mx != 1 || my != 1;
+    if (magnified)
+        FT_Set_Pixel_Sizes(impl_->face, static_cast<FT_UInt>(kInkSize * mx), static_cast<FT_UInt>(ink_rows));
     const FT_Error error =
         FT_Load_Glyph(impl_->face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME);
-    if (mx != 1 || my != 1) FT_Set_Pixel_Sizes(impl_->face, kInkSize, kInkSize);
+    if (magnified) FT_Set_Pixel_Sizes(impl_->face, kInkSize, kInkSize);
     if (error != 0) return;
     const FT_GlyphSlot slot = impl_->face->glyph;
     const FT_Bitmap& bm = slot->bitmap;
