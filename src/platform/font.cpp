@@ -22,32 +22,52 @@ constexpr int kInkTop = 1;
 
 struct Font::Impl {
     FT_Library lib = nullptr;
-    FT_Face face = nullptr;
-    // The em square's share above the baseline, from the design units: the rounded pixel metrics
-    // together are taller than the em and would push the descenders out.
-    int ascent(int size) const {
-        const FT_Face f = face;
+    FT_Face outline = nullptr;
+    // Hand-drawn 14-dot double-byte characters for the unmagnified size: rendered from outlines at
+    // 14 pixels, dense kanji lose strokes (宮 turns into 官).
+    FT_Face bitmap = nullptr;
+
+    // Pixels above the baseline in a face set to `size`. For outlines, the em square's share from the
+    // design units: the rounded pixel metrics together are taller than the em and would push the
+    // descenders out. A bitmap face's own ascent is exact.
+    static int ascent(FT_Face f, int size) {
+        if (!FT_IS_SCALABLE(f)) return static_cast<int>(f->size->metrics.ascender >> 6);
         if (f->units_per_EM > 0 && f->ascender > 0 && f->ascender <= f->units_per_EM)
             return (f->ascender * size + f->units_per_EM / 2) / f->units_per_EM;
         return size * 12 / kInkSize;
     }
+
+    FT_Face open(const char* path, const char* package) {
+        FT_Face f = nullptr;
+        if (FT_New_Face(lib, path, 0, &f) != 0)
+            throw std::runtime_error(std::string("the font file ") + path +
+                                     " is missing: install the Debian package " + package);
+        return f;
+    }
+
+    ~Impl() {
+        if (bitmap) FT_Done_Face(bitmap);
+        if (outline) FT_Done_Face(outline);
+        if (lib) FT_Done_FreeType(lib);
+    }
 };
 
 const char* const kFontPath = VOLKA_FONT_PATH;
+const char* const kBitmapFontPath = VOLKA_BITMAP_FONT_PATH;
 
-Font::Font(const char* path) : impl_(std::make_unique<Impl>()) {
+Font::Font(const char* outline_path, const char* bitmap_path) : impl_(std::make_unique<Impl>()) {
     if (FT_Init_FreeType(&impl_->lib) != 0) throw std::runtime_error("FreeType could not start");
-    if (FT_New_Face(impl_->lib, path, 0, &impl_->face) != 0) {
-        FT_Done_FreeType(impl_->lib);
-        throw std::runtime_error(std::string("font not found: ") + path);
-    }
-    FT_Set_Pixel_Sizes(impl_->face, kInkSize, kInkSize);
+    impl_->outline = impl_->open(outline_path, "fonts-ipafont-mincho");
+    FT_Set_Pixel_Sizes(impl_->outline, kInkSize, kInkSize);
+    impl_->bitmap = impl_->open(bitmap_path, "xfonts-shinonome");
+    // Its one character map is keyed by JIS row and cell; FreeType selects none by itself.
+    if (impl_->bitmap->num_charmaps < 1 || FT_Set_Charmap(impl_->bitmap, impl_->bitmap->charmaps[0]) != 0 ||
+        FT_Set_Pixel_Sizes(impl_->bitmap, kInkSize, kInkSize) != 0)
+        throw std::runtime_error(std::string("the font file ") + bitmap_path +
+                                 " is not a 14-dot JIS font: reinstall the Debian package xfonts-shinonome");
 }
 
-Font::~Font() {
-    FT_Done_Face(impl_->face);
-    FT_Done_FreeType(impl_->lib);
-}
+Font::~Font() = default;
 
 Font& Font::shared() {
     static Font font;
@@ -72,7 +92,15 @@ void Font::render(std::string_view ch, int mx, int my, Ink ink) {
     const int ink_top = kInkTop * my, ink_rows = kInkSize * my;
     const char32_t cp = to_codepoint(ch);
     const bool printable = cp > 32 && cp != 0x3000;
-    const FT_UInt index = printable ? FT_Get_Char_Index(impl_->face, cp) : 0;
+    const bool magnified = mx != 1 || my != 1;
+    FT_Face face = impl_->outline;
+    FT_UInt index = 0;
+    // The bitmap's own design when it has the character; the vendor rows fall back to outlines.
+    if (printable && !magnified && ch.size() > 1) index = FT_Get_Char_Index(impl_->bitmap, to_jis(ch));
+    if (index != 0)
+        face = impl_->bitmap;
+    else if (printable)
+        index = FT_Get_Char_Index(impl_->outline, cp);
     if (printable && index == 0) {
         // No glyph: a substitute box so the cell never looks empty by mistake.
         for (int y = 2 * my; y < 14 * my; ++y)
@@ -81,17 +109,16 @@ void Font::render(std::string_view ch, int mx, int my, Ink ink) {
         return;
     }
     if (index == 0) return;
-    // The face stays at the unmagnified size between renders.
-    const bool magnified = mx != 1 || my != 1;
+    // The outline face stays at the unmagnified size between renders.
     if (magnified)
-        FT_Set_Pixel_Sizes(impl_->face, static_cast<FT_UInt>(kInkSize * mx), static_cast<FT_UInt>(ink_rows));
+        FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(kInkSize * mx), static_cast<FT_UInt>(ink_rows));
     const FT_Error error =
-        FT_Load_Glyph(impl_->face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME);
-    if (magnified) FT_Set_Pixel_Sizes(impl_->face, kInkSize, kInkSize);
+        FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME);
+    if (magnified) FT_Set_Pixel_Sizes(face, kInkSize, kInkSize);
     if (error != 0) return;
-    const FT_GlyphSlot slot = impl_->face->glyph;
+    const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bm = slot->bitmap;
-    const int baseline = ink_top + impl_->ascent(ink_rows);
+    const int baseline = ink_top + Impl::ascent(face, ink_rows);
     // Centred across the cell as down it.
     const int shift = std::max(0, (w - static_cast<int>(slot->advance.x >> 6)) / 2);
     for (unsigned int by = 0; by < bm.rows; ++by) {

@@ -25,13 +25,15 @@ struct ScaledGlyph {
     bool ink(int x, int y) const { return bits[static_cast<std::size_t>(y * w + x)] != 0; }
 };
 
-// The font file the program draws with.
+// The font files the program draws with: the outline font for every size, and the 14-dot bitmap
+// font for double-byte characters at the unmagnified size.
 extern const char* const kFontPath;
+extern const char* const kBitmapFontPath;
 
 class Font {
 public:
-    // Opens the font file; throws std::runtime_error when it cannot.
-    explicit Font(const char* path = kFontPath);
+    // Opens both font files; throws std::runtime_error naming the missing file and its package.
+    explicit Font(const char* outline_path = kFontPath, const char* bitmap_path = kBitmapFontPath);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;

@@ -83,6 +83,23 @@ char32_t to_codepoint(std::string_view ch) {
                                  static_cast<unsigned char>(u[3]) << 24);
 }
 
+std::uint16_t to_jis(std::string_view ch) {
+    if (ch.size() < 2) return 0;
+    const int lead = static_cast<unsigned char>(ch[0]), trail = static_cast<unsigned char>(ch[1]);
+    if (!((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xEF))) return 0;
+    if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return 0;
+    // Each lead byte holds two rows: the trail bytes below 0x9F the odd one, the rest the even one.
+    int row = (lead - (lead >= 0xE0 ? 0xC1 : 0x81)) * 2 + 0x21;
+    int cell;
+    if (trail >= 0x9F) {
+        ++row;
+        cell = trail - 0x9F + 0x21;
+    } else {
+        cell = trail - 0x40 + 0x21 - (trail > 0x7F ? 1 : 0);
+    }
+    return static_cast<std::uint16_t>(row << 8 | cell);
+}
+
 std::size_t last_char_bytes(std::string_view s) {
     std::size_t i = 0, last = 0;
     while (i < s.size()) {

@@ -22,6 +22,10 @@ constexpr bool is_lead_byte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) |
 // Unicode code point of one character (1 or 2 bytes); 0 when it has none.
 char32_t to_codepoint(std::string_view sjis_char);
 
+// JIS X 0208 row and cell (0x2121-0x7E7E, row in the high byte) of a double-byte character; 0 for a
+// single byte, a broken pair or a lead byte past the standard rows (0xF0 and up).
+std::uint16_t to_jis(std::string_view sjis_char);
+
 // The first `bytes` bytes of s, never half a double-byte character.
 std::string cut_whole(std::string_view s, std::size_t bytes);
 
