@@ -1,18 +1,24 @@
 // An author's whole road: a new scenario from the main menu, a test play into the town where a
 // character is made and joins the party, back to place the party on floor 1, a test play into the
 // dungeon's camp and back, the main menu, and the scenario opened and reloaded as the files keep it.
+// And a player's, as the README tells it: sample 1's town, shop and dungeon, the saves and the resume,
+// and the construction kit left again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "data/characters.h"
 #include "data/floor_file.h"
+#include "editor/pickers.h"
 #include "platform/sjis.h"
 #include "samples.h"
 #include "support/harness.h"
@@ -26,16 +32,19 @@ std::string at(int col, const std::string& utf8) {
     return std::string(static_cast<std::size_t>(col), ' ') + utf8;
 }
 
-// A run in stages: each stage's input, then a look at the screen where the program waits next.
-// When the last stage has been looked at the window closes.
+// A run in stages: each stage's input, then a look at the screen where the program waits next. A
+// stage whose input ends the program is looked at once the program has ended; the stages left go
+// on in the next run played. When the last stage has been looked at the window closes.
 class Road {
 public:
-    explicit Road(harness::Run& r) {
-        r.p.set_feed([this] { return next(); });
-    }
     Road& then(const plat::Script& input, std::function<void()> check) {
         stages_.push_back({input.items, std::move(check)});
         return *this;
+    }
+    void play(harness::Run& run) {
+        run.p.set_feed([this] { return next(); });
+        run.run();
+        if (!stages_.empty() && stages_.front().input.empty()) look();
     }
     int stages_seen() const { return seen_; }
 
@@ -44,12 +53,13 @@ private:
         std::deque<plat::ScriptItem> input;
         std::function<void()> check;
     };
+    void look() {
+        stages_.front().check();
+        stages_.pop_front();
+        ++seen_;
+    }
     plat::ScriptItem next() {
-        while (!stages_.empty() && stages_.front().input.empty()) {
-            stages_.front().check();
-            stages_.pop_front();
-            ++seen_;
-        }
+        while (!stages_.empty() && stages_.front().input.empty()) look();
         if (stages_.empty()) return {plat::ScriptItem::Close};
         plat::ScriptItem item = stages_.front().input.front();
         stages_.front().input.pop_front();
@@ -90,7 +100,7 @@ TEST(AuthorsRoad, NewScenarioTestPlaysInTownAndDungeonAndTheFilesItLeaves) {
         for (int f = 1; f <= 15; ++f)
             EXPECT_EQ(r.file(floor_file_name("5", f)), kept[i++]) << f << " since " << since;
     };
-    Road road(r);
+    Road road;
     road.then(S().key("2").key("5").key("1").line(""),
               [&] {
                   // A new scenario in slot 5 without a password: its files and the top menu.
@@ -197,7 +207,7 @@ TEST(AuthorsRoad, NewScenarioTestPlaysInTownAndDungeonAndTheFilesItLeaves) {
             EXPECT_EQ(r.at(8, 0), at(27, "どれを変更しますか ?"));
             EXPECT_EQ(r.at(22, 30), kTestPlayLabel);
         });
-    r.run();
+    road.play(r);
     EXPECT_EQ(r.ended_by, "end") << r.script_note;
     EXPECT_EQ(road.stages_seen(), 15);
     // Into the editor from the main menu, the town, the camp and the main menu again.
@@ -283,14 +293,42 @@ TEST(AuthorsRoad, NewScenarioTestPlaysInTownAndDungeonAndTheFilesItLeaves) {
     }
 }
 
-TEST(PlayersRoad, TheReadmesFirstStepsFromTheMainMenuIntoTheDungeonOfSampleOne) {
+TEST(PlayersRoad, TheReadmesFirstStepsThroughSampleOneItsSavesAndTheKit) {
     using S = plat::Script;
     harness::Run r;
     for (const std::string& name : samples::sample_files(samples::shipped_folder()))
         r.dir.write(name, harness::TempDir(samples::shipped_folder()).read(name));
+    // The next start of the program, in the same folder.
+    harness::Run later(r, S());
     const Game& g = r.g;
+    const Game& h = later.g;
     const std::string town_question = at(31, "どこへ行きますか ?");
-    Road road(r);
+    // Fighter1's items as "name" or "*name" when worn, and gold.
+    auto gear_of = [](const Game& game) {
+        const int f = member_row(game, 1);
+        std::vector<std::string> items;
+        for (int s = 1; s <= 10; ++s) {
+            const double code = roster_slot(game, f, s);
+            if (slot_item(code) != 0)
+                items.push_back((slot_equip(code) == 1 ? "*" : "") + game.ITEM_NAMES(slot_item(code), 0));
+        }
+        return std::pair(items, game.ROSTER_TOTALS(f, field::roster_totals::gold));
+    };
+    using Gear = std::pair<std::vector<std::string>, std::int32_t>;
+    const Gear worn{{"*SWORD", "*ARMOR", "*SHIELD"}, 120};
+    // The place the camp saved: floor 1, (0, 1), facing south.
+    auto place = [](const Game& game) {
+        return std::tuple(game.CURRENT_FLOOR, party_x(game), party_y(game), party_facing(game));
+    };
+    const auto saved_place = std::tuple(1, 0, 1, int{field::compass::south});
+    const Box first_monster = list_entry_cell(1);
+    // Files as a stage left them, to tell which a later stage writes.
+    std::map<std::string, std::string> kept;
+    auto keep = [&](std::initializer_list<const char*> names) {
+        for (const char* n : names) kept[n] = r.file(n);
+    };
+    auto written = [&](const char* n) { return r.file(n) != kept[n]; };
+    Road road;
     road.then(S().key("1").key("1"),
               [&] {
                   // Sample 1's town, its party of six ready.
@@ -308,6 +346,42 @@ TEST(PlayersRoad, TheReadmesFirstStepsFromTheMainMenuIntoTheDungeonOfSampleOne) 
                   EXPECT_EQ(r.at(4, 47, 58), "Fighter1");
               })
         .then(S().key("0"), [&] { EXPECT_EQ(r.row(2), town_question); })
+        // The shop: who goes in, what to do, the catalogue; a sword, armour and a shield.
+        .then(S().key("2"), [&] { EXPECT_EQ(r.at(5, 28, 43), "誰が入りますか ?"); })
+        .then(S().key("1"),
+              [&] {
+                  EXPECT_EQ(r.at(21, 15, 40), "Fighter1 は何をしますか ?");
+                  EXPECT_EQ(gear_of(g), Gear({}, 270));
+              })
+        .then(S().key("1"),
+              [&] {
+                  EXPECT_EQ(r.at(21, 13, 42), "Fighter1 はどれを買いますか ?");
+                  EXPECT_EQ(r.at(2, 0, 16), "1 SWORD");
+              })
+        .then(S().key("1").key("2").key("3"),
+              [&] {
+                  EXPECT_EQ(gear_of(g), Gear({"SWORD", "ARMOR", "SHIELD"}, 120));
+              })
+        // Out of the catalogue, the shop and the choice of shopper.
+        .then(S().key("0").key("0").key("0"), [&] { EXPECT_EQ(r.row(2), town_question); })
+        // The pub's character sheet, and each kind equipped in turn.
+        .then(S().key("1").key("3").key("1"),
+              [&] {
+                  EXPECT_EQ(r.at(22, 1, 18), "4   アイテムの装備");
+                  EXPECT_NE(r.row(2).find("ＡＣ   10"), std::string::npos) << r.row(2);
+              })
+        .then(S().key("4"),
+              [&] {
+                  EXPECT_EQ(r.at(11, 17, 44), "武器 はどれを使用しますか ?");
+                  EXPECT_EQ(r.at(14, 16, 30), "1  SWORD");
+              })
+        .then(S().key("1").key("1").key("1"),
+              [&] {
+                  EXPECT_EQ(gear_of(g), worn);
+                  EXPECT_EQ(r.at(7, 6, 11), "*SWORD");
+                  EXPECT_NE(r.row(2).find("ＡＣ   8"), std::string::npos) << r.row(2);
+              })
+        .then(S().key("0").key("0").key("0"), [&] { EXPECT_EQ(r.row(2), town_question); })
         // The dungeon: its keys, the start of play in the camp, and on from the camp.
         .then(S().key("7"), [&] { EXPECT_EQ(r.at(17, 1, 18), "７･Ｇ･／　直進する"); })
         .then(S().key("0"),
@@ -334,10 +408,83 @@ TEST(PlayersRoad, TheReadmesFirstStepsFromTheMainMenuIntoTheDungeonOfSampleOne) 
                   EXPECT_EQ(r.trail.back(), Section::DUNGEON_INPUT);
                   EXPECT_EQ(std::pair(party_x(g), party_y(g)), std::pair(0, 1));
               })
-        .then(S().key("1"), [&] { EXPECT_EQ(r.row(1), at(23, "パーティは休息しています")); });
-    r.run();
-    EXPECT_EQ(r.ended_by, "end") << r.script_note;
-    EXPECT_EQ(road.stages_seen(), 15);
+        .then(S().key("1"), [&] { EXPECT_EQ(r.row(1), at(23, "パーティは休息しています")); })
+        // The camp's save: asked, then the program ends through the closing notice.
+        .then(S().key("6"),
+              [&] {
+                  EXPECT_EQ(r.at(20, 25), "本当に中断してよろしいですか ?");
+                  keep({"1-C.DAT"});
+              })
+        .then(S().key("Y").click(320, 410),
+              [&] {
+                  EXPECT_EQ(r.ended_by, "end") << r.script_note;
+                  EXPECT_TRUE(written("1-C.DAT"));
+                  EXPECT_EQ(place(g), saved_place);
+              })
+        // Next start: sample 3 in the kit. Its top menu's 7 is a test play until an entry is opened.
+        .then(S().key("3").key("3"),
+              [&] {
+                  EXPECT_EQ(later.at(22, 30), kTestPlayLabel);
+                  keep({"3-S.DAT", "3-C.DAT", "3-1F.DAT", "3-2F.DAT"});
+              })
+        // The monster list takes no key, only a click on a monster; 0 leaves the monster's sheet.
+        .then(S().key("3"),
+              [&] {
+                  EXPECT_EQ(later.at(22, 19), "どのモンスターを選択しますか ?");
+                  EXPECT_EQ(later.at(23, 16), "（キーボード入力はできません）");
+              })
+        .then(S().key("1"), [&] { EXPECT_EQ(later.at(22, 19), "どのモンスターを選択しますか ?"); })
+        .then(S().click((first_monster.x1 + first_monster.x2) / 2, (first_monster.y1 + first_monster.y2) / 2),
+              [&] { EXPECT_EQ(later.at(0, 0, 13), "Monster No   1"); })
+        .then(S().key("0"), [&] { EXPECT_EQ(later.at(22, 30), kSaveLabel); })
+        // The map editor: floor 1's walls, left unsaved through Q, 2 and 2.
+        .then(S().key("2").key("1").key("1"),
+              [&] { EXPECT_EQ(later.at(23, 1), "修正終了(SAVE) (Q Key)   他の項目の変更 (O Key)"); })
+        .then(S().key("Q"),
+              [&] {
+                  EXPECT_EQ(later.at(13, 23), "以上の設定でよろしいですか ?");
+                  EXPECT_EQ(later.at(19, 19), "2   ＳＡＶＥしないで終了する");
+              })
+        .then(S().key("2"), [&] { EXPECT_EQ(later.at(12, 28), "2   ＭＥＮＵに戻る"); })
+        .then(S().key("2"), [&] { EXPECT_EQ(later.at(22, 30), kSaveLabel); })
+        // 7 saves all but the maps and ends editing; 1 goes back to the main menu.
+        .then(S().key("7"),
+              [&] {
+                  EXPECT_EQ(later.at(11, 24), "1   ＭＡＩＮ ＭＥＮＵ に戻る");
+                  EXPECT_TRUE(written("3-S.DAT"));
+                  EXPECT_TRUE(written("3-C.DAT"));
+                  EXPECT_FALSE(written("3-1F.DAT"));
+                  EXPECT_FALSE(written("3-2F.DAT"));
+              })
+        .then(S().key("1"), [&] { EXPECT_EQ(later.trail.back(), Section::MAIN_MENU); })
+        // Sample 1 again: town 8 resumes in the camp where the party saved, armed as it was.
+        .then(S().key("1").key("1"),
+              [&] {
+                  EXPECT_EQ(later.row(2), town_question);
+                  EXPECT_EQ(later.at(8, 39), "8   迷宮内でＳＡＶＥしたところから再開");
+              })
+        .then(S().key("8"), [&] { EXPECT_EQ(later.at(17, 1, 18), "７･Ｇ･／　直進する"); })
+        .then(S().key("0"),
+              [&] {
+                  EXPECT_EQ(later.row(1), at(23, "パーティは休息しています"));
+                  EXPECT_EQ(place(h), saved_place);
+                  EXPECT_EQ(gear_of(h), worn);
+              })
+        // Back to the stairs and up into the town, where 9 saves and ends the program.
+        .then(S().key("0").key("8"), [&] { EXPECT_EQ(later.row(10), at(34, "登りますか ?")); })
+        .then(S().key("Y"),
+              [&] {
+                  EXPECT_EQ(later.row(2), town_question);
+                  keep({"1-C.DAT"});
+              })
+        .then(S().key("9").click(320, 410), [&] {
+            EXPECT_EQ(later.ended_by, "end") << later.script_note;
+            EXPECT_TRUE(written("1-C.DAT"));
+            EXPECT_EQ(later.trail.back(), Section::QUIT_PROGRAM);
+        });
+    road.play(r);
+    road.play(later);
+    EXPECT_EQ(road.stages_seen(), 43);
 }
 
 }  // namespace
