@@ -20,7 +20,8 @@ struct CharacterChecks {
     double key = 0;
     double identity = 0;
     double progress = 0;
-    // False when a total of the file could not be unscrambled into 32 bits.
+    // False when a total of the file could not be unscrambled into 32 bits, or is one that some
+    // key could not store again.
     bool totals_fit = true;
 };
 

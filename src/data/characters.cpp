@@ -251,8 +251,7 @@ void add_held(Game& g, int r, int f, int n) {
 int max_storable_roster(int f) { return kSixDigits - scramble::largest_roster_offset(f); }
 
 std::int32_t total_ceiling(int k) {
-    const std::int32_t storable =
-        std::numeric_limits<std::int32_t>::max() - scramble::largest_total_offset(k);
+    const std::int32_t storable = scramble::largest_storable_total(k);
     const bool capped = k == field::roster_totals::experience || k == field::roster_totals::gold;
     return capped ? std::min(kGoldCeiling, storable) : storable;
 }

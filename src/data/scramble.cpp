@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 #include "data/arith.h"
 #include "data/characters.h"
 #include "data/classes.h"
+#include "data/file_lines.h"
 #include "platform/numfmt.h"
 #include "platform/platform.h"
 
@@ -109,17 +111,20 @@ void apply(float& v, double offset, Dir d) {
     v = static_cast<float>(d == Dir::Add ? static_cast<double>(v) + offset : static_cast<double>(v) - offset);
 }
 
-// ROSTER_TOTALS hold whole 32-bit numbers. Adding, a result out of range is an overflow, as storing
-// it would be; removing, it can only come from a damaged file, and false tells so. Either way no
-// total changes.
+// ROSTER_TOTALS hold whole 32-bit numbers, and a total moves between rows and files: only a plain
+// total that every key stores in every row is kept. Adding, any other total is refused as a value
+// the file cannot store, whatever this key would have made of it; removing, it can only come from
+// a damaged file, and false tells so. Either way no total changes.
 bool totals(Game& g, double key, Dir d) {
     double r[20][6];
     for (int i = 0; i < 20; ++i)
         for (int j = 0; j < 6; ++j) {
             const double v = g.ROSTER_TOTALS(i, j), off = row_offset(kRosterTotals, key, i, j);
             r[i][j] = std::round(d == Dir::Add ? v + off : v - off);
-            if (r[i][j] >= -2147483648.0 && r[i][j] <= 2147483647.0) continue;
-            if (d == Dir::Add) plat::raise(plat::kErrOverflow);
+            const double plain = d == Dir::Add ? v : r[i][j];
+            if (plain >= -2147483648.0 && plain <= largest_storable_total(j)) continue;
+            if (d == Dir::Add)
+                throw plat::GameError{datafile::kErrNotWritten, plat::Where::here(), "ROSTER_TOTALS"};
             return false;
         }
     for (int i = 0; i < 20; ++i)
@@ -183,6 +188,9 @@ int draw_scenario_identity(Game& g) { return draw_file_key(g); }
 int largest_roster_offset(int j) { return largest_row_offset<decltype(Game::ROSTER)>(kRoster, j); }
 int largest_total_offset(int k) {
     return largest_row_offset<decltype(Game::ROSTER_TOTALS)>(kRosterTotals, k);
+}
+std::int32_t largest_storable_total(int k) {
+    return std::numeric_limits<std::int32_t>::max() - largest_total_offset(k);
 }
 
 double system_identity_offset(double key) { return single_offset(kSystemIdentity, key); }

@@ -2,6 +2,7 @@
 // The file scramble: every number a data file stores carries an offset formed from that file's key,
 // the element's subscripts and constants of its table, and every file carries check values that bind
 // it to its scenario. One set of constants (scramble.cpp) serves every writer and every reader.
+#include <cstdint>
 #include <string>
 
 #include "data/game.h"
@@ -32,15 +33,17 @@ double message_code_offset(double key, int i, int j);
 // any row under any key; error 9 outside those.
 int largest_roster_offset(int j);
 int largest_total_offset(int k);
+// The largest plain ROSTER_TOTALS column k (0-5) that every key stores again in every row.
+std::int32_t largest_storable_total(int k);
 
 // Whole tables in place. The system tables: SCENARIO_ID(1..2) when `password_groups`, CLASSES, RACES,
 // RULES(1..73), ENCOUNTERS, TRAPS, SPELLS, TREASURE_RANKS, FLOOR_ENTRY_RULES, ITEMS, MONSTERS and
 // INITIAL_STOCK; removing skips the tail columns of ITEMS (16-26) and MONSTERS (20-25) that hold 0 or
 // less. SCENARIO_ID(0), RULES(0) and LEVEL_FACTOR_PARTS are not touched.
 void system_tables(Game& g, double key, Dir d, bool password_groups);
-// ROSTER, ROSTER_TOTALS, VISITED, PARTY(0..18), SHOP_STOCK. A total whose result leaves 32 bits is
-// error 6 when adding, raised before any table changes; when removing, the totals stay as they were
-// and false marks the file as damaged.
+// ROSTER, ROSTER_TOTALS, VISITED, PARTY(0..18), SHOP_STOCK. A plain total below -2^31 or above
+// largest_storable_total is error 67 naming ROSTER_TOTALS when adding, raised before any table
+// changes; when removing, the totals stay as they were and false marks the file as damaged.
 bool character_tables(Game& g, double key, Dir d);
 // The current floor: the four planes of FLOOR_MAP, FLOOR_RULES(0..3) and MSG_CODES(0..4, 1..28).
 void current_floor(Game& g, double key, Dir d);
@@ -73,5 +76,6 @@ bool password_matches(const Game& g, const std::string& typed);
 
 // Removes the scramble from every numeric table of the system file (key RULES(0)) and of the
 // character file (`character_key`), leaving SCENARIO_ID(0), RULES(0), LEVEL_FACTOR_PARTS and the
-// floor tables alone. False when a character total could not be unscrambled (a damaged file).
+// floor tables alone. False when a character total could not be unscrambled or could not be stored
+// again (a damaged file).
 bool WRTCAL(Game& g, int character_key);

@@ -1,4 +1,5 @@
 // The town's gold rules: an even share and a collection into one purse.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -7,7 +8,6 @@
 #include "data/characters.h"
 #include "party/party.h"
 #include "party/party_detail.h"
-#include "platform/errors.h"
 
 using namespace party_detail;
 
@@ -41,13 +41,13 @@ void GDD(Game& g) {
 
 void GTAK(Game& g) {
     const int n = party_size(g);
-    double total = 0;
+    std::int64_t total = 0;
     for (int s = 1; s <= n; ++s)
         if (!repeated_member(g, s)) total += purse(g, s);
     if (total > total_ceiling(field::roster_totals::gold)) return;
     for (int s = 1; s <= n; ++s) purse(g, s) = 0;
     const int r = current_char_row(g);
-    // Only damaged negative purses add up to a total that no purse can hold.
-    if (total < std::numeric_limits<std::int32_t>::min()) plat::raise(plat::kErrOverflow);
-    g.ROSTER_TOTALS(r, field::roster_totals::gold) = static_cast<std::int32_t>(total);
+    // Only damaged negative purses add up to less than a purse holds: the purse keeps its least.
+    g.ROSTER_TOTALS(r, field::roster_totals::gold) =
+        static_cast<std::int32_t>(std::max<std::int64_t>(total, std::numeric_limits<std::int32_t>::min()));
 }

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "data/character_file.h"
+#include "data/characters.h"
 #include "data/floor_file.h"
 #include "data/scramble.h"
 #include "data/system_file.h"
@@ -142,6 +143,16 @@ TEST(ScenarioFiles, CharacterChecksRefuseForeignAndChangedFiles) {
     // Totals that no 32-bit number holds once the scramble is removed.
     EXPECT_EQ(verdict(builder::with_line(good, 821 + 1, "-2147483648")), CharacterCheck::Totals);
     EXPECT_EQ(verdict(builder::with_line(good, 821 + 6 * 5, "-1E+39")), CharacterCheck::Totals);
+    // Totals that fit 32 bits but that some key could not store again: damaged too.
+    namespace tot = field::roster_totals;
+    EXPECT_EQ(verdict(builder::with_total(good, *g, 0, tot::gold, builder::kGoldEdge)),
+              CharacterCheck::Passed);
+    EXPECT_EQ(verdict(builder::with_total(good, *g, 0, tot::gold, builder::kGoldEdge + 1)),
+              CharacterCheck::Totals);
+    EXPECT_EQ(verdict(builder::with_total(good, *g, 3, tot::experience, builder::kExperienceEdge)),
+              CharacterCheck::Passed);
+    EXPECT_EQ(verdict(builder::with_total(good, *g, 3, tot::experience, builder::kExperienceEdge + 1)),
+              CharacterCheck::Totals);
     EXPECT_EQ(verdict(bumped(2144 + 9)), CharacterCheck::Passed);      // the party is not covered
     EXPECT_EQ(verdict(bumped(2163)), CharacterCheck::Passed);          // nor the message time
     EXPECT_EQ(verdict(builder::with_line(good, 1, "Bob")), CharacterCheck::Passed);

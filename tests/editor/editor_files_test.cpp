@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -222,7 +223,11 @@ TEST(EditorOpen, AForeignOrChangedCharacterFileIsRefused) {
         std::size_t line;  // the line changed by one; 0: another scenario's file
         bool refused;
         const char* text = nullptr;  // in place of the change by one
+        // Or, with line 0: ROSTER_TOTALS(row, column) holding `total`, the row's check digits kept.
+        int row = 0, column = -1;
+        std::int64_t total = 0;
     };
+    namespace tot = field::roster_totals;
     const Case cases[] = {
         {"another scenario", 0, true},
         {"a character's field", 21 + 40 * 3 + 5, true},
@@ -236,11 +241,18 @@ TEST(EditorOpen, AForeignOrChangedCharacterFileIsRefused) {
         {"a gold total at the least", 821 + 1, true, "-2147483648"},
         {"an experience total far below", 821 + 6 * 2, true, "-1E+39"},
         {"a gold total far above", 821 + 6 * 4 + 1, true, "1E+39"},
+        // Totals that some key could not store again.
+        {"gold at the edge", 0, false, nullptr, 0, tot::gold, builder::kGoldEdge},
+        {"gold past the edge", 0, true, nullptr, 0, tot::gold, builder::kGoldEdge + 1},
+        {"experience at the edge", 0, false, nullptr, 3, tot::experience, builder::kExperienceEdge},
+        {"experience past the edge", 0, true, nullptr, 3, tot::experience, builder::kExperienceEdge + 1},
     };
     for (const Case& c : cases) {
         harness::Run r;
         auto w = write_files(r, 0);
-        if (c.line == 0) {
+        if (c.column >= 0) {
+            r.dir.write("1-C.DAT", builder::with_total(r.file("1-C.DAT"), *w, c.row, c.column, c.total));
+        } else if (c.line == 0) {
             auto other = std::make_unique<Game>(r.p);
             builder::fill_scenario(*other);
             other->FILE_STEMS(1) = "2";
@@ -508,27 +520,60 @@ TEST(EditorSave, AFailedSaveKeepsTheTablesPlainAndTheOldFiles) {
 }
 
 TEST(EditorSave, AValueNoFileCanStoreIsNamedAndTheEditsStayInMemory) {
-    // No key can store a class cell this large: the save is refused once, without drawing keys
-    // until one happens to fit, and the editor goes back to its top menu.
-    harness::Run r(plat::Script().key("a"));
-    auto w = write_files(r, 0);
-    EditorFiles ef;
-    ASSERT_EQ(open_scenario(r, ef).how, "returned");
-    const std::string old_s = r.file("1-S.DAT"), old_c = r.file("1-C.DAT");
-    r.g.CLASSES(3, 5) = 999999;
-    w->CLASSES(3, 5) = 999999;
-    const Outcome o = outcome_of([&] {
-        SAVE_SCENARIO_FILES(r.g, ef);
-        return EditorSection::EDIT_END_MENU;
-    });
-    EXPECT_EQ(o.how, "continue");
-    EXPECT_EQ(o.section, EditorSection::EDITOR_TOP_MENU);
-    EXPECT_TRUE(r.p.script_done());
-    EXPECT_EQ(r.row(11), at(23, "ＳＡＶＥできない値があります (CLASSES)"));
-    EXPECT_EQ(r.row(15), at(24, "Hit Any Key"));
-    builder::expect_same_tables(*w, r.g);
-    EXPECT_EQ(r.file("1-S.DAT"), old_s);
-    EXPECT_EQ(r.file("1-C.DAT"), old_c);
+    // No key can store a class cell this large, and some key could not store a total past the
+    // edge: the save is refused once, without drawing keys until one happens to fit, and the editor
+    // goes back to its top menu. A total at the edge saves and opens again.
+    namespace tot = field::roster_totals;
+    struct Case {
+        const char* table;  // the table the refusal names; nullptr: saved
+        int row, column;    // column -1: the class cell
+        std::int64_t value;
+    };
+    const Case cases[] = {
+        {"CLASSES", 3, -1, 999999},
+        {"ROSTER_TOTALS", 0, tot::gold, builder::kGoldEdge + 1},
+        {"ROSTER_TOTALS", 0, tot::gold, 2147483647},
+        {"ROSTER_TOTALS", 3, tot::experience, builder::kExperienceEdge + 1},
+        {nullptr, 0, tot::gold, builder::kGoldEdge},
+        {nullptr, 3, tot::experience, builder::kExperienceEdge},
+    };
+    for (const Case& c : cases) {
+        harness::Run r(plat::Script().key("a"));
+        auto w = write_files(r, 0);
+        EditorFiles ef;
+        ASSERT_EQ(open_scenario(r, ef).how, "returned");
+        const std::string old_s = r.file("1-S.DAT"), old_c = r.file("1-C.DAT");
+        for (Game* g : {&r.g, w.get()}) {
+            if (c.column < 0)
+                g->CLASSES(c.row, 5) = static_cast<float>(c.value);
+            else
+                g->ROSTER_TOTALS(c.row, c.column) = static_cast<std::int32_t>(c.value);
+        }
+        // The save forms each row's check digits before anything can refuse it.
+        scramble::set_character_check_digits(*w);
+        const Outcome o = outcome_of([&] {
+            SAVE_SCENARIO_FILES(r.g, ef);
+            return EditorSection::EDIT_END_MENU;
+        });
+        if (!c.table) {
+            EXPECT_EQ(o.how, "returned") << c.value;
+            auto reopened = std::make_unique<Game>(r.p);
+            reopened->FILE_STEMS(1) = "1";
+            EditorFiles ef2;
+            EXPECT_EQ(EDITOR_OPEN_SCENARIO(*reopened, ef2), EditorSection::EDITOR_TOP_MENU) << c.value;
+            EXPECT_EQ(reopened->ROSTER_TOTALS(c.row, c.column), c.value);
+            continue;
+        }
+        EXPECT_EQ(o.how, "continue") << c.value;
+        EXPECT_EQ(o.section, EditorSection::EDITOR_TOP_MENU) << c.value;
+        EXPECT_TRUE(r.p.script_done()) << c.value;
+        EXPECT_EQ(r.row(11), at(23, std::string("ＳＡＶＥできない値があります (") + c.table + ")"))
+            << c.value;
+        EXPECT_EQ(r.row(15), at(24, "Hit Any Key")) << c.value;
+        builder::expect_same_tables(*w, r.g);
+        EXPECT_TRUE(r.file("1-S.DAT") == old_s) << c.value;
+        EXPECT_TRUE(r.file("1-C.DAT") == old_c) << c.value;
+    }
 }
 
 TEST(EditorSave, AFloorValueNoFileCanStoreGoesBackToTheFloorAsEdited) {

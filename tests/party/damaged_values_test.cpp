@@ -43,15 +43,6 @@ TEST_F(PartyTest, AnEntryNamingNoRosterRowIsPassedOver) {
     EXPECT_NE(row(17).find("Ｂ"), std::string::npos);
 }
 
-TEST_F(PartyTest, GtakRaisesOverflowForATotalNoPurseHolds) {
-    for (int r = 0; r < 3; ++r) {
-        join(r, "仲間");
-        g.ROSTER_TOTALS(r, field::roster_totals::gold) = -2000000000;
-    }
-    g.WORK.current_char = 1;
-    EXPECT_EQ(error_of([&] { GTAK(g); }), plat::kErrOverflow);
-}
-
 TEST_F(PartyTest, KikanSendsADamagedConditionHome) {
     g.RULES(field::rules::temple_service) = 50;  // poison is not cured for nothing
     g.RULES(field::rules::temple_service + 1) = 0;

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,23 @@ TEST(Gtak, CollectsIntoOneMemberUpToTheCeiling) {
         over.g.WORK.current_char = static_cast<float>(over.row_of_slot(2));
         GTAK(over.g);
         EXPECT_EQ(over.gold(), purses);
+    }
+
+    // Damaged negative purses may sum below what a purse holds: the sum is held at the least.
+    constexpr std::int32_t least = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t a, b, gathered;
+    } low[] = {
+        {least + 1000, -1000, least},
+        {least + 1000, -1001, least},
+        {least, least, least},
+        {-2000000000, 1000000000, -1000000000},
+    };
+    for (const auto& c : low) {
+        Purses t({c.a, c.b});
+        t.g.WORK.current_char = static_cast<float>(t.row_of_slot(2));
+        GTAK(t.g);
+        EXPECT_EQ(t.gold(), (std::vector<std::int32_t>{0, c.gathered})) << c.a << " + " << c.b;
     }
 }
 

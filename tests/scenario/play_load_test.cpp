@@ -246,11 +246,13 @@ TEST(PlayLoad, NumbersBeyondEveryRangeAreNoOverflow) {
     }
 }
 
-// A gold or experience total that cannot be unscrambled into 32 bits is damaged data like any
-// other, whatever its sign: no overflow and no fatal screen.
+// A gold or experience total that cannot be unscrambled into 32 bits, or that some file key could
+// not store again, is damaged data like any other, whatever its sign: no overflow, no fatal screen
+// and no later save that fails. The largest total every key stores loads and saves.
 TEST(PlayLoad, TotalsBeyondThirtyTwoBitsAreADataError) {
-    const std::size_t gold_line = 821 + 6 * 0 + field::roster_totals::gold;
-    const std::size_t experience_line = 821 + 6 * 3 + field::roster_totals::experience;
+    namespace tot = field::roster_totals;
+    const std::size_t gold_line = 821 + 6 * 0 + tot::gold;
+    const std::size_t experience_line = 821 + 6 * 3 + tot::experience;
     for (const char* text : {"-2147483648", "-1E+39", "1E+39", "2147483647"})
         for (std::size_t line : {gold_line, experience_line}) {
             harness::Run r(plat::Script().key("x").close());
@@ -260,6 +262,35 @@ TEST(PlayLoad, TotalsBeyondThirtyTwoBitsAreADataError) {
             EXPECT_TRUE(starts_with(r.trail, {Section::LOAD_SCENARIO, Section::DATA_ERROR, Section::RESTART}))
                 << text << " on line " << line;
         }
+    struct Edge {
+        int row, column;
+        std::int64_t total;
+        bool loads;
+    };
+    for (const Edge& e :
+         {Edge{0, tot::gold, builder::kGoldEdge, true}, Edge{0, tot::gold, builder::kGoldEdge + 1, false},
+          Edge{3, tot::experience, builder::kExperienceEdge, true},
+          Edge{3, tot::experience, builder::kExperienceEdge + 1, false}}) {
+        harness::Run r(plat::Script().key("x").close());
+        auto w = builder::write_sample(r, 1);
+        r.dir.write("1-C.DAT", builder::with_total(r.file("1-C.DAT"), *w, e.row, e.column, e.total));
+        r.run(Section::LOAD_SCENARIO);
+        if (!e.loads) {
+            EXPECT_TRUE(starts_with(r.trail, {Section::LOAD_SCENARIO, Section::DATA_ERROR, Section::RESTART}))
+                << e.total;
+            continue;
+        }
+        ASSERT_TRUE(
+            starts_with(r.trail, {Section::LOAD_SCENARIO, Section::PREPARE_PLAY, Section::TOWN_SCREEN}))
+            << e.total;
+        EXPECT_NO_THROW(CHWRT(r.g)) << e.total;
+        auto back = std::make_unique<Game>(r.p);
+        back->FILE_STEMS(1) = "1";
+        back->SCENARIO_ID(0) = builder::kIdentity;
+        CharacterChecks checks;
+        ASSERT_TRUE(read_character_file(*back, checks)) << e.total;
+        EXPECT_EQ(back->ROSTER_TOTALS(e.row, e.column), e.total);
+    }
 }
 
 TEST(PlayLoad, FloorFilesOfAnotherFloorOrScenarioAreADataError) {

@@ -6,7 +6,9 @@
 #include "data/floor_file.h"
 #include "data/items.h"
 #include "data/packing.h"
+#include "data/scramble.h"
 #include "data/system_file.h"
+#include "platform/numfmt.h"
 #include "platform/sjis.h"
 
 using plat::sj;
@@ -221,6 +223,25 @@ std::string with_line(const std::string& bytes, std::size_t line, const std::str
     std::string out;
     const std::vector<std::string> ls = lines(bytes);
     for (std::size_t k = 0; k < ls.size(); ++k) out += (k + 1 == line ? text : ls[k]) + "\r\n";
+    return out;
+}
+
+std::string with_total(const std::string& bytes, Game& plain, int row, int k, std::int64_t total) {
+    const std::size_t total_line = 821 + 6 * static_cast<std::size_t>(row) + static_cast<std::size_t>(k);
+    const std::size_t digits_line = 21 + 40 * static_cast<std::size_t>(row) + field::roster::schools;
+    const std::vector<std::string> ls = lines(bytes);
+    // What the file holds beyond the plain values is the key's offset of each line.
+    const std::int32_t was = plain.ROSTER_TOTALS(row, k);
+    const float schools = plain.ROSTER(row, field::roster::schools);
+    const double total_offset = plat::val(ls[total_line - 1]) - was;
+    const double digits_offset = plat::val(ls[digits_line - 1]) - schools;
+    plain.ROSTER_TOTALS(row, k) = static_cast<std::int32_t>(total);
+    set_roster_check_digits(plain, row, scramble::character_check_digits(plain, row));
+    const std::string out = with_line(
+        with_line(bytes, total_line, plat::print_form_whole(total + static_cast<std::int64_t>(total_offset))),
+        digits_line, plat::print_form(plain.ROSTER(row, field::roster::schools) + digits_offset));
+    plain.ROSTER_TOTALS(row, k) = was;
+    plain.ROSTER(row, field::roster::schools) = schools;
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Scenarios for tests, built with the program's own writers and codecs: a small sample scenario on
 // disk, items, and characters in the party.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,5 +58,14 @@ std::vector<std::string> lines(const std::string& bytes);
 std::string first_lines(const std::string& bytes, std::size_t n);
 // A file with line `line` (1-based) replaced.
 std::string with_line(const std::string& bytes, std::size_t line, const std::string& text);
+
+// The largest gold and experience that every file key stores again in every roster row: 2^31 - 1
+// less the largest offset of the column.
+constexpr std::int64_t kGoldEdge = 2147480032;
+constexpr std::int64_t kExperienceEdge = 2147480051;
+// The character file `bytes`, just written from `plain`, with ROSTER_TOTALS(row, k) holding
+// `total` once unscrambled and the row's check digits made to match, as a hand edit that knows the
+// scramble would leave it: only the totals check can tell. `plain` is left as it was.
+std::string with_total(const std::string& bytes, Game& plain, int row, int k, std::int64_t total);
 
 }  // namespace builder
