@@ -1,6 +1,7 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -224,10 +225,10 @@ void Screen::compose(std::vector<std::uint32_t>& out) const {
             const std::uint32_t rgb = text_rgb(cell.colour);
             const int x0 = c * kCellW, y0 = r * kCellH + 1;
             for (int gy = 0; gy < 16; ++gy) {
-                if (!g.rows[gy]) continue;
                 std::uint32_t* row = &out[static_cast<size_t>((y0 + gy) * kWidth + x0)];
-                for (int gx = 0; gx < g.w; ++gx)
-                    if (g.ink(gx, gy)) row[gx] = rgb;
+                // Only the inked pixels are visited, lowest bit (rightmost pixel) first.
+                for (unsigned bits = g.rows[gy]; bits != 0; bits &= bits - 1)
+                    row[15 - std::countr_zero(bits)] = rgb;
             }
         }
     }
